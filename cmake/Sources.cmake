@@ -1,0 +1,69 @@
+# Every library and executable of the project.
+#
+# Each folder under src/engine/ is one static library, shelter_<folder>, linked to the
+# core; a folder lists further engine modules it needs, one name per line, in a file
+# named DEPENDS. shelter_engine stands for all of them. Sources are globbed per folder, so
+# adding a component is adding its two files.
+
+file(GLOB SHELTER_ENGINE_MODULES LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR}/src/engine
+     ${PROJECT_SOURCE_DIR}/src/engine/*)
+list(REMOVE_ITEM SHELTER_ENGINE_MODULES core)
+set(SHELTER_ENGINE_LIBS)
+
+function(shelter_engine_module name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/engine/${name}/*.cpp)
+  add_library(shelter_${name} STATIC ${sources})
+  target_include_directories(shelter_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(shelter_${name} PRIVATE shelter_warnings)
+endfunction()
+
+shelter_engine_module(core)
+target_include_directories(shelter_core SYSTEM PUBLIC ${BULLET_INCLUDE_DIRS})
+target_link_libraries(shelter_core PUBLIC glm::glm nlohmann_json::nlohmann_json spdlog::spdlog fmt::fmt)
+target_compile_definitions(shelter_core PUBLIC GLM_ENABLE_EXPERIMENTAL SPDLOG_FMT_EXTERNAL)
+list(APPEND SHELTER_ENGINE_LIBS shelter_core)
+
+foreach(module ${SHELTER_ENGINE_MODULES})
+  if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/src/engine/${module})
+    shelter_engine_module(${module})
+    target_link_libraries(shelter_${module} PUBLIC shelter_core)
+    list(APPEND SHELTER_ENGINE_LIBS shelter_${module})
+  endif()
+endforeach()
+foreach(module ${SHELTER_ENGINE_MODULES})
+  set(deps_file ${PROJECT_SOURCE_DIR}/src/engine/${module}/DEPENDS)
+  if(EXISTS ${deps_file})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${deps_file})
+    file(STRINGS ${deps_file} deps)
+    foreach(dep ${deps})
+      string(STRIP "${dep}" dep)
+      if(dep)
+        target_link_libraries(shelter_${module} PUBLIC shelter_${dep})
+      endif()
+    endforeach()
+  endif()
+endforeach()
+if(TARGET shelter_physics)
+  target_link_libraries(shelter_physics PUBLIC ${BULLET_LIBRARIES})
+endif()
+
+add_library(shelter_engine INTERFACE)
+target_link_libraries(shelter_engine INTERFACE ${SHELTER_ENGINE_LIBS})
+
+file(GLOB_RECURSE SHELTER_GAME_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/game/*.cpp)
+add_library(shelter_game STATIC ${SHELTER_GAME_SOURCES})
+target_link_libraries(shelter_game PUBLIC shelter_engine PRIVATE shelter_warnings)
+
+if(SHELTER_TESTS)
+  enable_testing()
+  add_subdirectory(tests)
+endif()
+if(SHELTER_BENCH)
+  add_subdirectory(bench)
+endif()
+if(SHELTER_APP AND EXISTS ${PROJECT_SOURCE_DIR}/src/app/CMakeLists.txt)
+  add_subdirectory(src/app)
+endif()
+if(SHELTER_FUZZ AND EXISTS ${PROJECT_SOURCE_DIR}/fuzz/CMakeLists.txt)
+  add_subdirectory(fuzz)
+endif()

@@ -1,0 +1,55 @@
+#pragma once
+// The application as the game sees it: focus and quit notifications, the frame-rate
+// target, the screen and where persistent data lives. The front end or the headless
+// runner feeds it; the game only reads it and subscribes to it.
+#include "engine/core/Callback.h"
+#include "engine/core/Subscription.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <memory>
+
+#include <functional>
+#include <string>
+
+namespace shelter {
+
+class Application {
+ public:
+  Application() : alive_(std::make_shared<bool>(true)) {}
+  ~Application() { *alive_ = false; }
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  [[nodiscard]] Subscription OnFocusChanged(std::function<void(bool)> callback);
+  [[nodiscard]] Subscription OnQuit(std::function<void()> callback);
+
+  void NotifyFocus(bool focused);
+  // The quit notification; the runner calls it once, before tearing the scene down.
+  void NotifyQuit();
+
+  // Asks the runner to end the run through the normal quit path.
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+  bool focused() const { return focused_; }
+
+  int targetFrameRate = -1;
+  glm::vec2 screenSize{1280.f, 720.f};
+  // x, y, width, height in pixels from the bottom left; the whole screen unless set.
+  glm::vec4 safeArea{0.f, 0.f, 0.f, 0.f};
+  glm::vec4 SafeArea() const {
+    return safeArea.z > 0 ? safeArea : glm::vec4(0.f, 0.f, screenSize.x, screenSize.y);
+  }
+  std::string persistentDataPath = ".";
+
+ private:
+  Multicast<bool> focus_;
+  Multicast<> quit_;
+  std::shared_ptr<bool> alive_;
+  std::uintptr_t nextId_ = 0;
+  bool focused_ = true;
+  bool quitRequested_ = false;
+};
+
+}  // namespace shelter

@@ -1,0 +1,340 @@
+#include "engine/core/Scene.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+
+namespace shelter {
+
+Scene::Scene(Application& app) : app_(app), routines_(time_), timers_(time_) {}
+
+Scene::~Scene() {
+  tearingDown_ = true;
+  routines_.StopAll();
+  while (!roots_.empty()) DestroyImmediate(*roots_.back());
+  systems_.clear();
+}
+
+GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+  auto owned = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject& ref = *owned;
+  ref.parent_ = parent;
+  ref.activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
+  if (parent) {
+    parent->children_.push_back(std::move(owned));
+  } else {
+    roots_.push_back(std::move(owned));
+  }
+  return ref;
+}
+
+GameObject& Scene::Instantiate(const Prefab& prefab, GameObject* parent) {
+  SuspendLifecycle();
+  GameObject* built = nullptr;
+  try {
+    built = &prefab.Build(*this, parent);
+  } catch (...) {
+    ResumeLifecycle();
+    throw;
+  }
+  ResumeLifecycle();
+  return *built;
+}
+
+GameObject* Scene::Find(std::string_view path) const {
+  if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+  const auto slash = path.find('/');
+  const std::string_view head = path.substr(0, slash);
+  for (const auto& r : roots_) {
+    if (r->destroyQueued_ || r->name_ != head) continue;
+    if (slash == std::string_view::npos) return r.get();
+    if (auto* found = r->Find(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+void Scene::Attach(GameObject& object, Component& c) {
+  c.gameObject_ = &object;
+  c.transform_ = &object.transform_;
+  c.scene_ = this;
+  c.order_ = ++nextOrder_;
+  ++componentCount_;
+  if (c.hooks_ & kHookUpdate) updaters_.push_back(&c);
+  if (c.hooks_ & kHookFixedUpdate) fixedUpdaters_.push_back(&c);
+  if (c.hooks_ & kHookLateUpdate) lateUpdaters_.push_back(&c);
+  if (suspended_ > 0) {
+    pending_.push_back(&c);
+    return;
+  }
+  if (object.activeInHierarchy_) Awaken(c);
+}
+
+void Scene::Inject(Component& c) {
+  if (c.injected_) return;
+  c.injected_ = true;
+  if (injector_) injector_(c);
+}
+
+void Scene::Awaken(Component& c) {
+  Inject(c);
+  if (c.awakened_ || c.destroyQueued_) return;
+  c.awakened_ = true;
+  c.Awake();
+  Enable(c);
+}
+
+void Scene::Enable(Component& c) {
+  if (!c.awakened_ || c.enableCalled_ || !c.enabled_ || c.destroyQueued_ || !c.gameObject_->activeInHierarchy_) return;
+  c.enableCalled_ = true;
+  if (!c.started_ && !c.startQueued_) {
+    c.startQueued_ = true;
+    startQueue_.push_back(&c);
+  }
+  c.OnEnable();
+}
+
+void Scene::Disable(Component& c) {
+  if (!c.enableCalled_) return;
+  c.enableCalled_ = false;
+  c.OnDisable();
+}
+
+void Scene::ResumeLifecycle() {
+  if (suspended_ == 0 || --suspended_ > 0) return;
+  auto pending = std::move(pending_);
+  pending_.clear();
+  std::vector<WeakRef<Component>> refs(pending.begin(), pending.end());
+  for (auto& r : refs)
+    if (auto* c = r.Get()) Inject(*c);
+  for (auto& r : refs) {
+    auto* c = r.Get();
+    if (c && !c->awakened_ && c->gameObject_->activeInHierarchy_) Awaken(*c);
+  }
+}
+
+void Scene::SetActive(GameObject& object, bool active) {
+  if (object.activeSelf_ == active) return;
+  object.activeSelf_ = active;
+  const bool parentActive = object.parent_ ? object.parent_->activeInHierarchy_ : true;
+  const bool now = active && parentActive;
+  if (now != object.activeInHierarchy_) Propagate(object, now);
+}
+
+void Scene::Propagate(GameObject& object, bool active) {
+  object.activeInHierarchy_ = active;
+  if (active) {
+    if (suspended_ == 0 || tearingDown_) {
+      for (std::size_t i = 0; i < object.components_.size() && object.activeInHierarchy_; ++i) {
+        Component& c = *object.components_[i];
+        if (!c.awakened_) {
+          Awaken(c);
+        } else {
+          Enable(c);
+        }
+      }
+    }
+    for (std::size_t i = 0; i < object.children_.size() && object.activeInHierarchy_; ++i) {
+      GameObject& child = *object.children_[i];
+      if (child.activeSelf_ && !child.activeInHierarchy_) Propagate(child, true);
+    }
+    return;
+  }
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    Disable(c);
+    routines_.StopHostedBy(&c);
+  }
+  for (std::size_t i = 0; i < object.children_.size(); ++i) {
+    GameObject& child = *object.children_[i];
+    if (child.activeInHierarchy_) Propagate(child, false);
+  }
+}
+
+std::vector<std::unique_ptr<GameObject>>& Scene::SiblingsOf(GameObject& object) {
+  return object.parent_ ? object.parent_->children_ : roots_;
+}
+
+void Scene::Reparent(GameObject& object, GameObject* newParent) {
+  if (newParent == object.parent_) return;
+  for (GameObject* p = newParent; p; p = p->parent_)
+    if (p == &object) return;  // would make a cycle
+  auto& from = SiblingsOf(object);
+  auto it = std::find_if(from.begin(), from.end(), [&](const auto& o) { return o.get() == &object; });
+  if (it == from.end()) return;
+  auto owned = std::move(*it);
+  from.erase(it);
+  object.parent_ = newParent;
+  SiblingsOf(object).push_back(std::move(owned));
+  const bool parentActive = newParent ? newParent->activeInHierarchy_ : true;
+  const bool now = object.activeSelf_ && parentActive;
+  if (now != object.activeInHierarchy_) Propagate(object, now);
+}
+
+void Scene::RunStarts() {
+  for (std::size_t i = 0; i < startQueue_.size(); ++i) {
+    Component* c = startQueue_[i];
+    if (!c) continue;
+    c->startQueued_ = false;
+    if (c->started_ || !c->enableCalled_ || c->destroyQueued_) continue;
+    c->started_ = true;
+    c->Start();
+  }
+  startQueue_.clear();
+}
+
+template <void (Component::*Hook)()>
+void Scene::CallAll(std::vector<Component*>& list) {
+  const std::size_t count = list.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = list[i];
+    if (c && c->enableCalled_ && c->started_ && !c->destroyQueued_) (c->*Hook)();
+  }
+}
+
+void Scene::Frame(float unscaledDelta) {
+  time_.BeginFrame(unscaledDelta);
+  for (auto& [type, s] : systems_) s->BeginFrame();
+  RunStarts();
+  while (time_.NextFixedStep()) {
+    time_.SetInFixedStep(true);
+    CallAll<&Component::FixedUpdate>(fixedUpdaters_);
+    for (auto& [type, s] : systems_) s->FixedStep(Time::kFixedDeltaTime);
+    time_.SetInFixedStep(false);
+  }
+  RunStarts();
+  CallAll<&Component::Update>(updaters_);
+  routines_.ResumeFrame();
+  timers_.Tick();
+  for (auto& [type, s] : systems_) s->AfterUpdate();
+  CallAll<&Component::LateUpdate>(lateUpdaters_);
+  for (auto& [type, s] : systems_) s->AfterLateUpdate();
+  routines_.ResumeEndOfFrame();
+  for (auto& [type, s] : systems_) s->EndOfFrame();
+  ProcessDestroys();
+}
+
+void Scene::Destroy(GameObject& object) {
+  if (object.destroyQueued_) return;
+  destroyObjects_.emplace_back(&object);
+}
+
+void Scene::Destroy(Component& component) {
+  if (component.destroyQueued_) return;
+  destroyComponents_.emplace_back(&component);
+}
+
+void Scene::MarkForDestroy(GameObject& object) {
+  object.destroyQueued_ = true;
+  for (auto& c : object.components_) c->destroyQueued_ = true;
+  for (auto& ch : object.children_) MarkForDestroy(*ch);
+}
+
+// Calls the leaving hooks of a subtree: OnDisable where enabled, then OnDestroy for every
+// component that was awakened; routines of the subtree stop.
+void Scene::TearDown(GameObject& object) {
+  for (auto& c : object.components_) TearDown(*c);
+  for (std::size_t i = 0; i < object.children_.size(); ++i) TearDown(*object.children_[i]);
+}
+
+void Scene::TearDown(Component& c) {
+  Disable(c);
+  routines_.StopHostedBy(&c);
+  if (c.awakened_) {
+    c.awakened_ = false;
+    c.OnDestroy();
+  }
+}
+
+void Scene::Forget(std::vector<GameObject*>& objects, std::vector<Component*>& components) {
+  (void)objects;
+  auto gone = [](Component* c) { return c == nullptr || c->destroyQueued_; };
+  std::erase_if(updaters_, gone);
+  std::erase_if(fixedUpdaters_, gone);
+  std::erase_if(lateUpdaters_, gone);
+  std::erase_if(startQueue_, gone);
+  std::erase_if(pending_, gone);
+  componentCount_ -= components.size();
+}
+
+namespace {
+void Collect(GameObject& o, std::vector<Component*>& out) {
+  for (std::size_t i = 0; i < o.componentCount(); ++i) out.push_back(&o.component(i));
+  for (std::size_t i = 0; i < o.childCount(); ++i) Collect(o.child(i), out);
+}
+}  // namespace
+
+void Scene::ProcessDestroys() {
+  if (destroyObjects_.empty() && destroyComponents_.empty()) return;
+  // Destroys requested by OnDestroy hooks are handled in the same pass.
+  while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+    auto objects = std::move(destroyObjects_);
+    auto components = std::move(destroyComponents_);
+    destroyObjects_.clear();
+    destroyComponents_.clear();
+    for (auto& ref : components) {
+      Component* c = ref.Get();
+      if (!c || c->destroyQueued_) continue;
+      c->destroyQueued_ = true;
+      TearDown(*c);
+      std::vector<GameObject*> none;
+      std::vector<Component*> one{c};
+      Forget(none, one);
+      auto& list = c->gameObject_->components_;
+      std::erase_if(list, [c](const auto& owned) { return owned.get() == c; });
+    }
+    for (auto& ref : objects) {
+      GameObject* o = ref.Get();
+      if (!o || o->destroyQueued_) continue;
+      DestroyImmediate(*o);
+    }
+  }
+}
+
+void Scene::DestroyImmediate(GameObject& object) {
+  if (object.destroyQueued_ && !tearingDown_) {
+    // Already being torn down by an enclosing destroy.
+  }
+  object.destroyQueued_ = true;
+  if (object.activeInHierarchy_) Propagate(object, false);
+  TearDown(object);
+  std::vector<Component*> components;
+  Collect(object, components);
+  MarkForDestroy(object);
+  std::vector<GameObject*> none;
+  Forget(none, components);
+  auto& siblings = SiblingsOf(object);
+  auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& o) { return o.get() == &object; });
+  if (it != siblings.end()) {
+    auto owned = std::move(*it);
+    siblings.erase(it);
+    owned.reset();
+  }
+}
+
+void Scene::UnloadMain() {
+  beforeUnload_.Invoke();
+  for (std::size_t i = roots_.size(); i-- > 0;) {
+    if (i >= roots_.size()) continue;
+    if (!roots_[i]->dontDestroyOnLoad) DestroyImmediate(*roots_[i]);
+  }
+}
+
+Subscription Scene::OnBeforeUnload(std::function<void()> callback) {
+  const auto key = CallbackKey::Tag(this, ++nextKey_);
+  beforeUnload_.Add(key, std::move(callback));
+  return Subscription([this, key] { beforeUnload_.Remove(key); });
+}
+
+void Scene::AddSystem(std::type_index type, std::unique_ptr<SceneSystem> system) {
+  const int order = system->Order();
+  auto it = std::find_if(systems_.begin(), systems_.end(), [&](const auto& s) { return s.second->Order() > order; });
+  systems_.insert(it, {type, std::move(system)});
+}
+
+GameObject& CodePrefab::Build(Scene& scene, GameObject* parent) const {
+  GameObject& root = scene.CreateObject(name_, parent);
+  if (fill_) fill_(root);
+  return root;
+}
+
+}  // namespace shelter

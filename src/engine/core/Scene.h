@@ -1,0 +1,173 @@
+#pragma once
+// The scene: every live object of the process (objects marked dontDestroyOnLoad survive
+// unloading the main scene), the frame loop, the clock, routines, timers and the engine
+// systems (physics, tweens, animation, ...) that plug into fixed points of the frame.
+//
+// Frame order: systems' BeginFrame (input), pending Starts, fixed steps (FixedUpdate, then
+// each system's FixedStep: physics and contacts), pending Starts, Update, routines,
+// interval timers, systems' AfterUpdate (tweens, animation), LateUpdate, systems'
+// AfterLateUpdate (cameras, UI), end-of-frame routines, systems' EndOfFrame, destroys.
+#include "engine/core/Application.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/IntervalTimer.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Random.h"
+#include "engine/core/RoutineRunner.h"
+#include "engine/core/Time.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+namespace shelter {
+
+class Scene;
+
+// An engine service driven by the frame loop. Systems run in ascending Order(), then in
+// the order they were created.
+class SceneSystem {
+ public:
+  explicit SceneSystem(Scene& scene) : scene_(scene) {}
+  virtual ~SceneSystem() = default;
+  SceneSystem(const SceneSystem&) = delete;
+  SceneSystem& operator=(const SceneSystem&) = delete;
+
+  virtual int Order() const { return 0; }
+  virtual void BeginFrame() {}
+  virtual void FixedStep(float /*dt*/) {}
+  virtual void AfterUpdate() {}
+  virtual void AfterLateUpdate() {}
+  virtual void EndOfFrame() {}
+
+  Scene& scene() const { return scene_; }
+
+ private:
+  Scene& scene_;
+};
+
+class Scene {
+ public:
+  explicit Scene(Application& app);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  Application& app() const { return app_; }
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Random& random() { return random_; }
+  RoutineRunner& routines() { return routines_; }
+  IntervalTimers& timers() { return timers_; }
+
+  // Objects.
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  GameObject& Instantiate(const Prefab& prefab, GameObject* parent = nullptr);
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+  // Destroys at once; for teardown and tools, never from inside the frame's iteration.
+  void DestroyImmediate(GameObject& object);
+
+  std::size_t rootCount() const { return roots_.size(); }
+  GameObject& root(std::size_t index) const { return *roots_[index]; }
+  // By path from the top level ("HUD/Canvas/Button").
+  GameObject* Find(std::string_view path) const;
+
+  template <class T>
+  void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
+    for (const auto& r : roots_) r->GetComponentsInChildren(out, includeInactive);
+  }
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (const auto& r : roots_)
+      if (auto* t = r->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+
+  // Lifecycle control for loaders: while suspended, new components are neither injected
+  // nor awakened; resuming injects all of them, then awakens them in creation order.
+  void SuspendLifecycle() { ++suspended_; }
+  void ResumeLifecycle();
+  bool lifecycleSuspended() const { return suspended_ > 0; }
+
+  // Injection of components before their Awake (set by the dependency-injection layer).
+  void SetInjector(std::function<void(Component&)> injector) { injector_ = std::move(injector); }
+  void Inject(Component& component);
+
+  // Runs one frame of `unscaledDelta` seconds.
+  void Frame(float unscaledDelta);
+
+  // Unloads the main scene: runs the unload listeners (container teardown), then destroys
+  // every top-level object not marked dontDestroyOnLoad.
+  void UnloadMain();
+  [[nodiscard]] Subscription OnBeforeUnload(std::function<void()> callback);
+
+  template <class T>
+  T& System() {
+    if (auto* s = FindSystem<T>()) return *s;
+    auto owned = std::make_unique<T>(*this);
+    T& ref = *owned;
+    AddSystem(std::type_index(typeid(T)), std::move(owned));
+    return ref;
+  }
+  template <class T>
+  T* FindSystem() const {
+    for (const auto& [type, system] : systems_)
+      if (type == std::type_index(typeid(T))) return static_cast<T*>(system.get());
+    return nullptr;
+  }
+
+  std::size_t componentCount() const { return componentCount_; }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class Transform;
+
+  void Attach(GameObject& object, Component& component);
+  void Awaken(Component& component);
+  void Enable(Component& component);
+  void Disable(Component& component);
+  void SetActive(GameObject& object, bool active);
+  void Propagate(GameObject& object, bool active);
+  void Reparent(GameObject& object, GameObject* newParent);
+  void RunStarts();
+  template <void (Component::*Hook)()>
+  void CallAll(std::vector<Component*>& list);
+  void ProcessDestroys();
+  void MarkForDestroy(GameObject& object);
+  void TearDown(GameObject& object);
+  void TearDown(Component& component);
+  void Forget(std::vector<GameObject*>& objects, std::vector<Component*>& components);
+  void AddSystem(std::type_index type, std::unique_ptr<SceneSystem> system);
+  std::vector<std::unique_ptr<GameObject>>& SiblingsOf(GameObject& object);
+
+  Application& app_;
+  Time time_;
+  Random random_;
+  RoutineRunner routines_;
+  IntervalTimers timers_;
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  std::vector<Component*> updaters_;
+  std::vector<Component*> fixedUpdaters_;
+  std::vector<Component*> lateUpdaters_;
+  std::vector<Component*> startQueue_;
+  std::vector<Component*> pending_;
+  std::vector<WeakRef<GameObject>> destroyObjects_;
+  std::vector<WeakRef<Component>> destroyComponents_;
+  std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems_;
+  Multicast<> beforeUnload_;
+  std::function<void(Component&)> injector_;
+  std::uint64_t nextOrder_ = 0;
+  std::uintptr_t nextKey_ = 0;
+  std::size_t componentCount_ = 0;
+  int suspended_ = 0;
+  bool listsDirty_ = false;
+  bool tearingDown_ = false;
+};
+
+}  // namespace shelter

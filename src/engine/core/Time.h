@@ -1,0 +1,51 @@
+#pragma once
+// The game clock. Kept in double inside so long sessions do not lose precision; read as
+// float like the values the game computes with.
+#include <cstdint>
+
+namespace shelter {
+
+class Time {
+ public:
+  static constexpr float kFixedDeltaTime = 0.02f;
+
+  float time() const { return static_cast<float>(time_); }
+  double timeAsDouble() const { return time_; }
+  float deltaTime() const { return inFixedStep_ ? kFixedDeltaTime : deltaTime_; }
+  float unscaledTime() const { return static_cast<float>(unscaledTime_); }
+  float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+  float fixedTime() const { return static_cast<float>(fixedTime_); }
+  float fixedDeltaTime() const { return kFixedDeltaTime; }
+  float timeScale() const { return timeScale_; }
+  void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+  std::uint64_t frameCount() const { return frameCount_; }
+  bool inFixedStep() const { return inFixedStep_; }
+
+  // Advances the clock by one frame of `unscaledDelta` real seconds.
+  void BeginFrame(float unscaledDelta) {
+    unscaledDeltaTime_ = unscaledDelta;
+    unscaledTime_ += unscaledDelta;
+    deltaTime_ = unscaledDelta * timeScale_;
+    time_ += deltaTime_;
+    ++frameCount_;
+  }
+  // Fixed steps catch up with the game clock in steps of kFixedDeltaTime.
+  bool NextFixedStep() {
+    if (fixedTime_ + kFixedDeltaTime > time_ + 1e-9) return false;
+    fixedTime_ += kFixedDeltaTime;
+    return true;
+  }
+  void SetInFixedStep(bool v) { inFixedStep_ = v; }
+
+ private:
+  double time_ = 0;
+  double unscaledTime_ = 0;
+  double fixedTime_ = 0;
+  float deltaTime_ = 0;
+  float unscaledDeltaTime_ = 0;
+  float timeScale_ = 1;
+  std::uint64_t frameCount_ = 0;
+  bool inFixedStep_ = false;
+};
+
+}  // namespace shelter

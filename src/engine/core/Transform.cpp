@@ -1,0 +1,197 @@
+#include "engine/core/Transform.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/euler_angles.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include <algorithm>
+
+namespace shelter {
+namespace {
+std::uint64_t g_worldVersion = 1;
+}
+
+glm::quat EulerToQuat(const glm::vec3& d) {
+  const glm::vec3 r = glm::radians(d);
+  // Z first, then X, then Y (all about the parent's axes).
+  return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+         glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+
+glm::vec3 QuatToEuler(const glm::quat& q) {
+  const glm::mat4 m = glm::toMat4(glm::normalize(q));
+  float y = 0, x = 0, z = 0;
+  glm::extractEulerAngleYXZ(m, y, x, z);
+  glm::vec3 deg = glm::degrees(glm::vec3(x, y, z));
+  for (int i = 0; i < 3; ++i) {
+    if (deg[i] < 0) deg[i] += 360.f;
+    if (deg[i] >= 360.f) deg[i] -= 360.f;
+  }
+  return deg;
+}
+
+Transform* Transform::parent() const {
+  GameObject* p = owner_->parent();
+  return p ? &p->transform() : nullptr;
+}
+
+void Transform::MarkWorldDirty() {
+  dirty_ = true;
+  worldVersion_ = ++g_worldVersion;
+  for (std::size_t i = 0; i < owner_->childCount(); ++i) owner_->child(i).transform().MarkWorldDirty();
+}
+
+void Transform::SetLocalPosition(const glm::vec3& p) {
+  localPosition_ = p;
+  MarkWorldDirty();
+}
+
+void Transform::SetLocalRotation(const glm::quat& q) {
+  localRotation_ = glm::normalize(q);
+  MarkWorldDirty();
+}
+
+void Transform::SetLocalScale(const glm::vec3& s) {
+  localScale_ = s;
+  MarkWorldDirty();
+}
+
+glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(localRotation_); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(EulerToQuat(degrees)); }
+
+void Transform::EnsureWorld() const {
+  if (!dirty_) return;
+  const glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition_) * glm::toMat4(localRotation_) *
+                          glm::scale(glm::mat4(1.f), localScale_);
+  if (const Transform* p = parent()) {
+    world_ = p->localToWorldMatrix() * local;
+    worldRotation_ = glm::normalize(p->rotation() * localRotation_);
+    worldScale_ = p->lossyScale() * localScale_;
+  } else {
+    world_ = local;
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+  }
+  dirty_ = false;
+}
+
+const glm::mat4& Transform::localToWorldMatrix() const {
+  EnsureWorld();
+  return world_;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+glm::vec3 Transform::position() const {
+  EnsureWorld();
+  return glm::vec3(world_[3]);
+}
+
+glm::quat Transform::rotation() const {
+  EnsureWorld();
+  return worldRotation_;
+}
+
+glm::vec3 Transform::lossyScale() const {
+  EnsureWorld();
+  return worldScale_;
+}
+
+glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
+
+void Transform::SetPosition(const glm::vec3& p) {
+  if (const Transform* par = parent()) {
+    localPosition_ = glm::vec3(par->worldToLocalMatrix() * glm::vec4(p, 1.f));
+  } else {
+    localPosition_ = p;
+  }
+  MarkWorldDirty();
+}
+
+void Transform::SetRotation(const glm::quat& q) {
+  if (const Transform* par = parent()) {
+    localRotation_ = glm::normalize(glm::inverse(par->rotation()) * q);
+  } else {
+    localRotation_ = glm::normalize(q);
+  }
+  MarkWorldDirty();
+}
+
+void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
+
+void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
+  SetRotation(q);
+  SetPosition(p);
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& p) const { return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.f)); }
+glm::vec3 Transform::TransformDirection(const glm::vec3& d) const { return rotation() * d; }
+glm::vec3 Transform::TransformVector(const glm::vec3& v) const { return glm::vec3(localToWorldMatrix() * glm::vec4(v, 0.f)); }
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
+  return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.f));
+}
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const { return glm::inverse(rotation()) * d; }
+
+void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
+  const glm::vec3 dir = target - position();
+  if (glm::dot(dir, dir) < 1e-12f) return;
+  SetRotation(glm::quatLookAtLH(glm::normalize(dir), worldUp));
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+  const glm::vec3 worldPos = position();
+  const glm::quat worldRot = rotation();
+  const glm::vec3 worldScale = lossyScale();
+  owner_->scene().Reparent(*owner_, newParent ? &newParent->gameObject() : nullptr);
+  if (worldPositionStays) {
+    const glm::vec3 parentScale = newParent ? newParent->lossyScale() : glm::vec3(1.f);
+    localScale_ = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0.f,
+                            parentScale.y != 0 ? worldScale.y / parentScale.y : 0.f,
+                            parentScale.z != 0 ? worldScale.z / parentScale.z : 0.f);
+    MarkWorldDirty();
+    SetRotation(worldRot);
+    SetPosition(worldPos);
+  } else {
+    MarkWorldDirty();
+  }
+}
+
+std::size_t Transform::childCount() const { return owner_->childCount(); }
+Transform& Transform::GetChild(std::size_t index) const { return owner_->child(index).transform(); }
+
+Transform* Transform::Find(std::string_view path) const {
+  GameObject* found = owner_->Find(path);
+  return found ? &found->transform() : nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+  const GameObject* p = owner_->parent();
+  if (!p) {
+    Scene& s = owner_->scene();
+    for (std::size_t i = 0; i < s.rootCount(); ++i)
+      if (&s.root(i) == owner_) return static_cast<int>(i);
+    return 0;
+  }
+  for (std::size_t i = 0; i < p->childCount(); ++i)
+    if (&p->child(i) == owner_) return static_cast<int>(i);
+  return 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+  auto& siblings = owner_->scene().SiblingsOf(*owner_);
+  auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& o) { return o.get() == owner_; });
+  if (it == siblings.end()) return;
+  auto owned = std::move(*it);
+  siblings.erase(it);
+  const auto clamped = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
+  siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(clamped), std::move(owned));
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+  return owner_ == &ancestor.gameObject() || owner_->IsDescendantOf(ancestor.gameObject());
+}
+
+}  // namespace shelter

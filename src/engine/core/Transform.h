@@ -1,0 +1,90 @@
+#pragma once
+// Position, rotation and scale of a scene object relative to its parent, with the world
+// values derived lazily. Y is up and +Z is forward.
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <string_view>
+
+namespace shelter {
+
+class GameObject;
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform* parent() const;
+
+  const glm::vec3& localPosition() const { return localPosition_; }
+  const glm::quat& localRotation() const { return localRotation_; }
+  const glm::vec3& localScale() const { return localScale_; }
+  void SetLocalPosition(const glm::vec3& p);
+  void SetLocalRotation(const glm::quat& q);
+  void SetLocalScale(const glm::vec3& s);
+  // Euler angles in degrees, applied Z, then X, then Y.
+  glm::vec3 localEulerAngles() const;
+  void SetLocalEulerAngles(const glm::vec3& degrees);
+
+  glm::vec3 position() const;
+  glm::quat rotation() const;
+  glm::vec3 lossyScale() const;
+  glm::vec3 eulerAngles() const;
+  void SetPosition(const glm::vec3& p);
+  void SetRotation(const glm::quat& q);
+  void SetEulerAngles(const glm::vec3& degrees);
+  void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q);
+
+  const glm::mat4& localToWorldMatrix() const;
+  glm::mat4 worldToLocalMatrix() const;
+  glm::vec3 TransformPoint(const glm::vec3& p) const;
+  glm::vec3 TransformDirection(const glm::vec3& d) const;  // rotation only
+  glm::vec3 TransformVector(const glm::vec3& v) const;     // rotation and scale
+  glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
+  glm::vec3 InverseTransformDirection(const glm::vec3& d) const;
+
+  glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+  glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+  glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+  void LookAt(const glm::vec3& target, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
+  void Translate(const glm::vec3& worldDelta) { SetPosition(position() + worldDelta); }
+
+  // Hierarchy. Re-parenting keeps the world pose when `worldPositionStays`.
+  void SetParent(Transform* newParent, bool worldPositionStays = true);
+  std::size_t childCount() const;
+  Transform& GetChild(std::size_t index) const;
+  // Finds a descendant by a slash-separated path of names relative to this transform.
+  Transform* Find(std::string_view path) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  bool IsChildOf(const Transform& ancestor) const;
+
+  // Grows whenever the world pose of this transform changes (also through a parent).
+  std::uint64_t worldVersion() const { return worldVersion_; }
+
+  void MarkWorldDirty();
+
+ private:
+  void EnsureWorld() const;
+
+  GameObject* owner_;
+  glm::vec3 localPosition_{0.f};
+  glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
+  glm::vec3 localScale_{1.f};
+  mutable glm::mat4 world_{1.f};
+  mutable glm::quat worldRotation_{1.f, 0.f, 0.f, 0.f};
+  mutable glm::vec3 worldScale_{1.f};
+  mutable bool dirty_ = true;
+  std::uint64_t worldVersion_ = 1;
+};
+
+// Euler helpers shared with tweens and scene files (degrees, Z then X then Y).
+glm::quat EulerToQuat(const glm::vec3& degrees);
+glm::vec3 QuatToEuler(const glm::quat& q);
+
+}  // namespace shelter

@@ -1,0 +1,75 @@
+#include "engine/di/Context.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace shelter {
+
+void GameObjectContext::Install(Container& parent) {
+  container_ = std::make_unique<Container>(scene(), &parent, &gameObject());
+  std::vector<MonoInstaller*> installers;
+  gameObject().GetComponents(installers);
+  for (auto* installer : installers) installer->InstallBindings(*container_);
+}
+
+SceneContext::~SceneContext() = default;
+
+void SceneContext::Install() {
+  container_ = std::make_unique<Container>(scene());
+  std::vector<MonoInstaller*> installers;
+  gameObject().GetComponents(installers);
+  for (auto* installer : installers) installer->InstallBindings(*container_);
+
+  subContexts_.clear();
+  scene().FindObjectsOfType(subContexts_, true);
+  for (auto* sub : subContexts_) sub->Install(*container_);
+
+  container_->CreateEager();
+  for (auto* sub : subContexts_) sub->container()->CreateEager();
+  container_->FlushQueuedInjections();
+  for (auto* sub : subContexts_) sub->container()->FlushQueuedInjections();
+
+  scene().SetInjector([this](Component& c) { ContainerFor(c).InjectInto(c); });
+  unload_ = scene().OnBeforeUnload([this] { DisposeServices(); });
+}
+
+void SceneContext::InitializeServices() {
+  if (!container_) return;
+  container_->InitializeAll();
+  for (auto* sub : subContexts_)
+    if (sub->container()) sub->container()->InitializeAll();
+}
+
+void SceneContext::DisposeServices() {
+  if (disposed_ || !container_) return;
+  disposed_ = true;
+  for (auto* sub : subContexts_)
+    if (sub->container()) sub->container()->DisposeAll();
+  container_->DisposeAll();
+  scene().SetInjector(nullptr);
+}
+
+Container& SceneContext::ContainerFor(const Component& component) const {
+  for (const GameObject* o = &component.gameObject(); o; o = o->parent()) {
+    if (auto* ctx = o->GetComponent<GameObjectContext>(); ctx && ctx->container()) return *ctx->container();
+  }
+  return *container_;
+}
+
+SceneContext* StartMainScene(Scene& scene, const std::function<void()>& build) {
+  scene.SuspendLifecycle();
+  SceneContext* context = nullptr;
+  try {
+    build();
+    context = scene.FindObjectOfType<SceneContext>(true);
+    if (context) context->Install();
+  } catch (...) {
+    scene.ResumeLifecycle();
+    throw;
+  }
+  scene.ResumeLifecycle();
+  if (context) context->InitializeServices();
+  return context;
+}
+
+}  // namespace shelter

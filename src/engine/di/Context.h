@@ -1,0 +1,59 @@
+#pragma once
+// Scene components that carry containers. A SceneContext holds the scene-wide container and
+// runs the installers on its own object; a GameObjectContext holds a sub-container for its
+// object's hierarchy and runs the installers on its object. A component is injected from
+// the nearest context above it (its own object included), else from the scene's.
+#include "engine/core/Component.h"
+#include "engine/core/Subscription.h"
+#include "engine/di/Container.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace shelter {
+
+class MonoInstaller : public Component {
+ public:
+  virtual void InstallBindings(Container& container) = 0;
+};
+
+class GameObjectContext : public Component {
+ public:
+  Container* container() const { return container_.get(); }
+  void Install(Container& parent);
+
+ private:
+  std::unique_ptr<Container> container_;
+};
+
+class SceneContext : public Component {
+ public:
+  ~SceneContext() override;
+  Container* container() const { return container_.get(); }
+
+  // Installs the scene container and every sub-container, creates the eager services and
+  // runs the queued injections. Call with the scene's lifecycle suspended.
+  void Install();
+  // Initialises the initialisable services (after the scene's components awoke).
+  void InitializeServices();
+  // Disposes the services; runs once, when the scene unloads or this context goes.
+  void DisposeServices();
+
+  Container& ContainerFor(const Component& component) const;
+
+  void OnDestroy() override { DisposeServices(); }
+
+ private:
+  std::unique_ptr<Container> container_;
+  std::vector<GameObjectContext*> subContexts_;
+  Subscription unload_;
+  bool disposed_ = false;
+};
+
+// Starts a main scene whose objects `build` creates: containers are installed, every
+// component is injected and then awakened in creation order, services are initialised.
+// Returns the scene's context, or null for a scene without one.
+SceneContext* StartMainScene(Scene& scene, const std::function<void()>& build);
+
+}  // namespace shelter
