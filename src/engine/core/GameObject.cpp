@@ -21,12 +21,16 @@ std::string_view ShortTypeName(const std::type_info& type) {
     char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
     std::string full = status == 0 && demangled ? demangled : type.name();
     std::free(demangled);
-    // Keep nested names ("Hero::Part") but drop namespaces we own.
-    for (const char* ns : {"shelter::game::", "shelter::"}) {
-      const std::string prefix(ns);
-      if (full.rfind(prefix, 0) == 0) full = full.substr(prefix.size());
+    // The last name outside template arguments: "shelter::game::Junk" -> "Junk".
+    int depth = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < full.size(); ++i) {
+      const char c = full[i];
+      if (c == '<' || c == '(') ++depth;
+      if (c == '>' || c == ')') --depth;
+      if (depth == 0 && c == ':' && i + 1 < full.size() && full[i + 1] == ':') start = i + 2;
     }
-    name = full;
+    name = full.substr(start);
   }
   return name;
 }

@@ -5,10 +5,26 @@
 #include <algorithm>
 
 namespace shelter {
+namespace {
+// A failing hook is logged and the frame goes on, as in the engine the game was designed
+// for: one broken component must not stop the others.
+template <class F>
+void Guarded(F&& hook) {
+  try {
+    hook();
+  } catch (const std::exception& e) {
+    Log::Exception(e);
+  } catch (...) {
+    Log::Error("Exception: unknown error in a component");
+  }
+}
+}  // namespace
 
 Scene::Scene(Application& app) : app_(app), routines_(time_), timers_(time_) {}
 
 Scene::~Scene() {
+  // Services are disposed while every object still exists, as on a scene unload.
+  beforeUnload_.Invoke();
   tearingDown_ = true;
   routines_.StopAll();
   while (!roots_.empty()) DestroyImmediate(*roots_.back());
@@ -79,7 +95,7 @@ void Scene::Awaken(Component& c) {
   Inject(c);
   if (c.awakened_ || c.destroyQueued_) return;
   c.awakened_ = true;
-  c.Awake();
+  Guarded([&] { c.Awake(); });
   Enable(c);
 }
 
@@ -90,13 +106,13 @@ void Scene::Enable(Component& c) {
     c.startQueued_ = true;
     startQueue_.push_back(&c);
   }
-  c.OnEnable();
+  Guarded([&] { c.OnEnable(); });
 }
 
 void Scene::Disable(Component& c) {
   if (!c.enableCalled_) return;
   c.enableCalled_ = false;
-  c.OnDisable();
+  Guarded([&] { c.OnDisable(); });
 }
 
 void Scene::ResumeLifecycle() {
@@ -177,7 +193,7 @@ void Scene::RunStarts() {
     c->startQueued_ = false;
     if (c->started_ || !c->enableCalled_ || c->destroyQueued_) continue;
     c->started_ = true;
-    c->Start();
+    Guarded([&] { c->Start(); });
   }
   startQueue_.clear();
 }
@@ -187,7 +203,7 @@ void Scene::CallAll(std::vector<Component*>& list) {
   const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = list[i];
-    if (c && c->enableCalled_ && c->started_ && !c->destroyQueued_) (c->*Hook)();
+    if (c && c->enableCalled_ && c->started_ && !c->destroyQueued_) Guarded([&] { (c->*Hook)(); });
   }
 }
 
@@ -241,7 +257,7 @@ void Scene::TearDown(Component& c) {
   routines_.StopHostedBy(&c);
   if (c.awakened_) {
     c.awakened_ = false;
-    c.OnDestroy();
+    Guarded([&] { c.OnDestroy(); });
   }
 }
 

@@ -276,19 +276,23 @@ T& Container::Resolve(std::string_view receiver) {
 
 template <class T>
 void Container::ResolveAll(std::vector<T*>& out) {
-  void* (*cast)(void*) = nullptr;
-  Binding* b = Find(std::type_index(typeid(T)), &cast);
-  if (!b) {
-    if (parent_) parent_->ResolveAll(out);
-    return;
+  // Every local binding of the contract contributes; the parent answers only when none does.
+  const std::type_index type(typeid(T));
+  bool any = false;
+  for (auto& b : bindings_) {
+    for (const auto& c : b->contracts) {
+      if (c.type != type) continue;
+      any = true;
+      std::vector<void*> all;
+      if (b->createAll) {
+        Instances(*b, all);
+      } else if (void* p = Instance(*b)) {
+        all.push_back(p);
+      }
+      for (void* p : all) out.push_back(static_cast<T*>(c.cast(p)));
+    }
   }
-  std::vector<void*> all;
-  if (b->createAll) {
-    Instances(*b, all);
-  } else if (void* p = Instance(*b)) {
-    all.push_back(p);
-  }
-  for (void* p : all) out.push_back(static_cast<T*>(cast(p)));
+  if (!any && parent_) parent_->ResolveAll(out);
 }
 
 template <class T> T& Injector::Resolve() { return container_.Resolve<T>(receiver_); }

@@ -20,14 +20,15 @@ void SceneContext::Install() {
   gameObject().GetComponents(installers);
   for (auto* installer : installers) installer->InstallBindings(*container_);
 
-  subContexts_.clear();
-  scene().FindObjectsOfType(subContexts_, true);
-  for (auto* sub : subContexts_) sub->Install(*container_);
+  std::vector<GameObjectContext*> subs;
+  scene().FindObjectsOfType(subs, true);
+  subContexts_.assign(subs.begin(), subs.end());
+  for (auto* sub : subs) sub->Install(*container_);
 
   container_->CreateEager();
-  for (auto* sub : subContexts_) sub->container()->CreateEager();
+  for (auto* sub : subs) sub->container()->CreateEager();
   container_->FlushQueuedInjections();
-  for (auto* sub : subContexts_) sub->container()->FlushQueuedInjections();
+  for (auto* sub : subs) sub->container()->FlushQueuedInjections();
 
   scene().SetInjector([this](Component& c) { ContainerFor(c).InjectInto(c); });
   unload_ = scene().OnBeforeUnload([this] { DisposeServices(); });
@@ -36,15 +37,15 @@ void SceneContext::Install() {
 void SceneContext::InitializeServices() {
   if (!container_) return;
   container_->InitializeAll();
-  for (auto* sub : subContexts_)
-    if (sub->container()) sub->container()->InitializeAll();
+  for (auto& ref : subContexts_)
+    if (auto* sub = ref.Get(); sub && sub->container()) sub->container()->InitializeAll();
 }
 
 void SceneContext::DisposeServices() {
   if (disposed_ || !container_) return;
   disposed_ = true;
-  for (auto* sub : subContexts_)
-    if (sub->container()) sub->container()->DisposeAll();
+  for (auto& ref : subContexts_)
+    if (auto* sub = ref.Get(); sub && sub->container()) sub->container()->DisposeAll();
   container_->DisposeAll();
   scene().SetInjector(nullptr);
 }

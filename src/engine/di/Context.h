@@ -46,7 +46,7 @@ class SceneContext : public Component {
 
  private:
   std::unique_ptr<Container> container_;
-  std::vector<GameObjectContext*> subContexts_;
+  std::vector<WeakRef<GameObjectContext>> subContexts_;
   Subscription unload_;
   bool disposed_ = false;
 };

@@ -1,0 +1,17 @@
+#pragma once
+// Fills the scene-wide container of the main scene. Each service's row is added here by
+// the subsystem that brings the service, in the order the bindings are installed.
+#include "engine/di/Context.h"
+
+#include <memory>
+
+namespace shelter::game {
+
+class MainSceneInstaller final : public MonoInstaller {
+ public:
+  static constexpr int kTargetFrameRate = 60;
+
+  void InstallBindings(Container& container) override;
+};
+
+}  // namespace shelter::game

@@ -1,0 +1,227 @@
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace shelter {
+namespace {
+
+std::vector<std::string> g_events;
+
+class Probe : public Component {
+ public:
+  explicit Probe(std::string tag = "p") : tag_(std::move(tag)) {}
+  void Awake() override { Log("Awake"); }
+  void OnEnable() override { Log("OnEnable"); }
+  void Start() override { Log("Start"); }
+  void FixedUpdate() override { Log("FixedUpdate"); }
+  void Update() override { Log("Update"); }
+  void LateUpdate() override { Log("LateUpdate"); }
+  void OnDisable() override { Log("OnDisable"); }
+  void OnDestroy() override { Log("OnDestroy"); }
+
+ private:
+  void Log(const char* what) { g_events.push_back(tag_ + "." + what); }
+  std::string tag_;
+};
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { g_events.clear(); }
+  Application app;
+  Scene scene{app};
+};
+
+TEST_F(LifecycleTest, FirstFrameRunsHooksInFrameOrder) {
+  GameObject& o = scene.CreateObject("o");
+  o.AddComponent<Probe>();
+  EXPECT_EQ(g_events, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
+  g_events.clear();
+  scene.Frame(0.02f);  // exactly one fixed step
+  EXPECT_EQ(g_events, (std::vector<std::string>{"p.Start", "p.FixedUpdate", "p.Update", "p.LateUpdate"}));
+  g_events.clear();
+  scene.Frame(0.01f);  // no fixed step, no second Start
+  EXPECT_EQ(g_events, (std::vector<std::string>{"p.Update", "p.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveSubtreeAwakensOnFirstActivationOnly) {
+  GameObject& parent = scene.CreateObject("parent");
+  parent.SetActive(false);
+  GameObject& child = scene.CreateObject("child", &parent);
+  parent.AddComponent<Probe>("a");
+  child.AddComponent<Probe>("b");
+  EXPECT_TRUE(g_events.empty());
+  EXPECT_FALSE(child.activeInHierarchy());
+
+  parent.SetActive(true);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+  g_events.clear();
+  parent.SetActive(false);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"a.OnDisable", "b.OnDisable"}));
+  g_events.clear();
+  parent.SetActive(true);  // no second Awake
+  EXPECT_EQ(g_events, (std::vector<std::string>{"a.OnEnable", "b.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentSkipsUpdateAndStartsWhenEnabled) {
+  GameObject& o = scene.CreateObject("o");
+  Probe& p = o.AddComponent<Probe>();
+  p.SetEnabled(false);
+  g_events.clear();
+  scene.Frame(0.005f);
+  EXPECT_TRUE(g_events.empty());
+  p.SetEnabled(true);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"p.OnEnable"}));
+  g_events.clear();
+  scene.Frame(0.005f);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"p.Start", "p.Update", "p.LateUpdate"}));
+}
+
+class SelfDestroyer : public Component {
+ public:
+  void Update() override {
+    ++updates;
+    scene().Destroy(gameObject());
+  }
+  int updates = 0;
+};
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
+  GameObject& o = scene.CreateObject("o");
+  o.AddComponent<SelfDestroyer>();
+  o.AddComponent<Probe>();
+  WeakRef<GameObject> ref(&o);
+  g_events.clear();
+  scene.Frame(0.005f);
+  // The probe still updated and late-updated in the frame of the destroy call.
+  EXPECT_EQ(g_events, (std::vector<std::string>{"p.Start", "p.Update", "p.LateUpdate", "p.OnDisable", "p.OnDestroy"}));
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(scene.Find("o"), nullptr);
+  EXPECT_EQ(scene.componentCount(), 0u);
+}
+
+TEST_F(LifecycleTest, ComponentsCreatedDuringUpdateStartNextFrame) {
+  struct Spawner : Component {
+    void Update() override {
+      if (!spawned) gameObject().AddComponent<Probe>("late");
+      spawned = true;
+    }
+    bool spawned = false;
+  };
+  scene.CreateObject("o").AddComponent<Spawner>();
+  scene.Frame(0.005f);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
+  g_events.clear();
+  scene.Frame(0.005f);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"late.Start", "late.Update", "late.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, SuspendedLifecycleInjectsThenAwakensInCreationOrder) {
+  std::vector<std::string> seen;
+  scene.SetInjector([&](Component& c) { seen.push_back("inject " + std::string(c.TypeName())); });
+  scene.SuspendLifecycle();
+  GameObject& a = scene.CreateObject("a");
+  a.AddComponent<Probe>("a");
+  GameObject& b = scene.CreateObject("b", &a);
+  b.AddComponent<Probe>("b");
+  GameObject& hidden = scene.CreateObject("hidden");
+  hidden.SetActive(false);
+  hidden.AddComponent<Probe>("h");
+  EXPECT_TRUE(g_events.empty());
+  scene.ResumeLifecycle();
+  EXPECT_EQ(seen, (std::vector<std::string>(3, "inject Probe")));
+  EXPECT_EQ(g_events, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ExceptionInAHookIsLoggedAndTheFrameGoesOn) {
+  struct Thrower : Component {
+    void Update() override { throw std::runtime_error("boom"); }
+  };
+  LogCapture log;
+  scene.CreateObject("t").AddComponent<Thrower>();
+  scene.CreateObject("o").AddComponent<Probe>();
+  g_events.clear();
+  scene.Frame(0.01f);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Exception: boom"));
+  EXPECT_EQ(g_events, (std::vector<std::string>{"p.Start", "p.Update", "p.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, SearchesFollowHierarchyOrderAndActiveFlags) {
+  GameObject& root = scene.CreateObject("root");
+  GameObject& a = scene.CreateObject("a", &root);
+  GameObject& b = scene.CreateObject("b", &root);
+  GameObject& a1 = scene.CreateObject("a1", &a);
+  Probe& pb = b.AddComponent<Probe>("b");
+  Probe& pa1 = a1.AddComponent<Probe>("a1");
+  a.SetActive(false);
+
+  EXPECT_EQ(root.GetComponentInChildren<Probe>(), &pb);
+  EXPECT_EQ(root.GetComponentInChildren<Probe>(true), &pa1);
+  std::vector<Probe*> all;
+  scene.FindObjectsOfType(all, true);
+  EXPECT_EQ(all, (std::vector<Probe*>{&pa1, &pb}));
+  all.clear();
+  scene.FindObjectsOfType(all, false);
+  EXPECT_EQ(all, (std::vector<Probe*>{&pb}));
+  EXPECT_EQ(a1.GetComponentInParent<Probe>(true), &pa1);
+  EXPECT_EQ(scene.Find("root/a/a1"), &a1);
+  EXPECT_EQ(a1.path(), "root/a/a1");
+}
+
+TEST_F(LifecycleTest, ReparentingKeepsWorldPoseAndUpdatesActivity) {
+  GameObject& p = scene.CreateObject("p");
+  p.transform().SetLocalPosition({10, 0, 0});
+  p.transform().SetLocalEulerAngles({0, 90, 0});
+  p.transform().SetLocalScale({2, 2, 2});
+  GameObject& c = scene.CreateObject("c");
+  c.transform().SetLocalPosition({1, 2, 3});
+  c.transform().SetParent(&p.transform(), true);
+  const glm::vec3 world = c.transform().position();
+  EXPECT_NEAR(world.x, 1, 1e-4);
+  EXPECT_NEAR(world.y, 2, 1e-4);
+  EXPECT_NEAR(world.z, 3, 1e-4);
+  EXPECT_NEAR(c.transform().lossyScale().x, 1, 1e-4);
+
+  p.SetActive(false);
+  EXPECT_FALSE(c.activeInHierarchy());
+  c.transform().SetParent(nullptr, false);
+  EXPECT_TRUE(c.activeInHierarchy());
+  EXPECT_NEAR(c.transform().position().x, c.transform().localPosition().x, 1e-6);
+}
+
+TEST_F(LifecycleTest, InstantiateBuildsTheWholeTreeBeforeAwake) {
+  int childrenSeenInAwake = -1;
+  struct Counter : Component {
+    int* out = nullptr;
+    void Awake() override { *out = static_cast<int>(gameObject().childCount()); }
+  };
+  CodePrefab prefab("thing", [&](GameObject& root) {
+    root.AddComponent<Counter>().out = &childrenSeenInAwake;
+    root.scene().CreateObject("part", &root);
+    root.scene().CreateObject("part2", &root);
+  });
+  GameObject& a = scene.Instantiate(prefab);
+  GameObject& b = scene.Instantiate(prefab);
+  EXPECT_EQ(childrenSeenInAwake, 2);
+  EXPECT_NE(&a, &b);
+  EXPECT_EQ(a.name(), "thing");
+}
+
+TEST_F(LifecycleTest, UnloadKeepsObjectsThatSurviveSceneLoads) {
+  GameObject& keep = scene.CreateObject("keep");
+  keep.dontDestroyOnLoad = true;
+  scene.CreateObject("gone").AddComponent<Probe>();
+  int unloads = 0;
+  auto sub = scene.OnBeforeUnload([&] { ++unloads; });
+  scene.UnloadMain();
+  EXPECT_EQ(unloads, 1);
+  EXPECT_EQ(scene.rootCount(), 1u);
+  EXPECT_EQ(&scene.root(0), &keep);
+  EXPECT_EQ(g_events.back(), "p.OnDestroy");
+}
+
+}  // namespace
+}  // namespace shelter

@@ -1,0 +1,187 @@
+#include "engine/core/Log.h"
+#include "engine/di/Context.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace shelter {
+namespace {
+
+std::vector<std::string> g_order;
+
+struct IGreeter {
+  virtual ~IGreeter() = default;
+  virtual std::string Greet() const = 0;
+};
+
+struct Service : IGreeter, IInitializable, IDisposable {
+  std::string Greet() const override { return "hi"; }
+  void Initialize() override { g_order.push_back("init " + name); }
+  void Dispose() override { g_order.push_back("dispose " + name); }
+  std::string name = "service";
+};
+
+struct Dependent : IInitializable {
+  IGreeter* greeter = nullptr;
+  void Inject(Injector& in) { in(greeter); }
+  void Initialize() override { g_order.push_back("init dependent " + greeter->Greet()); }
+};
+
+struct Part : Component {};
+
+struct Consumer : Component {
+  Part* part = nullptr;
+  IGreeter* greeter = nullptr;
+  std::vector<Part*> parts;
+  bool injectedBeforeAwake = false;
+  void Inject(Injector& in) override {
+    in(part);
+    in(greeter);
+    in(parts);
+  }
+  void Awake() override { injectedBeforeAwake = part != nullptr; }
+};
+
+struct SceneBindings : MonoInstaller {
+  void InstallBindings(Container& c) override {
+    c.Bind<Service>().As<IGreeter, IInitializable, IDisposable>().FromNew().Eager();
+    c.Bind<Dependent>().As<Dependent, IInitializable>().FromNew().Lazy();
+  }
+};
+
+struct PartBindings : MonoInstaller {
+  void InstallBindings(Container& c) override {
+    c.Bind<Part>().FromComponentInHierarchy().Lazy();
+    c.Bind<Part>().FromComponentsInHierarchy().Lazy();
+  }
+};
+
+class ContainerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { g_order.clear(); }
+  GameObject& MakeUnit(const char* name) {
+    GameObject& unit = scene.CreateObject(name);
+    unit.AddComponent<GameObjectContext>();
+    unit.AddComponent<PartBindings>();
+    GameObject& body = scene.CreateObject("body", &unit);
+    body.SetActive(false);  // found even though inactive
+    body.AddComponent<Part>();
+    scene.CreateObject("extra", &unit).AddComponent<Part>();
+    return unit;
+  }
+  Application app;
+  Scene scene{app};
+};
+
+TEST_F(ContainerTest, SubContainersGiveEachHierarchyItsOwnPartsAndFallThrough) {
+  GameObject* a = nullptr;
+  GameObject* b = nullptr;
+  Consumer* ca = nullptr;
+  Consumer* cb = nullptr;
+  SceneContext* ctx = StartMainScene(scene, [&] {
+    GameObject& root = scene.CreateObject("Context");
+    root.AddComponent<SceneContext>();
+    root.AddComponent<SceneBindings>();
+    a = &MakeUnit("a");
+    b = &MakeUnit("b");
+    ca = &scene.CreateObject("consumer", a).AddComponent<Consumer>();
+    cb = &scene.CreateObject("consumer", b).AddComponent<Consumer>();
+  });
+  ASSERT_NE(ctx, nullptr);
+  EXPECT_EQ(ca->part, a->Find("body")->GetComponent<Part>());
+  EXPECT_EQ(cb->part, b->Find("body")->GetComponent<Part>());
+  EXPECT_EQ(ca->parts.size(), 3u);  // the single binding's part, then the list's two
+  for (Part* p : ca->parts) EXPECT_TRUE(p->gameObject().IsDescendantOf(*a));
+  EXPECT_EQ(ca->greeter, cb->greeter);  // from the scene container
+  EXPECT_TRUE(ca->injectedBeforeAwake);
+}
+
+TEST_F(ContainerTest, OnlyListedContractsAreReachable) {
+  Container c(scene);
+  c.Bind<Service>().As<IGreeter>().FromNew();
+  EXPECT_NE(c.TryResolve<IGreeter>(), nullptr);
+  EXPECT_EQ(c.TryResolve<Service>(), nullptr);
+  EXPECT_EQ(c.TryResolve<IInitializable>(), nullptr);
+  EXPECT_THROW(c.Resolve<Service>(), InjectionError);
+}
+
+TEST_F(ContainerTest, EagerServicesAreMadeAtStartLazyOnesOnDemandAndOrderIsKept) {
+  int made = 0;
+  Container c(scene);
+  c.Bind<Service>().As<IGreeter, IInitializable, IDisposable>().FromFactory([&](Container&) {
+    ++made;
+    return std::make_unique<Service>();
+  }).Eager();
+  c.Bind<Dependent>().As<Dependent, IInitializable>().FromNew().Lazy();
+  c.CreateEager();
+  EXPECT_EQ(made, 1);
+  c.InitializeAll();
+  c.InitializeAll();  // once only
+  c.DisposeAll();
+  EXPECT_EQ(g_order, (std::vector<std::string>{"init service", "init dependent hi", "dispose service"}));
+  EXPECT_EQ(&c.Resolve<IGreeter>(), &c.Resolve<IGreeter>());
+  EXPECT_EQ(made, 1);
+}
+
+TEST_F(ContainerTest, GivenInstanceQueuedForInjectionGetsItsDependenciesAtStart) {
+  Dependent given;
+  Container c(scene);
+  c.Bind<Service>().As<IGreeter>().FromNew();
+  c.Bind<Dependent>().FromInstance(given).QueueForInject();
+  EXPECT_EQ(given.greeter, nullptr);
+  c.FlushQueuedInjections();
+  ASSERT_NE(given.greeter, nullptr);
+  EXPECT_EQ(&c.Resolve<Dependent>(), &given);
+}
+
+TEST_F(ContainerTest, MissingBindingNamesTheTypeAndReceiver) {
+  struct Needy : Component {
+    IGreeter* g = nullptr;
+    void Inject(Injector& in) override { in(g); }
+  };
+  try {
+    StartMainScene(scene, [&] {
+      GameObject& root = scene.CreateObject("Context");
+      root.AddComponent<SceneContext>();
+      scene.CreateObject("needy").AddComponent<Needy>();
+    });
+    FAIL() << "expected an injection error";
+  } catch (const InjectionError& e) {
+    EXPECT_NE(std::string(e.what()).find("IGreeter"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("Needy"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(ContainerTest, UnloadingTheSceneDisposesOnce) {
+  StartMainScene(scene, [&] {
+    GameObject& root = scene.CreateObject("Context");
+    root.AddComponent<SceneContext>();
+    root.AddComponent<SceneBindings>();
+  });
+  // The lazy initialisable is created for its Initialize.
+  EXPECT_EQ(g_order, (std::vector<std::string>{"init service", "init dependent hi"}));
+  scene.UnloadMain();
+  scene.UnloadMain();
+  EXPECT_EQ(g_order, (std::vector<std::string>{"init service", "init dependent hi", "dispose service"}));
+  EXPECT_EQ(scene.rootCount(), 0u);
+}
+
+TEST_F(ContainerTest, RuntimeInstancesAreInjectedFromTheirContext) {
+  GameObject* unit = nullptr;
+  StartMainScene(scene, [&] {
+    GameObject& root = scene.CreateObject("Context");
+    root.AddComponent<SceneContext>();
+    root.AddComponent<SceneBindings>();
+    unit = &MakeUnit("unit");
+  });
+  CodePrefab prefab("spawned", [](GameObject& o) { o.AddComponent<Consumer>(); });
+  GameObject& copy = scene.Instantiate(prefab, unit);
+  Consumer* c = copy.GetComponent<Consumer>();
+  ASSERT_NE(c->part, nullptr);
+  EXPECT_TRUE(c->part->gameObject().IsDescendantOf(*unit));
+}
+
+}  // namespace
+}  // namespace shelter
