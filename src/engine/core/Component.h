@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
@@ -29,6 +30,12 @@ class Component : public Object {
   Component() = default;
   ~Component() override;
 
+  // Components come from per-size slabs so that those created one after another lie one
+  // after another in memory: a frame pass over thousands of them then streams through
+  // memory instead of hopping between unrelated allocations.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
+
   GameObject& gameObject() const { return *gameObject_; }
   Transform& transform() const { return *transform_; }
   Scene& scene() const { return *scene_; }
@@ -37,6 +44,8 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
   bool awakened() const { return awakened_; }
+  // Enabled, started and not being destroyed: the frame loop calls its hooks.
+  bool runnable() const { return hotFlag_; }
   bool injected() const { return injected_; }
 
   // Type name used in logs, dumps and scene files; set when the component is added.
@@ -73,13 +82,14 @@ class Component : public Object {
  private:
   friend class Scene;
   friend class RoutineRunner;
+
+  void RefreshRunnable() { hotFlag_ = enableCalled_ && started_ && !destroyQueued_; }
   friend class GameObject;
 
   GameObject* gameObject_ = nullptr;
   Transform* transform_ = nullptr;
   Scene* scene_ = nullptr;
   std::string_view typeName_;
-  std::uint64_t order_ = 0;
   std::uint8_t hooks_ = 0;
   bool enabled_ = true;
   bool injected_ = false;

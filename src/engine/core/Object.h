@@ -19,6 +19,9 @@ class Object {
 
  protected:
   void MarkDestroyed() { *life_ = false; }
+  // The frame loop's per-component check, kept next to the vtable pointer so a pass
+  // over thousands of components touches one cache line each before the call.
+  bool hotFlag_ = false;
 
  private:
   std::uint64_t id_;

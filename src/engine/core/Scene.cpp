@@ -73,7 +73,6 @@ void Scene::Attach(GameObject& object, Component& c) {
   c.gameObject_ = &object;
   c.transform_ = &object.transform_;
   c.scene_ = this;
-  c.order_ = ++nextOrder_;
   ++componentCount_;
   if (c.hooks_ & kHookUpdate) updaters_.push_back(&c);
   if (c.hooks_ & kHookFixedUpdate) fixedUpdaters_.push_back(&c);
@@ -102,6 +101,7 @@ void Scene::Awaken(Component& c) {
 void Scene::Enable(Component& c) {
   if (!c.awakened_ || c.enableCalled_ || !c.enabled_ || c.destroyQueued_ || !c.gameObject_->activeInHierarchy_) return;
   c.enableCalled_ = true;
+  c.RefreshRunnable();
   if (!c.started_ && !c.startQueued_) {
     c.startQueued_ = true;
     startQueue_.push_back(&c);
@@ -112,6 +112,7 @@ void Scene::Enable(Component& c) {
 void Scene::Disable(Component& c) {
   if (!c.enableCalled_) return;
   c.enableCalled_ = false;
+  c.RefreshRunnable();
   Guarded([&] { c.OnDisable(); });
 }
 
@@ -193,6 +194,7 @@ void Scene::RunStarts() {
     c->startQueued_ = false;
     if (c->started_ || !c->enableCalled_ || c->destroyQueued_) continue;
     c->started_ = true;
+    c->RefreshRunnable();
     Guarded([&] { c->Start(); });
   }
   startQueue_.clear();
@@ -200,10 +202,23 @@ void Scene::RunStarts() {
 
 template <void (Component::*Hook)()>
 void Scene::CallAll(std::vector<Component*>& list) {
+  // One try block around the whole pass (resumed after a failing component) keeps the
+  // per-component cost to the call itself.
   const std::size_t count = list.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = list[i];
-    if (c && c->enableCalled_ && c->started_ && !c->destroyQueued_) Guarded([&] { (c->*Hook)(); });
+  std::size_t i = 0;
+  while (i < count) {
+    try {
+      for (; i < count; ++i) {
+        Component* c = list[i];
+        if (c && c->runnable()) (c->*Hook)();
+      }
+    } catch (const std::exception& e) {
+      Log::Exception(e);
+      ++i;
+    } catch (...) {
+      Log::Error("Exception: unknown error in a component");
+      ++i;
+    }
   }
 }
 
@@ -241,7 +256,10 @@ void Scene::Destroy(Component& component) {
 
 void Scene::MarkForDestroy(GameObject& object) {
   object.destroyQueued_ = true;
-  for (auto& c : object.components_) c->destroyQueued_ = true;
+  for (auto& c : object.components_) {
+    c->destroyQueued_ = true;
+    c->RefreshRunnable();
+  }
   for (auto& ch : object.children_) MarkForDestroy(*ch);
 }
 
@@ -291,6 +309,7 @@ void Scene::ProcessDestroys() {
       Component* c = ref.Get();
       if (!c || c->destroyQueued_) continue;
       c->destroyQueued_ = true;
+      c->RefreshRunnable();
       TearDown(*c);
       std::vector<GameObject*> none;
       std::vector<Component*> one{c};

@@ -1,9 +1,13 @@
 #include "game/core/GameStartup.h"
 
 #include "game/core/Ticker.h"
+#include "game/utilities/CustomMathUtilities.h"
 
 namespace shelter::game {
 
-void OnProcessStart(Scene& scene) { Ticker::Create(scene); }
+void OnProcessStart(Scene& scene) {
+  Ticker::Create(scene);
+  CustomMathUtilities::Build();
+}
 
 }  // namespace shelter::game

@@ -2,6 +2,7 @@
 // Fills the scene-wide container of the main scene. Each service's row is added here by
 // the subsystem that brings the service, in the order the bindings are installed.
 #include "engine/di/Context.h"
+#include "game/persistence/SaveHandler.h"
 
 #include <memory>
 
@@ -12,6 +13,10 @@ class MainSceneInstaller final : public MonoInstaller {
   static constexpr int kTargetFrameRate = 60;
 
   void InstallBindings(Container& container) override;
+
+ private:
+  // The global save handler lives as long as the installer, which outlives its container.
+  std::unique_ptr<SaveHandler> globalSaveHandler;
 };
 
 }  // namespace shelter::game

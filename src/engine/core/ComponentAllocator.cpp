@@ -1,0 +1,98 @@
+// Slab allocation for components (see Component::operator new). Main thread only, like
+// everything that creates or destroys components. Sanitizer builds use the global heap so
+// AddressSanitizer still sees every use after free.
+#include "engine/core/Component.h"
+
+#include <array>
+#include <memory>
+#include <new>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define SHELTER_PLAIN_COMPONENT_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SHELTER_PLAIN_COMPONENT_HEAP 1
+#endif
+#endif
+
+namespace shelter {
+namespace {
+
+constexpr std::size_t kGranule = 16;
+constexpr std::size_t kMaxSlabbed = 1024;
+constexpr std::size_t kClasses = kMaxSlabbed / kGranule;
+constexpr std::size_t kChunkBytes = 64 * 1024;
+
+struct FreeSlot {
+  FreeSlot* next;
+};
+
+struct SizeClass {
+  FreeSlot* free = nullptr;
+  std::byte* cursor = nullptr;
+  std::byte* end = nullptr;
+};
+
+struct Slabs {
+  std::array<SizeClass, kClasses> classes{};
+  std::vector<std::unique_ptr<std::byte[]>> chunks;
+
+  void* Allocate(std::size_t size) {
+    const std::size_t index = (size + kGranule - 1) / kGranule - 1;
+    SizeClass& c = classes[index];
+    if (c.free) {
+      FreeSlot* slot = c.free;
+      c.free = slot->next;
+      return slot;
+    }
+    const std::size_t slotBytes = (index + 1) * kGranule;
+    if (c.cursor == nullptr || c.cursor + slotBytes > c.end) {
+      chunks.push_back(std::make_unique<std::byte[]>(kChunkBytes));
+      c.cursor = chunks.back().get();
+      c.end = c.cursor + kChunkBytes;
+    }
+    void* p = c.cursor;
+    c.cursor += slotBytes;
+    return p;
+  }
+
+  void Free(void* p, std::size_t size) {
+    SizeClass& c = classes[(size + kGranule - 1) / kGranule - 1];
+    auto* slot = static_cast<FreeSlot*>(p);
+    slot->next = c.free;
+    c.free = slot;
+  }
+};
+
+// Never destroyed: components may outlive static destruction order at process exit.
+Slabs& TheSlabs() {
+  static Slabs* slabs = new Slabs();
+  return *slabs;
+}
+
+}  // namespace
+
+void* Component::operator new(std::size_t size) {
+#ifdef SHELTER_PLAIN_COMPONENT_HEAP
+  return ::operator new(size);
+#else
+  if (size == 0 || size > kMaxSlabbed) return ::operator new(size);
+  return TheSlabs().Allocate(size);
+#endif
+}
+
+void Component::operator delete(void* p, std::size_t size) noexcept {
+  if (!p) return;
+#ifdef SHELTER_PLAIN_COMPONENT_HEAP
+  ::operator delete(p, size);
+#else
+  if (size == 0 || size > kMaxSlabbed) {
+    ::operator delete(p, size);
+    return;
+  }
+  TheSlabs().Free(p, size);
+#endif
+}
+
+}  // namespace shelter
