@@ -2,6 +2,8 @@
 
 #include "engine/core/MessageBroker.h"
 #include "engine/core/Scene.h"
+#include "game/core/ParticlesProvider.h"
+#include "game/core/PrefabsPooler.h"
 #include "game/persistence/Profile.h"
 #include "game/persistence/SaveHolder.h"
 
@@ -18,7 +20,9 @@ void MainSceneInstaller::InstallBindings(Container& container) {
       .Eager();
   container.Bind<SaveHandler>().As<SaveHandler, ISaveHandler>().FromInstance(*globalSaveHandler).QueueForInject();
 
-  // Pools, input, location, world controls and the hero go here, in that order.
+  container.Bind<ParticlesProvider>().FromNewComponentOnNewGameObject().Lazy();
+  container.Bind<PrefabsPooler>().FromNewComponentOnNewGameObject().Lazy();
+  // Input, location, world controls and the hero go here, in that order.
 
   container.Bind<Profile>()
       .As<Profile, ISavable, IInitializable>()
