@@ -35,3 +35,65 @@ TEST(EventEffectBaseTest, ContextComesFromTheSchemeAtConstruction) {
 
 }  // namespace
 }  // namespace shelter::game
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Scene.h"
+#include "game/utilities/CanvasUtilities.h"
+#include "game/utilities/CustomPhysicsUtilities.h"
+
+#include <cmath>
+
+namespace shelter::game {
+namespace {
+
+TEST(CustomPhysicsUtilitiesTest, FortyFiveDegreesOverTenMetres) {
+  const glm::vec3 v = CustomPhysicsUtilities::BallisticVelocity({0, 0, 0}, {10, 0, 0}, 45.f);
+  EXPECT_NEAR(glm::length(v), std::sqrt(98.1f), 1e-3f);
+  EXPECT_NEAR(v.x, v.y, 1e-4f);
+  EXPECT_NEAR(v.z, 0.f, 1e-6f);
+}
+
+class CanvasUtilitiesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.screenSize = {800, 600};
+    scene.CreateObject("Main Camera").AddComponent<Camera>().isMain = true;
+  }
+  Application app;
+  Scene scene{app};
+};
+
+TEST_F(CanvasUtilitiesTest, OnScreenIsStrict) {
+  struct Case {
+    glm::vec3 p;
+    bool on;
+  } cases[] = {{{400, 300, 1}, true},  {{0, 300, 1}, false},   {{800, 300, 1}, false}, {{400, 0, 1}, false},
+               {{400, 600, 1}, false}, {{400, 300, 0}, false}, {{400, 300, -1}, false}};
+  for (const auto& c : cases) EXPECT_EQ(CanvasUtilities::IsOnScreen(c.p), c.on) << c.p.x << "," << c.p.y << "," << c.p.z;
+  EXPECT_EQ(CanvasUtilities::ScreenCenter(), glm::vec3(400, 300, 0));
+  EXPECT_EQ(CanvasUtilities::ScreenBounds(0.9f), glm::vec3(360, 270, 0));
+}
+
+TEST_F(CanvasUtilitiesTest, BorderPlacementFollowsTheLineFromTheCentre) {
+  const glm::vec3 c = CanvasUtilities::ScreenCenter();
+  const glm::vec3 b = CanvasUtilities::ScreenBounds(0.9f);
+  struct Case {
+    glm::vec3 in;
+    glm::vec3 out;
+  } cases[] = {
+      {{1400, 300, 1}, {760, 300, 0}},      // far right: on the right edge
+      {{-600, 300, 1}, {40, 300, 0}},       // far left
+      {{400 + 10, 300 + 1000, 1}, {400 + 2.7f, 570, 0}},  // steep up: clipped to the top edge
+      {{400 + 100, 300 - 50, -1}, {400 - 360, 300 + 180, 0}},  // behind the camera: mirrored
+  };
+  for (const auto& k : cases) {
+    glm::vec3 p = k.in;
+    float angle = 0;
+    CanvasUtilities::ScreenPositionToBounds(p, angle, c, b);
+    EXPECT_NEAR(p.x, k.out.x, 1e-3f);
+    EXPECT_NEAR(p.y, k.out.y, 1e-3f);
+  }
+}
+
+}  // namespace
+}  // namespace shelter::game
