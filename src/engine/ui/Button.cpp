@@ -1,0 +1,7 @@
+#include "engine/ui/Button.h"
+
+namespace shelter {
+
+void Button::OnClick() { onClick.Invoke(); }
+
+}  // namespace shelter
