@@ -224,23 +224,25 @@ void Scene::CallAll(std::vector<Component*>& list) {
 
 void Scene::Frame(float unscaledDelta) {
   time_.BeginFrame(unscaledDelta);
-  for (auto& [type, s] : systems_) s->BeginFrame();
+  // Index loops: a system may be created from inside another's hook (a tween switching on
+  // a virtual camera), which would invalidate iterators.
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->BeginFrame();
   RunStarts();
   while (time_.NextFixedStep()) {
     time_.SetInFixedStep(true);
     CallAll<&Component::FixedUpdate>(fixedUpdaters_);
-    for (auto& [type, s] : systems_) s->FixedStep(Time::kFixedDeltaTime);
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->FixedStep(Time::kFixedDeltaTime);
     time_.SetInFixedStep(false);
   }
   RunStarts();
   CallAll<&Component::Update>(updaters_);
   routines_.ResumeFrame();
   timers_.Tick();
-  for (auto& [type, s] : systems_) s->AfterUpdate();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->AfterUpdate();
   CallAll<&Component::LateUpdate>(lateUpdaters_);
-  for (auto& [type, s] : systems_) s->AfterLateUpdate();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->AfterLateUpdate();
   routines_.ResumeEndOfFrame();
-  for (auto& [type, s] : systems_) s->EndOfFrame();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->EndOfFrame();
   ProcessDestroys();
 }
 

@@ -1,0 +1,94 @@
+#include "engine/camera/Camera.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace shelter {
+namespace {
+
+// Enabled cameras in the order they were enabled; one game scene lives at a time.
+std::vector<Camera*>& Registry() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+
+void Unregister(Camera* camera) { std::erase(Registry(), camera); }
+
+}  // namespace
+
+Camera::~Camera() { Unregister(this); }
+
+Camera* Camera::main() {
+  const auto& cameras = Registry();
+  for (Camera* c : cameras)
+    if (c->isMain) return c;
+  return cameras.empty() ? nullptr : cameras.front();
+}
+
+void Camera::OnEnable() {
+  if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) Registry().push_back(this);
+}
+
+void Camera::OnDisable() { Unregister(this); }
+
+glm::vec2 Camera::pixelSize() const { return scene().app().screenSize; }
+
+float Camera::aspect() const {
+  const glm::vec2 size = pixelSize();
+  return size.y > 0.f ? size.x / size.y : 1.f;
+}
+
+glm::mat4 Camera::worldToCameraMatrix() const {
+  const Transform& t = transform();
+  const glm::mat4 cameraToWorld = glm::translate(glm::mat4(1.f), t.position()) * glm::mat4_cast(t.rotation());
+  // The object looks along +Z; the renderer's view space looks along -Z.
+  return glm::scale(glm::mat4(1.f), glm::vec3(1.f, 1.f, -1.f)) * glm::inverse(cameraToWorld);
+}
+
+glm::mat4 Camera::projectionMatrix() const {
+  const float fov = std::clamp(fieldOfView, 0.01f, 179.f);
+  const float nearPlane = std::max(nearClipPlane, 1e-4f);
+  const float farPlane = std::max(farClipPlane, nearPlane * 1.001f);
+  return glm::perspective(glm::radians(fov), aspect(), nearPlane, farPlane);
+}
+
+glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
+  const glm::vec4 clip = projectionMatrix() * worldToCameraMatrix() * glm::vec4(world, 1.f);
+  // clip.w is the depth along the view direction; keep its sign so points behind mirror.
+  const float w = std::fabs(clip.w) < 1e-7f ? (clip.w < 0.f ? -1e-7f : 1e-7f) : clip.w;
+  return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, clip.w};
+}
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+  const glm::vec3 v = WorldToViewportPoint(world);
+  const glm::vec2 size = pixelSize();
+  return {v.x * size.x, v.y * size.y, v.z};
+}
+
+glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {
+  const float halfHeight = std::tan(glm::radians(std::clamp(fieldOfView, 0.01f, 179.f)) * 0.5f);
+  const float depth = viewport.z;
+  const float x = (viewport.x * 2.f - 1.f) * halfHeight * aspect() * depth;
+  const float y = (viewport.y * 2.f - 1.f) * halfHeight * depth;
+  const Transform& t = transform();
+  return t.position() + t.right() * x + t.up() * y + t.forward() * depth;
+}
+
+glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
+  const glm::vec2 size = pixelSize();
+  return ViewportToWorldPoint({size.x > 0 ? screen.x / size.x : 0.f, size.y > 0 ? screen.y / size.y : 0.f, screen.z});
+}
+
+Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
+  const glm::vec3 origin = transform().position();
+  const glm::vec3 through = ScreenToWorldPoint({screen.x, screen.y, 1.f});
+  return {origin, glm::normalize(through - origin)};
+}
+
+}  // namespace shelter

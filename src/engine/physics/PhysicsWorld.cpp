@@ -1,0 +1,749 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace shelter {
+namespace detail {
+
+struct BodyEntry;
+
+// What the world last built for a collider, in world units; any difference rebuilds it.
+struct ShapeKey {
+  ColliderShape shape = ColliderShape::Box;
+  glm::vec3 dims{0.f};  // box half extents; sphere (radius); capsule (radius, cylinder length)
+  glm::vec3 center{0.f};
+  int direction = 1;
+  bool trigger = false;
+  bool operator==(const ShapeKey&) const = default;
+};
+
+struct ColliderEntry {
+  Collider* collider = nullptr;
+  std::size_t index = 0;
+  BodyEntry* body = nullptr;  // the body it moves with
+  std::unique_ptr<btCollisionShape> shape;
+  // Own collision object for static colliders and for triggers; solid colliders of a body
+  // are children of the body's compound instead.
+  std::unique_ptr<btCollisionObject> object;
+  ShapeKey key;
+  bool built = false;
+  bool inCompound = false;
+  int child = -1;
+  std::uint64_t version = 0;  // transform version last handed to Bullet
+};
+
+struct BodyKey {
+  bool kinematic = false;
+  float mass = 0.f;
+  std::uint8_t constraints = 0;
+  bool operator==(const BodyKey&) const = default;
+};
+
+struct BodyEntry {
+  Rigidbody* rb = nullptr;
+  std::size_t index = 0;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btRigidBody> body;
+  std::vector<ColliderEntry*> solids;
+  BodyKey key;
+  bool dirty = true;
+  bool inWorld = false;
+  bool moved = false;
+  bool warnedEmpty = false;
+  std::uint64_t version = 0;
+};
+
+}  // namespace detail
+
+using detail::BodyEntry;
+using detail::BodyKey;
+using detail::ColliderEntry;
+using detail::ShapeKey;
+
+namespace {
+
+constexpr int kOwnerCollider = 1;
+constexpr int kOwnerBody = 2;
+// Smallest extent a shape is given, so degenerate authoring input stays usable.
+constexpr float kMinExtent = 0.001f;
+// Shapes closer than this count as touching, so resting contacts do not flicker.
+constexpr float kContactOffset = 0.01f;
+
+btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
+btQuaternion ToBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
+glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+glm::quat ToGlm(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
+
+btTransform PoseOf(const Transform& t) { return btTransform(ToBt(t.rotation()), ToBt(t.position())); }
+btTransform ColliderPose(const Collider& c) {
+  const Transform& t = c.transform();
+  return btTransform(ToBt(t.rotation()), ToBt(t.TransformPoint(c.center)));
+}
+
+glm::vec3 Unfrozen(std::uint8_t constraints, int firstBit) {
+  glm::vec3 f{1.f};
+  for (int axis = 0; axis < 3; ++axis)
+    if (constraints & (1 << (firstBit + axis))) f[axis] = 0.f;
+  return f;
+}
+
+ShapeKey MakeKey(const Collider& c) {
+  const ColliderGeometry g = c.geometry();
+  const glm::vec3 s = glm::abs(c.transform().lossyScale());
+  ShapeKey k;
+  k.shape = g.shape;
+  k.center = g.center;
+  k.trigger = c.isTrigger;
+  k.direction = std::clamp(g.direction, 0, 2);
+  switch (g.shape) {
+    case ColliderShape::Box: k.dims = g.size * s * 0.5f; break;
+    case ColliderShape::Sphere: k.dims = glm::vec3(g.radius * std::max({s.x, s.y, s.z}), 0.f, 0.f); break;
+    case ColliderShape::Capsule: {
+      const int a = k.direction;
+      const float r = g.radius * std::max(s[(a + 1) % 3], s[(a + 2) % 3]);
+      const float h = g.height * s[a];
+      k.dims = glm::vec3(r, std::max(0.f, h - 2.f * r), 0.f);
+      break;
+    }
+  }
+  return k;
+}
+
+bool HasZeroExtent(const ShapeKey& k) {
+  switch (k.shape) {
+    case ColliderShape::Box: return !(k.dims.x > kMinExtent && k.dims.y > kMinExtent && k.dims.z > kMinExtent);
+    case ColliderShape::Sphere:
+    case ColliderShape::Capsule: return !(k.dims.x > kMinExtent);
+  }
+  return false;
+}
+
+std::unique_ptr<btCollisionShape> BuildShape(const ShapeKey& k) {
+  switch (k.shape) {
+    case ColliderShape::Box: {
+      const glm::vec3 half = glm::max(k.dims, glm::vec3(kMinExtent));
+      auto box = std::make_unique<btBoxShape>(ToBt(half));
+      // Bullet's margin eats into the box; thin boxes (floors, trigger plates) keep their size.
+      box->setMargin(std::min(box->getMargin(), std::min({half.x, half.y, half.z})));
+      return box;
+    }
+    case ColliderShape::Sphere: return std::make_unique<btSphereShape>(std::max(k.dims.x, kMinExtent));
+    case ColliderShape::Capsule: {
+      const float r = std::max(k.dims.x, kMinExtent);
+      if (k.direction == 0) return std::make_unique<btCapsuleShapeX>(r, k.dims.y);
+      if (k.direction == 2) return std::make_unique<btCapsuleShapeZ>(r, k.dims.y);
+      return std::make_unique<btCapsuleShape>(r, k.dims.y);
+    }
+  }
+  return std::make_unique<btSphereShape>(kMinExtent);
+}
+
+enum class ContactKind { TriggerEnter, TriggerExit, CollisionEnter };
+
+void CallHooks(GameObject& object, Collider& other, ContactKind kind) {
+  for (std::size_t i = 0; i < object.componentCount(); ++i) {
+    Component& c = object.component(i);
+    if (!c.isActiveAndEnabled()) continue;
+    try {
+      switch (kind) {
+        case ContactKind::TriggerEnter: c.OnTriggerEnter(other); break;
+        case ContactKind::TriggerExit: c.OnTriggerExit(other); break;
+        case ContactKind::CollisionEnter: c.OnCollisionEnter(other); break;
+      }
+    } catch (const std::exception& e) {
+      Log::Exception(e);
+    }
+  }
+}
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+  struct Pair {
+    std::uint64_t idA = 0, idB = 0;
+    WeakRef<Collider> a, b;
+    bool trigger = false;
+    bool operator<(const Pair& o) const { return idA != o.idA ? idA < o.idA : idB < o.idB; }
+    bool SameAs(const Pair& o) const { return idA == o.idA && idB == o.idB; }
+  };
+  struct Event {
+    WeakRef<Collider> a, b;
+    ContactKind kind;
+  };
+
+  // Filters pairs inside one body (its own triggers against its own compound).
+  struct SameBodyFilter final : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+      const bool groups = (p0->m_collisionFilterGroup & p1->m_collisionFilterMask) != 0 &&
+                          (p1->m_collisionFilterGroup & p0->m_collisionFilterMask) != 0;
+      if (!groups) return false;
+      const BodyEntry* b0 = OwnerBody(static_cast<const btCollisionObject*>(p0->m_clientObject));
+      return b0 == nullptr || b0 != OwnerBody(static_cast<const btCollisionObject*>(p1->m_clientObject));
+    }
+  };
+
+  struct HitCollector final : btCollisionWorld::RayResultCallback {
+    btVector3 from, to;
+    float length = 0.f;
+    std::span<RaycastHit> out;
+    bool triggers = true;
+    bool closest = false;
+    int count = 0;
+    RaycastHit best;
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      if (!RayResultCallback::needsCollision(proxy)) return false;
+      return triggers || !IsTrigger(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+      const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+      ColliderEntry* e = EntryOf(r.m_collisionObject, child);
+      if (!e) return m_closestHitFraction;
+      const btVector3 normal =
+          normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+      RaycastHit hit;
+      hit.collider = e->collider;
+      hit.point = ToGlm(from.lerp(to, r.m_hitFraction));
+      hit.normal = ToGlm(normal.fuzzyZero() ? normal : normal.normalized());
+      hit.distance = r.m_hitFraction * length;
+      m_collisionObject = r.m_collisionObject;
+      if (closest) {
+        best = hit;
+        count = 1;
+        m_closestHitFraction = r.m_hitFraction;
+        return r.m_hitFraction;
+      }
+      if (static_cast<std::size_t>(count) < out.size()) out[static_cast<std::size_t>(count++)] = hit;
+      // Every hit along the ray is wanted, so the ray is never shortened.
+      return m_closestHitFraction;
+    }
+  };
+
+  PhysicsWorld& owner;
+  std::unique_ptr<btDefaultCollisionConfiguration> config = std::make_unique<btDefaultCollisionConfiguration>();
+  std::unique_ptr<btCollisionDispatcher> dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
+  std::unique_ptr<btDbvtBroadphase> broadphase = std::make_unique<btDbvtBroadphase>();
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+  std::unique_ptr<btDiscreteDynamicsWorld> world =
+      std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
+  SameBodyFilter filter;
+  // Stands in for the shape of a body that has no solid collider; such a body collides
+  // with nothing (its filter group is empty) but still moves.
+  std::unique_ptr<btSphereShape> placeholder = std::make_unique<btSphereShape>(0.05f);
+
+  std::vector<std::unique_ptr<ColliderEntry>> colliders;
+  std::vector<std::unique_ptr<BodyEntry>> bodies;
+  // Shapes replaced or removed since the last flush; a body's compound may still point at
+  // them until the body is rebuilt.
+  std::vector<std::unique_ptr<btCollisionShape>> graveyard;
+  std::vector<Pair> previous, current;
+  std::vector<Event> events;
+  bool attachDirty = false;
+
+  explicit Impl(PhysicsWorld& o) : owner(o) {
+    world->setForceUpdateAllAabbs(false);
+    world->getPairCache()->setOverlapFilterCallback(&filter);
+    previous.reserve(256);
+    current.reserve(256);
+    events.reserve(64);
+  }
+
+  ~Impl() {
+    for (auto& c : colliders) {
+      if (c->object) world->removeCollisionObject(c->object.get());
+      c->collider->entry_ = nullptr;
+      c->collider->world_ = nullptr;
+    }
+    for (auto& b : bodies) {
+      if (b->inWorld) world->removeRigidBody(b->body.get());
+      b->rb->entry_ = nullptr;
+      b->rb->world_ = nullptr;
+    }
+    colliders.clear();
+    bodies.clear();
+    world.reset();
+  }
+
+  static const BodyEntry* OwnerBody(const btCollisionObject* o) {
+    if (o->getUserIndex() == kOwnerBody) return static_cast<const BodyEntry*>(o->getUserPointer());
+    if (o->getUserIndex() == kOwnerCollider) return static_cast<const ColliderEntry*>(o->getUserPointer())->body;
+    return nullptr;
+  }
+  static bool IsTrigger(const btCollisionObject* o) {
+    return o->getUserIndex() == kOwnerCollider && static_cast<const ColliderEntry*>(o->getUserPointer())->key.trigger;
+  }
+  static ColliderEntry* EntryOf(const btCollisionObject* o, int child) {
+    if (o->getUserIndex() == kOwnerCollider) return static_cast<ColliderEntry*>(o->getUserPointer());
+    if (o->getUserIndex() != kOwnerBody) return nullptr;
+    auto* b = static_cast<BodyEntry*>(o->getUserPointer());
+    if (b->solids.empty()) return nullptr;
+    if (child >= 0 && static_cast<std::size_t>(child) < b->solids.size()) return b->solids[static_cast<std::size_t>(child)];
+    return b->solids.front();
+  }
+  static bool IsDynamic(const BodyEntry* b) { return b && !b->key.kinematic; }
+
+  // --- registration ---------------------------------------------------------------
+
+  void Add(Collider& c) {
+    if (c.entry_) return;
+    auto e = std::make_unique<ColliderEntry>();
+    e->collider = &c;
+    e->index = colliders.size();
+    Rigidbody* rb = FindAttachedBody(c);
+    e->body = rb ? rb->entry_ : nullptr;
+    c.entry_ = e.get();
+    colliders.push_back(std::move(e));
+  }
+
+  void Remove(Collider& c) {
+    ColliderEntry* e = c.entry_;
+    c.entry_ = nullptr;
+    c.world_ = nullptr;
+    if (!e) return;
+    Unplace(*e);
+    if (e->shape) graveyard.push_back(std::move(e->shape));
+    const std::size_t i = e->index;
+    std::swap(colliders[i], colliders.back());
+    colliders[i]->index = i;
+    colliders.pop_back();
+  }
+
+  void Add(Rigidbody& rb) {
+    if (rb.entry_) return;
+    auto e = std::make_unique<BodyEntry>();
+    e->rb = &rb;
+    e->index = bodies.size();
+    rb.entry_ = e.get();
+    bodies.push_back(std::move(e));
+    attachDirty = true;
+  }
+
+  void Remove(Rigidbody& rb) {
+    BodyEntry* e = rb.entry_;
+    rb.entry_ = nullptr;
+    rb.world_ = nullptr;
+    if (!e) return;
+    for (auto& c : colliders) {
+      if (c->body != e) continue;
+      Unplace(*c);
+      c->body = nullptr;
+      c->built = false;  // placed again, static or on another body, at the next flush
+    }
+    attachDirty = true;
+    if (e->inWorld) world->removeRigidBody(e->body.get());
+    const std::size_t i = e->index;
+    std::swap(bodies[i], bodies.back());
+    bodies[i]->index = i;
+    bodies.pop_back();
+  }
+
+  // --- building Bullet's side -----------------------------------------------------
+
+  void Unplace(ColliderEntry& c) {
+    if (c.object) {
+      world->removeCollisionObject(c.object.get());
+      c.object.reset();
+    }
+    if (c.inCompound) {
+      std::erase(c.body->solids, &c);
+      c.body->dirty = true;
+      c.inCompound = false;
+      c.child = -1;
+    }
+  }
+
+  void Place(ColliderEntry& c) {
+    if (c.body && !c.key.trigger) {
+      c.body->solids.push_back(&c);
+      c.body->dirty = true;
+      c.inCompound = true;
+      return;
+    }
+    auto obj = std::make_unique<btCollisionObject>();
+    obj->setCollisionShape(c.shape.get());
+    obj->setUserPointer(&c);
+    obj->setUserIndex(kOwnerCollider);
+    int flags = obj->getCollisionFlags();
+    if (c.key.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (!c.body) flags |= btCollisionObject::CF_STATIC_OBJECT;
+    obj->setCollisionFlags(flags);
+    obj->setWorldTransform(ColliderPose(*c.collider));
+    const int group = c.body ? btBroadphaseProxy::SensorTrigger : btBroadphaseProxy::StaticFilter;
+    const int mask = c.body ? btBroadphaseProxy::AllFilter
+                            : btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
+    world->addCollisionObject(obj.get(), group, mask);
+    // Static colliders sleep, so Bullet leaves their boxes alone; the world updates them
+    // itself when their transform moves.
+    obj->forceActivationState(c.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    c.version = c.collider->transform().worldVersion();
+    c.object = std::move(obj);
+  }
+
+  void Rebuild(ColliderEntry& c, const ShapeKey& key) {
+    Unplace(c);
+    if (c.shape) graveyard.push_back(std::move(c.shape));
+    if (HasZeroExtent(key))
+      Log::Warningf("{} on '{}' has a zero or negative size; it is given a size of {}", c.collider->TypeName(),
+                    c.collider->gameObject().path(), kMinExtent);
+    c.shape = BuildShape(key);
+    c.key = key;
+    c.built = true;
+    Place(c);
+  }
+
+  void ResolveAttachment(ColliderEntry& c) {
+    Rigidbody* rb = FindAttachedBody(*c.collider);
+    BodyEntry* now = rb ? rb->entry_ : nullptr;
+    if (now == c.body) return;
+    Unplace(c);
+    c.body = now;
+    if (c.built) Place(c);
+  }
+
+  bool HasTrigger(const BodyEntry& b) const {
+    return std::any_of(colliders.begin(), colliders.end(), [&b](const auto& c) { return c->body == &b; });
+  }
+
+  static BodyKey MakeBodyKey(const Rigidbody& rb) { return {rb.isKinematic, rb.mass, rb.constraints}; }
+
+  void Rebuild(BodyEntry& b, const BodyKey& key) {
+    Rigidbody& rb = *b.rb;
+    if (b.inWorld) world->removeRigidBody(b.body.get());
+    b.inWorld = false;
+    const btTransform pose = PoseOf(rb.transform());
+    const btTransform toLocal = pose.inverse();
+    auto compound = std::make_unique<btCompoundShape>();
+    for (std::size_t i = 0; i < b.solids.size(); ++i) {
+      ColliderEntry& s = *b.solids[i];
+      s.child = static_cast<int>(i);
+      compound->addChildShape(toLocal * ColliderPose(*s.collider), s.shape.get());
+      s.version = s.collider->transform().worldVersion();
+    }
+    const bool empty = b.solids.empty();
+    if (empty && !b.warnedEmpty && !HasTrigger(b)) {
+      Log::Warningf("Rigidbody on '{}' has no collider; it collides with nothing", rb.gameObject().path());
+      b.warnedEmpty = true;
+    }
+    btCollisionShape* shape = empty ? static_cast<btCollisionShape*>(placeholder.get()) : compound.get();
+
+    float mass = key.mass;
+    if (!key.kinematic && !(mass > 0.f) && !(b.key == key && b.body)) {
+      Log::Warningf("Rigidbody on '{}' has mass {}; a body needs a positive mass, using 1", rb.gameObject().path(), mass);
+    }
+    if (!(mass > 0.f)) mass = 1.f;
+    if (key.kinematic) mass = 0.f;
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0.f) shape->calculateLocalInertia(mass, inertia);
+
+    if (!b.body) {
+      btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+      b.body = std::make_unique<btRigidBody>(info);
+      b.body->setUserPointer(&b);
+      b.body->setUserIndex(kOwnerBody);
+    } else {
+      b.body->setCollisionShape(shape);
+      b.body->setMassProps(mass, inertia);
+    }
+    btRigidBody& body = *b.body;
+    int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    if (key.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    body.setCollisionFlags(flags);
+    // World gravity is replaced by the body's own (useGravity); no gyroscopic terms, so a
+    // body with frozen axes keeps its rotation exactly.
+    body.setFlags(BT_DISABLE_WORLD_GRAVITY);
+    body.setWorldTransform(pose);
+    body.setInterpolationWorldTransform(pose);
+    body.setLinearFactor(ToBt(Unfrozen(key.constraints, 0)));
+    body.setAngularFactor(ToBt(Unfrozen(key.constraints, 3)));
+    body.setDamping(0.f, 0.f);
+    const glm::vec3 v = key.kinematic ? glm::vec3(0.f) : rb.velocity_;
+    const glm::vec3 w = key.kinematic ? glm::vec3(0.f) : rb.angularVelocity_;
+    body.setLinearVelocity(ToBt(v));
+    body.setAngularVelocity(ToBt(w));
+    body.setInterpolationLinearVelocity(ToBt(v));
+    body.setInterpolationAngularVelocity(ToBt(w));
+    body.updateInertiaTensor();
+    const int group = empty ? 0 : key.kinematic ? btBroadphaseProxy::KinematicFilter : btBroadphaseProxy::DefaultFilter;
+    const int mask = empty ? 0 : btBroadphaseProxy::AllFilter;
+    world->addRigidBody(&body, group, mask);
+    body.forceActivationState(DISABLE_DEACTIVATION);
+    b.compound = std::move(compound);
+    b.inWorld = true;
+    b.version = rb.transform().worldVersion();
+    b.key = key;
+    b.dirty = false;
+  }
+
+  // Everything code changed since the last step reaches Bullet here.
+  void Flush() {
+    const bool everyAttachment = attachDirty;
+    attachDirty = false;
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+      ColliderEntry& c = *colliders[i];
+      // Re-parenting moves a transform, so only moved colliders can have changed bodies.
+      if (everyAttachment || c.collider->transform().worldVersion() != c.version) ResolveAttachment(c);
+      const ShapeKey key = MakeKey(*c.collider);
+      if (!c.built || !(key == c.key)) Rebuild(c, key);
+    }
+    for (auto& b : bodies) {
+      const BodyKey key = MakeBodyKey(*b->rb);
+      if (b->dirty || !b->inWorld || !(key == b->key)) Rebuild(*b, key);
+    }
+    graveyard.clear();
+    SyncPoses();
+  }
+
+  void SyncBodyPose(BodyEntry& b) {
+    Rigidbody& rb = *b.rb;
+    btRigidBody& body = *b.body;
+    const std::uint64_t version = rb.transform().worldVersion();
+    if (version != b.version) {
+      const btTransform pose = PoseOf(rb.transform());
+      body.setWorldTransform(pose);
+      body.setInterpolationWorldTransform(pose);
+      world->updateSingleAabb(&body);
+      b.version = version;
+    }
+    if (!rb.pendingPosition_ && !rb.pendingRotation_) return;
+    btTransform t = body.getWorldTransform();
+    if (rb.pendingPosition_) t.setOrigin(ToBt(*rb.pendingPosition_));
+    if (rb.pendingRotation_) t.setRotation(ToBt(glm::normalize(*rb.pendingRotation_)));
+    rb.pendingPosition_.reset();
+    rb.pendingRotation_.reset();
+    body.setWorldTransform(t);
+    // A kinematic body keeps its previous pose as the start of the sweep, so Bullet gives
+    // it the velocity that pushes dynamic bodies out of its way.
+    if (!b.key.kinematic) body.setInterpolationWorldTransform(t);
+    world->updateSingleAabb(&body);
+    b.moved = true;
+  }
+
+  void SyncColliderPose(ColliderEntry& c) {
+    const std::uint64_t version = c.collider->transform().worldVersion();
+    if (version == c.version) return;
+    c.version = version;
+    if (c.object) {
+      c.object->setWorldTransform(ColliderPose(*c.collider));
+      world->updateSingleAabb(c.object.get());
+      return;
+    }
+    if (!c.inCompound || &c.collider->gameObject() == &c.body->rb->gameObject()) return;
+    // A child collider that moved relative to its body (animated parts).
+    const btTransform local = PoseOf(c.body->rb->transform()).inverse() * ColliderPose(*c.collider);
+    c.body->compound->updateChildTransform(c.child, local, true);
+  }
+
+  void SyncPoses() {
+    for (auto& b : bodies) SyncBodyPose(*b);
+    for (auto& c : colliders) SyncColliderPose(*c);
+  }
+
+  // --- stepping ---------------------------------------------------------------------
+
+  void PreStep(float dt) {
+    const btVector3 gravity = ToBt(Physics::Gravity());
+    for (auto& b : bodies) {
+      Rigidbody& rb = *b->rb;
+      btRigidBody& body = *b->body;
+      if (b->key.kinematic) {
+        body.setGravity(btVector3(0, 0, 0));
+        ClearAccumulators(rb);
+        continue;
+      }
+      const glm::vec3 linear = Unfrozen(b->key.constraints, 0);
+      const glm::vec3 angular = Unfrozen(b->key.constraints, 3);
+      glm::vec3 v = rb.velocity_ + rb.velocityChange_ + rb.acceleration_ * dt;
+      glm::vec3 w = rb.angularVelocity_ + rb.angularVelocityChange_ + rb.angularAcceleration_ * dt;
+      v *= std::max(0.f, 1.f - std::max(0.f, rb.drag) * dt);
+      w *= std::max(0.f, 1.f - std::max(0.f, rb.angularDrag) * dt);
+      body.setLinearVelocity(ToBt(v * linear));
+      body.setAngularVelocity(ToBt(w * angular));
+      const glm::vec3 impulse = rb.impulse_ + rb.force_ * dt;
+      const glm::vec3 angularImpulse = rb.angularImpulse_ + rb.torque_ * dt;
+      if (impulse != glm::vec3(0.f)) body.applyCentralImpulse(ToBt(impulse));
+      if (angularImpulse != glm::vec3(0.f)) body.applyTorqueImpulse(ToBt(angularImpulse));
+      body.setGravity(rb.useGravity ? gravity : btVector3(0, 0, 0));
+      ClearAccumulators(rb);
+    }
+  }
+
+  static void ClearAccumulators(Rigidbody& rb) {
+    rb.force_ = rb.acceleration_ = rb.impulse_ = rb.velocityChange_ = glm::vec3(0.f);
+    rb.torque_ = rb.angularAcceleration_ = rb.angularImpulse_ = rb.angularVelocityChange_ = glm::vec3(0.f);
+  }
+
+  void PostStep() {
+    for (auto& b : bodies) {
+      Rigidbody& rb = *b->rb;
+      const btRigidBody& body = *b->body;
+      const bool write = !b->key.kinematic || b->moved;
+      b->moved = false;
+      if (!b->key.kinematic) {
+        rb.velocity_ = ToGlm(body.getLinearVelocity());
+        rb.angularVelocity_ = ToGlm(body.getAngularVelocity());
+      }
+      if (!write) continue;
+      const btTransform& t = body.getWorldTransform();
+      const glm::vec3 p = ToGlm(t.getOrigin());
+      const glm::quat q = ToGlm(t.getRotation());
+      Transform& tr = rb.transform();
+      if (p != tr.position() || q != tr.rotation()) tr.SetPositionAndRotation(p, q);
+      b->version = tr.worldVersion();
+    }
+    // Queries between steps see where the bodies are now, not where they started.
+    world->updateAabbs();
+  }
+
+  void FixedStep(float dt) {
+    Flush();
+    PreStep(dt);
+    world->stepSimulation(dt, 0);
+    PostStep();
+    CollectContacts();
+    DeliverContacts();
+  }
+
+  // --- contacts -----------------------------------------------------------------------
+
+  void CollectContacts() {
+    current.clear();
+    const int manifolds = dispatcher->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+      const btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+      const int points = m->getNumContacts();
+      if (points == 0) continue;
+      int deepest = 0;
+      for (int j = 1; j < points; ++j)
+        if (m->getContactPoint(j).getDistance() < m->getContactPoint(deepest).getDistance()) deepest = j;
+      const btManifoldPoint& p = m->getContactPoint(deepest);
+      if (p.getDistance() > kContactOffset) continue;
+      AddPair(EntryOf(m->getBody0(), p.m_index0), EntryOf(m->getBody1(), p.m_index1));
+    }
+    std::sort(current.begin(), current.end());
+    current.erase(std::unique(current.begin(), current.end(), [](const Pair& x, const Pair& y) { return x.SameAs(y); }),
+                  current.end());
+  }
+
+  void AddPair(ColliderEntry* a, ColliderEntry* b) {
+    if (!a || !b || a == b) return;
+    if (a->body && a->body == b->body) return;
+    const bool trigger = a->key.trigger || b->key.trigger;
+    // Triggers need a body on one side; solid contacts are reported only when something
+    // dynamic is involved, as two code-moved objects never really collide.
+    if (trigger ? (!a->body && !b->body) : !(IsDynamic(a->body) || IsDynamic(b->body))) return;
+    if (a->collider->InstanceId() > b->collider->InstanceId()) std::swap(a, b);
+    Pair pair;
+    pair.idA = a->collider->InstanceId();
+    pair.idB = b->collider->InstanceId();
+    pair.a.Reset(a->collider);
+    pair.b.Reset(b->collider);
+    pair.trigger = trigger;
+    current.push_back(std::move(pair));
+  }
+
+  void DeliverContacts() {
+    events.clear();
+    std::size_t i = 0, j = 0;
+    while (i < current.size() || j < previous.size()) {
+      if (j == previous.size() || (i < current.size() && current[i] < previous[j])) {
+        const Pair& p = current[i++];
+        events.push_back({p.a, p.b, p.trigger ? ContactKind::TriggerEnter : ContactKind::CollisionEnter});
+      } else if (i == current.size() || previous[j] < current[i]) {
+        const Pair& p = previous[j++];
+        if (p.trigger) events.push_back({p.a, p.b, ContactKind::TriggerExit});
+      } else {
+        ++i;
+        ++j;
+      }
+    }
+    std::swap(previous, current);
+    for (std::size_t k = 0; k < events.size(); ++k) {
+      Collider* a = events[k].a.Get();
+      Collider* b = events[k].b.Get();
+      if (!a || !b) continue;
+      Notify(*a, *b, events[k].kind);
+      if ((a = events[k].a.Get()) && (b = events[k].b.Get())) Notify(*b, *a, events[k].kind);
+    }
+  }
+
+  static void Notify(Collider& self, Collider& other, ContactKind kind) {
+    GameObject& object = self.gameObject();
+    CallHooks(object, other, kind);
+    Rigidbody* rb = FindAttachedBody(self);
+    if (rb && &rb->gameObject() != &object) CallHooks(rb->gameObject(), other, kind);
+  }
+
+  // --- queries ------------------------------------------------------------------------
+
+  bool PrepareRay(const Ray& ray, float maxDistance, HitCollector& cb) {
+    const float len2 = glm::dot(ray.direction, ray.direction);
+    if (!(len2 > 1e-12f) || !std::isfinite(len2)) {
+      Log::Warning("Physics raycast with a zero direction; nothing is hit");
+      return false;
+    }
+    const float length = std::min(maxDistance, Physics::kMaxRayLength);
+    if (!(length > 0.f)) return false;
+    Flush();
+    const glm::vec3 dir = ray.direction / std::sqrt(len2);
+    cb.from = ToBt(ray.origin);
+    cb.to = ToBt(ray.origin + dir * length);
+    cb.length = length;
+    return true;
+  }
+};
+
+PhysicsWorld::PhysicsWorld(Scene& scene) : SceneSystem(scene), impl_(std::make_unique<Impl>(*this)) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::FixedStep(float dt) { impl_->FixedStep(dt); }
+void PhysicsWorld::SyncTransforms() { impl_->Flush(); }
+
+int PhysicsWorld::Raycast(const Ray& ray, std::span<RaycastHit> hits, float maxDistance, QueryTriggerInteraction triggers) {
+  Impl::HitCollector cb;
+  cb.out = hits;
+  cb.triggers = triggers == QueryTriggerInteraction::Collide;
+  if (hits.empty() || !impl_->PrepareRay(ray, maxDistance, cb)) return 0;
+  impl_->world->rayTest(cb.from, cb.to, cb);
+  return cb.count;
+}
+
+bool PhysicsWorld::RaycastClosest(const Ray& ray, RaycastHit& hit, float maxDistance, QueryTriggerInteraction triggers) {
+  Impl::HitCollector cb;
+  cb.closest = true;
+  cb.triggers = triggers == QueryTriggerInteraction::Collide;
+  if (!impl_->PrepareRay(ray, maxDistance, cb)) return false;
+  impl_->world->rayTest(cb.from, cb.to, cb);
+  if (cb.count == 0) return false;
+  hit = cb.best;
+  return true;
+}
+
+std::size_t PhysicsWorld::colliderCount() const { return impl_->colliders.size(); }
+std::size_t PhysicsWorld::bodyCount() const { return impl_->bodies.size(); }
+
+void PhysicsWorld::Add(Collider& collider) { impl_->Add(collider); }
+void PhysicsWorld::Remove(Collider& collider) { impl_->Remove(collider); }
+void PhysicsWorld::Add(Rigidbody& body) { impl_->Add(body); }
+void PhysicsWorld::Remove(Rigidbody& body) { impl_->Remove(body); }
+
+Rigidbody* PhysicsWorld::FindAttachedBody(const Collider& collider) {
+  for (const GameObject* o = &collider.gameObject(); o; o = o->parent()) {
+    for (std::size_t i = 0; i < o->componentCount(); ++i) {
+      auto* rb = dynamic_cast<Rigidbody*>(&o->component(i));
+      if (rb && rb->entry_) return rb;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace shelter

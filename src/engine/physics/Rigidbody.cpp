@@ -1,0 +1,47 @@
+#include "engine/physics/Rigidbody.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace shelter {
+
+Rigidbody::~Rigidbody() {
+  if (world_) world_->Remove(*this);
+}
+
+glm::vec3 Rigidbody::position() const { return transform().position(); }
+glm::quat Rigidbody::rotation() const { return transform().rotation(); }
+
+void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
+  switch (mode) {
+    case ForceMode::Force: force_ += force; break;
+    case ForceMode::Acceleration: acceleration_ += force; break;
+    case ForceMode::Impulse: impulse_ += force; break;
+    case ForceMode::VelocityChange: velocityChange_ += force; break;
+  }
+}
+
+void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
+  switch (mode) {
+    case ForceMode::Force: torque_ += torque; break;
+    case ForceMode::Acceleration: angularAcceleration_ += torque; break;
+    case ForceMode::Impulse: angularImpulse_ += torque; break;
+    case ForceMode::VelocityChange: angularVelocityChange_ += torque; break;
+  }
+}
+
+void Rigidbody::OnEnable() {
+  world_ = &scene().System<PhysicsWorld>();
+  world_->Add(*this);
+}
+
+void Rigidbody::OnDisable() {
+  if (world_) world_->Remove(*this);
+}
+
+void Rigidbody::OnDestroy() {
+  if (world_) world_->Remove(*this);
+}
+
+}  // namespace shelter
