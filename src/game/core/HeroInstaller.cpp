@@ -1,12 +1,15 @@
 #include "game/core/HeroInstaller.h"
 
 #include "engine/physics/Rigidbody.h"
+#include "game/hero/CharacterAnimationController.h"
+#include "game/hero/MovementMechanic.h"
 
 namespace shelter::game {
 
 void HeroInstaller::InstallBindings(Container& container) {
-  // Movement and animation controllers are bound before the body as they arrive.
+  container.Bind<MovementMechanic>().FromComponentInHierarchy().Eager();
   container.Bind<Rigidbody>().FromComponentInHierarchy().Eager();
+  container.Bind<CharacterAnimationController>().FromComponentInHierarchy().Eager();
 }
 
 }  // namespace shelter::game

@@ -1,13 +1,35 @@
 #include "game/core/MainSceneInstaller.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/MessageBroker.h"
 #include "engine/core/Scene.h"
+#include "game/buildings/WorldControlsContainer.h"
 #include "game/core/ParticlesProvider.h"
 #include "game/core/PrefabsPooler.h"
+#include "game/hero/Hero.h"
+#include "game/hero/HeroToolsDataSet.h"
+#include "game/hero/IInputProvider.h"
+#include "game/hero/Location.h"
+#include "game/hero/PlayerInput.h"
 #include "game/persistence/Profile.h"
 #include "game/persistence/SaveHolder.h"
 
 namespace shelter::game {
+namespace {
+
+PlayerInput* FirstActivePlayerInput(Container& container) {
+  return container.scene().FindObjectOfType<PlayerInput>(false);
+}
+
+}  // namespace
+
+void MainSceneInstaller::BindHeroToolsDataSet(Container& container) {
+  if (!heroToolsDataSet) {
+    Log::Error("MainSceneInstaller has no heroToolsDataSet; tools deal no damage and show no model");
+    return;
+  }
+  container.Bind<HeroToolsDataSet>().FromInstance(*heroToolsDataSet);
+}
 
 void MainSceneInstaller::InstallBindings(Container& container) {
   scene().app().targetFrameRate = kTargetFrameRate;
@@ -23,11 +45,16 @@ void MainSceneInstaller::InstallBindings(Container& container) {
   container.Bind<ParticlesProvider>().FromNewComponentOnNewGameObject().Lazy();
   container.Bind<PrefabsPooler>().FromNewComponentOnNewGameObject().Lazy();
   // Input, location, world controls and the hero go here, in that order.
+  container.Bind<PlayerInput>().As<IInputProvider>().FromMethod(&FirstActivePlayerInput).Eager();
+  container.Bind<Location>().FromComponentInHierarchy().Eager();
+  container.Bind<WorldControlsContainer>().FromComponentInHierarchy().Eager();
+  container.Bind<Hero>().FromComponentInHierarchy().Eager();
 
   container.Bind<Profile>()
       .As<Profile, ISavable, IInitializable>()
       .FromFactory([](Container& c) { return std::make_unique<Profile>(c.Resolve<ISaveHandler>()); })
       .Eager();
+  BindHeroToolsDataSet(container);
 }
 
 }  // namespace shelter::game

@@ -8,13 +8,20 @@
 
 namespace shelter::game {
 
+class HeroToolsDataSet;
+
 class MainSceneInstaller final : public MonoInstaller {
  public:
   static constexpr int kTargetFrameRate = 60;
 
+  // Editor-set: the tools table, handed to the container as a given instance.
+  HeroToolsDataSet* heroToolsDataSet = nullptr;
+
   void InstallBindings(Container& container) override;
 
  private:
+  void BindHeroToolsDataSet(Container& container);
+
   // The global save handler lives as long as the installer, which outlives its container.
   std::unique_ptr<SaveHandler> globalSaveHandler;
 };

@@ -1,0 +1,120 @@
+#include "engine/platform/Preferences.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/FileStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include <limits>
+
+namespace shelter {
+namespace {
+
+Preferences& InMemory() {
+  static Preferences preferences;
+  return preferences;
+}
+
+Preferences* current = nullptr;
+
+bool FitsInt(const nlohmann::json& v) {
+  if (!v.is_number_integer()) return false;
+  const auto n = v.get<std::int64_t>();
+  return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+}
+
+}  // namespace
+
+Preferences::Preferences(std::string_view folder) : path_(FileStore::JoinPath(folder, kFileName)) { Load(); }
+
+bool Preferences::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+int Preferences::GetInt(std::string_view key, int defaultValue) const {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return defaultValue;
+  const int* value = std::get_if<int>(&it->second);
+  return value ? *value : defaultValue;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) const {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return std::string(defaultValue);
+  const std::string* value = std::get_if<std::string>(&it->second);
+  return value ? *value : std::string(defaultValue);
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+  const auto it = values_.find(key);
+  if (it != values_.end()) {
+    it->second = value;
+  } else {
+    values_.emplace(std::string(key), value);
+  }
+  Persist();
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+  const auto it = values_.find(key);
+  if (it != values_.end()) {
+    it->second = std::string(value);
+  } else {
+    values_.emplace(std::string(key), std::string(value));
+  }
+  Persist();
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return;
+  values_.erase(it);
+  Persist();
+}
+
+void Preferences::DeleteAll() {
+  values_.clear();
+  Persist();
+}
+
+void Preferences::Load() {
+  if (!FileStore::Exists(path_)) return;
+  nlohmann::json file;
+  try {
+    file = nlohmann::json::parse(FileStore::ReadText(path_));
+  } catch (const std::exception& e) {
+    Log::Errorf("Preferences {} can't be read, starting without them: {}", path_, e.what());
+    return;
+  }
+  if (!file.is_object()) {
+    Log::Errorf("Preferences {} hold no object of keys, starting without them", path_);
+    return;
+  }
+  for (const auto& [key, value] : file.items()) {
+    if (FitsInt(value)) {
+      values_.emplace(key, value.get<int>());
+    } else if (value.is_string()) {
+      values_.emplace(key, value.get<std::string>());
+    } else {
+      Log::Warningf("Preference \"{}\" in {} is neither an integer nor a string, ignored", key, path_);
+    }
+  }
+}
+
+void Preferences::Persist() const {
+  if (path_.empty()) return;
+  nlohmann::ordered_json file = nlohmann::ordered_json::object();
+  for (const auto& entry : values_) {
+    const auto& key = entry.first;  // clang 14 cannot capture a structured binding
+    std::visit([&file, &key](const auto& v) { file[key] = v; }, entry.second);
+  }
+  try {
+    FileStore::ReplaceText(path_, file.dump(2) + "\n");
+  } catch (const std::exception& e) {
+    Log::Errorf("Preferences can't be written, kept for this run only: {}", e.what());
+  }
+}
+
+Preferences& Preferences::Current() { return current ? *current : InMemory(); }
+
+void Preferences::SetCurrent(Preferences* preferences) { current = preferences; }
+
+}  // namespace shelter

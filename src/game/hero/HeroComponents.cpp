@@ -1,0 +1,89 @@
+#include "game/hero/HeroComponents.h"
+
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/core/Scene.h"
+#include "engine/di/Context.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/StateDump.h"
+#include "game/hero/CharacterAnimationController.h"
+#include "game/hero/Hero.h"
+#include "game/hero/HeroToolHolder.h"
+#include "game/hero/HeroToolsDataSet.h"
+#include "game/hero/Location.h"
+#include "game/hero/MovementMechanic.h"
+#include "game/hero/PlayerInput.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace shelter::game {
+namespace {
+
+constexpr std::array<std::pair<std::string_view, HeroToolTypeId>, 7> kToolNames{{
+    {"Hand", HeroToolTypeId::Hand},
+    {"Axe", HeroToolTypeId::Axe},
+    {"Scythe", HeroToolTypeId::Scythe},
+    {"Spade", HeroToolTypeId::Spade},
+    {"Chainsaw", HeroToolTypeId::Chainsaw},
+    {"Pickaxe", HeroToolTypeId::Pickaxe},
+    {"Saw", HeroToolTypeId::Saw},
+}};
+
+StateDump::Json ToolName(std::optional<HeroToolTypeId> tool) {
+  if (!tool) return nullptr;
+  for (const auto& [name, id] : kToolNames)
+    if (id == *tool) return std::string(name);
+  return static_cast<int>(*tool);
+}
+
+StateDump::Json HeroSection(Scene& scene) {
+  const Hero* hero = scene.FindObjectOfType<Hero>(true);
+  if (!hero) return nullptr;
+  StateDump::Json section = StateDump::Json::object();
+  section["position"] = StateDump::Vector(hero->transform().position());
+  section["activeTool"] = ToolName(hero->ActiveTool());
+  section["freeRoaming"] = hero->FreeBehaviour().IsActive();
+  return section;
+}
+
+StateDump::Json ToolLevelSection(Scene& scene) {
+  const Hero* hero = scene.FindObjectOfType<Hero>(true);
+  if (!hero || !hero->injected()) return nullptr;
+  return hero->GetToolLevel(HeroToolTypeId::Hand);
+}
+
+}  // namespace
+
+void RegisterHeroComponents(ComponentRegistry& registry) {
+  registry.Enum<HeroToolTypeId>("HeroToolTypeId", {kToolNames[0], kToolNames[1], kToolNames[2], kToolNames[3],
+                                                   kToolNames[4], kToolNames[5], kToolNames[6]});
+  registry.Struct<HeroToolInfo>("HeroToolInfo")
+      .Field("viewPrefab", &HeroToolInfo::viewPrefab)
+      .Field("DPS", &HeroToolInfo::DPS);
+  registry.Struct<HeroToolsDataSet::ToolGroup>("ToolGroup")
+      .Field("toolType", &HeroToolsDataSet::ToolGroup::toolType)
+      .Field("levels", &HeroToolsDataSet::ToolGroup::levels);
+  registry.Add<HeroToolsDataSet>().Field("toolGroups", &HeroToolsDataSet::toolGroups);
+
+  registry.Add<PlayerInput>()
+      .Field("FastTapTime", &PlayerInput::FastTapTime)
+      .Field("FastTapMaxDelta", &PlayerInput::FastTapMaxDelta);
+  registry.Add<CharacterAnimationController>().Field("animationPlayer",
+                                                     &CharacterAnimationController::animationPlayer);
+  // The run and idle clips join once the scene format can name clips.
+  registry.Add<MovementMechanic>()
+      .Field("TorqueSpeed", &MovementMechanic::TorqueSpeed)
+      .Field("moveSpeed", &MovementMechanic::moveSpeed)
+      .Field("controlVectorRotation", &MovementMechanic::controlVectorRotation);
+  registry.Add<Location>();
+  registry.Add<Hero>();
+  registry.Add<HeroToolHolder>().Field("toolType", &HeroToolHolder::toolType);
+}
+
+void RegisterHeroDumpSections(StateDump& dump) {
+  dump.Set("hero", HeroSection);
+  dump.Set("toolLevel", ToolLevelSection);
+}
+
+}  // namespace shelter::game

@@ -1,0 +1,113 @@
+#include "HeroWorld.h"
+
+#include "engine/animation/AnimationState.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+namespace shelter::game {
+namespace {
+
+using testing::HeroWorld;
+
+class MovementMechanicTest : public ::testing::Test {
+ protected:
+  MovementMechanicTest() {
+    world.Start();
+    world.Frames(1);  // the hero starts and puts free roaming on its stack
+    // Free roaming would call Stop every frame; cover it for direct control.
+    world.hero->BehaviourStack().Add(&parked);
+  }
+  // One frame's Move, as the hero's behaviour would call it, then the frame itself.
+  void MoveFrame(const glm::vec3& direction) {
+    world.movement->Move(direction);
+    world.Frames(1);
+  }
+  float HorizontalSpeed() const {
+    const glm::vec3 v = world.body->velocity();
+    return glm::length(glm::vec2(v.x, v.z));
+  }
+
+  struct Parked final : ISingleBehaviour<Hero*> {
+    void OnStart(Hero*) override {}
+    void OnEnd(Hero*) override {}
+  } parked;
+  HeroWorld world;
+};
+
+TEST_F(MovementMechanicTest, ReachesFullSpeedFromRestInSixFrames) {
+  MoveFrame({1.f, 0.f, 0.f});
+  EXPECT_NEAR(world.body->velocity().x, 5.f / 6.f, 1e-3f);
+  for (int i = 0; i < 4; ++i) MoveFrame({1.f, 0.f, 0.f});
+  EXPECT_LT(world.body->velocity().x, 5.f);
+  MoveFrame({1.f, 0.f, 0.f});
+  EXPECT_NEAR(world.body->velocity().x, 5.f, 1e-4f);
+}
+
+TEST_F(MovementMechanicTest, DiagonalKeysAreNoFasterThanOneKey) {
+  for (int i = 0; i < 10; ++i) MoveFrame({1.f, 0.f, 1.f});
+  EXPECT_NEAR(HorizontalSpeed(), 5.f, 1e-4f);
+}
+
+TEST_F(MovementMechanicTest, VerticalVelocityIsLeftToThePhysics) {
+  world.body->SetVelocity({0.f, -3.f, 0.f});
+  world.movement->Move({1.f, 0.f, 0.f});
+  EXPECT_EQ(world.body->velocity().y, -3.f);
+  world.movement->Stop();
+  EXPECT_EQ(world.body->velocity(), glm::vec3(0.f, -3.f, 0.f));
+}
+
+TEST_F(MovementMechanicTest, AZeroDirectionBrakesButKeepsRunningAndFacing) {
+  for (int i = 0; i < 10; ++i) MoveFrame({1.f, 0.f, 0.f});
+  const glm::vec3 facing = world.hero->transform().forward();
+  MoveFrame(glm::vec3(0.f));
+  EXPECT_NEAR(world.body->velocity().x, 5.f - 5.f / 6.f, 1e-3f);
+  EXPECT_EQ(world.animation->CurrentActionState()->name(), "run");
+  EXPECT_NEAR(glm::dot(world.hero->transform().forward(), facing), 1.f, 1e-5f);
+}
+
+TEST_F(MovementMechanicTest, HalfATurnAt360DegreesPerSecondTakesHalfASecond) {
+  ASSERT_NEAR(world.hero->transform().forward().z, 1.f, 1e-5f);
+  const glm::vec3 back{0.f, 0.f, -1.f};
+  for (int i = 0; i < 29; ++i) MoveFrame(back);
+  world.Frames(2);  // lets the last rotation move land at a physics step
+  EXPECT_LT(glm::dot(world.hero->transform().forward(), back), 0.999f);
+  MoveFrame(back);  // frame 30: 0.5 s
+  world.Frames(2);
+  EXPECT_NEAR(glm::dot(world.hero->transform().forward(), back), 1.f, 1e-4f);
+}
+
+TEST_F(MovementMechanicTest, SwitchesBetweenRunAndIdleWithoutRestartingEither) {
+  MoveFrame({1.f, 0.f, 0.f});
+  AnimationState* run = world.animation->CurrentActionState();
+  ASSERT_NE(run, nullptr);
+  EXPECT_EQ(run->name(), "run");
+  world.Frames(5);
+  MoveFrame({1.f, 0.f, 0.f});
+  EXPECT_EQ(world.animation->CurrentActionState(), run);
+  EXPECT_GT(run->time, 0.05f);  // still running from its start, not rewound
+
+  world.movement->Stop();
+  AnimationState* idle = world.animation->CurrentActionState();
+  ASSERT_NE(idle, nullptr);
+  EXPECT_EQ(idle->name(), "idle");
+  EXPECT_EQ(idle->targetWeight(), 1.f);
+  EXPECT_EQ(run->targetWeight(), 0.f);
+  world.Frames(5);
+  const float idleTime = idle->time;
+  world.movement->Stop();  // a second Stop leaves the idle clip running
+  EXPECT_EQ(idle->time, idleTime);
+  EXPECT_EQ(world.animation->CurrentActionState(), idle);
+}
+
+TEST_F(MovementMechanicTest, SetForwardTurnsAtOnceOnTheGroundPlane) {
+  world.movement->SetForward({1.f, 5.f, 0.f});
+  world.Frames(2);
+  const glm::vec3 f = world.hero->transform().forward();
+  EXPECT_NEAR(f.x, 1.f, 1e-4f);
+  EXPECT_NEAR(f.y, 0.f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace shelter::game
