@@ -2,7 +2,9 @@
 // Plain geometric values shared by physics (collider bounds, rays) and cameras (frustum
 // tests, screen rays), so neither module has to know the other.
 #include <glm/common.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 namespace shelter {
 
@@ -28,6 +30,20 @@ struct Bounds {
   void Encapsulate(const glm::vec3& p) {
     min = glm::min(min, p);
     max = glm::max(max, p);
+  }
+  void Encapsulate(const Bounds& other) {
+    Encapsulate(other.min);
+    Encapsulate(other.max);
+  }
+  // The box around this one's eight corners after `m`; loose under rotation, as it must be.
+  Bounds Transformed(const glm::mat4& m) const {
+    const glm::vec3 first = glm::vec3(m * glm::vec4(min, 1.f));
+    Bounds out{first, first};
+    for (int corner = 1; corner < 8; ++corner) {
+      const glm::vec3 p((corner & 1) ? max.x : min.x, (corner & 2) ? max.y : min.y, (corner & 4) ? max.z : min.z);
+      out.Encapsulate(glm::vec3(m * glm::vec4(p, 1.f)));
+    }
+    return out;
   }
 };
 

@@ -1,0 +1,48 @@
+#pragma once
+// Turns the scene's live renderers into what the GPU draws this frame: one instance per
+// visible renderer and material slot, culled against the camera's frustum, split into
+// the opaque pass, the outline pass and the back-to-front see-through pass. No GL here,
+// so the rules (dirt, emission, opacity, outlines) are tested without a display.
+#include "app/desktop/MeshInstance.h"
+
+#include <glm/mat4x4.hpp>
+
+#include <memory>
+#include <vector>
+
+namespace shelter {
+class Material;
+class MeshRenderer;
+class Scene;
+struct Bounds;
+}  // namespace shelter
+
+namespace shelter::app {
+
+struct DrawLists {
+  std::vector<DrawItem> opaque;
+  std::vector<DrawItem> outlines;
+  std::vector<DrawItem> transparent;
+  void Clear() {
+    opaque.clear();
+    outlines.clear();
+    transparent.clear();
+  }
+};
+
+class DrawListBuilder {
+ public:
+  // Fills `out` (reusing its storage) from the scene's RenderWorld as seen by `viewProj`.
+  // `view` orders the see-through pass.
+  void Build(const Scene& scene, const glm::mat4& view, const glm::mat4& viewProj, DrawLists& out) const;
+
+  // A material's properties as the shaders take them; true when it must be blended.
+  static bool Resolve(const Material& material, MeshInstance& out);
+  // Whether an axis-aligned world box touches the frustum of `viewProj`.
+  static bool InFrustum(const glm::mat4& viewProj, const Bounds& box);
+
+ private:
+  void Add(const MeshRenderer& renderer, const glm::mat4& view, DrawLists& out) const;
+};
+
+}  // namespace shelter::app

@@ -1,0 +1,94 @@
+#include "app/desktop/FrameRenderer.h"
+
+#include "app/desktop/JoystickOverlay.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Label.h"
+
+#include <epoxy/gl.h>
+#include <glm/glm.hpp>
+
+namespace shelter::app {
+
+std::unique_ptr<FrameRenderer> FrameRenderer::Create(const std::vector<std::string>& texts, std::string& error) {
+  std::unique_ptr<FrameRenderer> renderer(new FrameRenderer());
+  if (!renderer->Init(texts, error)) return nullptr;
+  return renderer;
+}
+
+bool FrameRenderer::Init(const std::vector<std::string>& texts, std::string& error) {
+  imgui_ = ImGui::CreateContext();
+  ImGui::SetCurrentContext(imgui_);
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.LogFilename = nullptr;
+  io.BackendRendererName = "shelter-gl33";
+  io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+  fonts_.Load(*io.Fonts, texts);
+  if (!scene_.Init(error) || !particles_.Init(error) || !ui_.Init(*io.Fonts, error)) return false;
+  painter_ = std::make_unique<UiPainter>(fonts_.font());
+  measure_ = std::make_unique<LabelPainter>(fonts_.font());
+  LabelPainter* measure = measure_.get();
+  Label::SetMeasure([measure](const RichTextLayout& layout) { return measure->Measure(layout); });
+  return true;
+}
+
+FrameRenderer::~FrameRenderer() {
+  if (measure_) Label::SetMeasure({});
+  if (imgui_) ImGui::DestroyContext(imgui_);
+}
+
+void FrameRenderer::Clear(glm::ivec2 framebuffer) const {
+  glViewport(0, 0, framebuffer.x, framebuffer.y);
+  glDepthMask(GL_TRUE);
+  glClearColor(0.53f, 0.70f, 0.84f, 1.f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+RenderStats FrameRenderer::Draw(Scene& scene, glm::ivec2 framebuffer, const JoystickOverlay* joystick) {
+  RenderStats stats;
+  Clear(framebuffer);
+  // The camera's object already holds the virtual-camera blend the brain applied.
+  if (const Camera* camera = Camera::main(); camera && camera->isActiveAndEnabled())
+    DrawWorld(scene, framebuffer, camera->worldToCameraMatrix(), camera->projectionMatrix(), stats);
+  DrawUi(scene, framebuffer, joystick, stats);
+  return stats;
+}
+
+RenderStats FrameRenderer::Draw(Scene& scene, glm::ivec2 framebuffer, const glm::mat4& view,
+                                const glm::mat4& projection, const JoystickOverlay* joystick) {
+  RenderStats stats;
+  Clear(framebuffer);
+  DrawWorld(scene, framebuffer, view, projection, stats);
+  DrawUi(scene, framebuffer, joystick, stats);
+  return stats;
+}
+
+void FrameRenderer::DrawWorld(const Scene& scene, glm::ivec2 framebuffer, const glm::mat4& view,
+                              const glm::mat4& projection, RenderStats& stats) {
+  scene_.Draw(scene, view, projection, framebuffer, stats);
+  // The view's first two rows are the eye's right and up in the world.
+  const glm::vec3 right(view[0][0], view[1][0], view[2][0]);
+  const glm::vec3 up(view[0][1], view[1][1], view[2][1]);
+  particles_.Draw(scene, projection * view, right, up, stats);
+}
+
+void FrameRenderer::DrawUi(Scene& scene, glm::ivec2 framebuffer, const JoystickOverlay* joystick,
+                           RenderStats& stats) {
+  ImGui::SetCurrentContext(imgui_);
+  ImGuiIO& io = ImGui::GetIO();
+  const glm::vec2 screen = scene.app().screenSize;
+  io.DisplaySize = ImVec2(screen.x, screen.y);
+  io.DisplayFramebufferScale = ImVec2(static_cast<float>(framebuffer.x) / screen.x,
+                                      static_cast<float>(framebuffer.y) / screen.y);
+  io.DeltaTime = 1.f / 60.f;
+  ImGui::NewFrame();
+  ImDrawList& background = *ImGui::GetBackgroundDrawList();
+  painter_->Paint(scene, background, screen.y);
+  if (joystick) joystick->Draw(*ImGui::GetForegroundDrawList(), screen.y);
+  ImGui::Render();
+  ui_.Draw(*ImGui::GetDrawData(), stats);
+}
+
+}  // namespace shelter::app

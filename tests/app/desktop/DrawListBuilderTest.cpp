@@ -1,0 +1,152 @@
+#include "app/desktop/DrawListBuilder.h"
+
+#include "engine/core/Scene.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
+
+namespace shelter::app {
+namespace {
+
+struct Camera2 {
+  // Looking down +Z from z = -10 through GL's right-handed view space, as Camera does.
+  glm::mat4 view = glm::scale(glm::mat4(1.f), glm::vec3(1.f, 1.f, -1.f)) *
+                   glm::translate(glm::mat4(1.f), glm::vec3(0.f, 0.f, 10.f));
+  glm::mat4 projection = glm::perspective(glm::radians(60.f), 16.f / 9.f, 0.3f, 100.f);
+  glm::mat4 viewProj() const { return projection * view; }
+};
+
+TEST(DrawListBuilder, DirtAmountAndColourReachTheInstance) {
+  Material m;
+  m.SetColor(Color(0.2f, 0.4f, 0.6f, 1.f));
+  m.SetColor(Material::kDirtColor, Color(0.5f, 0.3f, 0.1f));
+  m.SetFloat(Material::kDirtAmount, 0.75f);
+  MeshInstance out;
+  EXPECT_FALSE(DrawListBuilder::Resolve(m, out));
+  EXPECT_FLOAT_EQ(out.color.g, 0.4f);
+  EXPECT_FLOAT_EQ(out.dirt.r, 0.5f);
+  EXPECT_FLOAT_EQ(out.dirt.a, 0.75f);
+}
+
+TEST(DrawListBuilder, EmissionOnlyWhileTheKeywordIsEnabled) {
+  Material m;
+  m.SetColor(Material::kEmissionColor, Color(1.f, 0.5f, 0.f));
+  MeshInstance out;
+  DrawListBuilder::Resolve(m, out);
+  EXPECT_EQ(out.emission, glm::vec4(0.f));
+  m.EnableKeyword(Material::kEmissionKeyword);
+  DrawListBuilder::Resolve(m, out);
+  EXPECT_FLOAT_EQ(out.emission.r, 1.f);
+  EXPECT_FLOAT_EQ(out.emission.g, 0.5f);
+}
+
+TEST(DrawListBuilder, SeeThroughMaterialsAreBlended) {
+  struct Case {
+    const char* what;
+    bool transparentQueue;
+    float alpha;
+    float transparency;
+    bool blended;
+    float opacity;
+  };
+  const Case cases[] = {
+      {"opaque", false, 1.f, 0.f, false, 1.f},
+      {"transparent queue", true, 1.f, 0.f, true, 1.f},
+      {"alpha multiplier", false, 0.5f, 0.f, true, 0.5f},
+      {"faded overlay", false, 1.f, 0.25f, true, 0.75f},
+      {"both", true, 0.5f, 0.5f, true, 0.25f},
+  };
+  for (const Case& c : cases) {
+    Material m;
+    m.SetTransparent(c.transparentQueue);
+    m.SetFloat(Material::kAlpha, c.alpha);
+    m.SetFloat(Material::kTransparency, c.transparency);
+    MeshInstance out;
+    EXPECT_EQ(DrawListBuilder::Resolve(m, out), c.blended) << c.what;
+    EXPECT_NEAR(out.color.a, c.opacity, 1e-6f) << c.what;
+  }
+}
+
+TEST(DrawListBuilder, FrustumKeepsWhatTheCameraSees) {
+  const Camera2 cam;
+  EXPECT_TRUE(DrawListBuilder::InFrustum(cam.viewProj(), Bounds::FromCenterSize({0, 0, 0}, {1, 1, 1})));
+  EXPECT_FALSE(DrawListBuilder::InFrustum(cam.viewProj(), Bounds::FromCenterSize({0, 0, -20}, {1, 1, 1})));
+  EXPECT_FALSE(DrawListBuilder::InFrustum(cam.viewProj(), Bounds::FromCenterSize({80, 0, 0}, {1, 1, 1})));
+  // Straddling the edge still counts.
+  EXPECT_TRUE(DrawListBuilder::InFrustum(cam.viewProj(), Bounds::FromCenterSize({0, 0, -10}, {4, 4, 4})));
+}
+
+class DrawListScene : public ::testing::Test {
+ protected:
+  MeshRenderer& AddRenderer(const char* name, glm::vec3 position, std::shared_ptr<Material> material) {
+    GameObject& o = scene.CreateObject(name);
+    o.transform().SetPosition(position);
+    return o.AddComponent<MeshRenderer>(Mesh::Box(), std::move(material));
+  }
+
+  Application app;
+  Scene scene{app};
+  Camera2 cam;
+  DrawListBuilder builder;
+  DrawLists lists;
+};
+
+TEST_F(DrawListScene, SplitsIntoPassesAndGroupsByMesh) {
+  auto opaque = std::make_shared<Material>();
+  auto glass = std::make_shared<Material>();
+  glass->SetTransparent(true);
+  AddRenderer("a", {0, 0, 0}, opaque);
+  AddRenderer("b", {1, 0, 2}, glass);
+  AddRenderer("c", {-1, 0, 4}, glass);
+  GameObject& sphere = scene.CreateObject("s");
+  sphere.AddComponent<MeshRenderer>(Mesh::Sphere(), opaque);
+  AddRenderer("d", {2, 0, 0}, opaque);
+  AddRenderer("behind", {0, 0, -30}, opaque);
+
+  builder.Build(scene, cam.view, cam.viewProj(), lists);
+  ASSERT_EQ(lists.opaque.size(), 3u);  // the one behind the camera is culled
+  ASSERT_EQ(lists.transparent.size(), 2u);
+  EXPECT_TRUE(lists.outlines.empty());
+  // Same meshes lie next to each other, so they go out as one instanced call.
+  EXPECT_TRUE(lists.opaque[0].mesh == lists.opaque[1].mesh || lists.opaque[1].mesh == lists.opaque[2].mesh);
+  // Far first.
+  EXPECT_GT(lists.transparent[0].depth, lists.transparent[1].depth);
+}
+
+TEST_F(DrawListScene, EveryMaterialSlotIsDrawnAndOutlinesAddAHull) {
+  auto base = std::make_shared<Material>();
+  auto dirt = std::make_shared<Material>();
+  dirt->SetFloat(Material::kTransparency, 0.5f);
+  MeshRenderer& r = AddRenderer("junk", {0, 0, 0}, base);
+  r.SetSharedMaterials({base, dirt});
+  Outline& outline = r.gameObject().AddComponent<Outline>();
+  outline.width = 6.f;
+
+  builder.Build(scene, cam.view, cam.viewProj(), lists);
+  EXPECT_EQ(lists.opaque.size(), 1u);
+  EXPECT_EQ(lists.transparent.size(), 1u);
+  ASSERT_EQ(lists.outlines.size(), 1u);
+  EXPECT_FLOAT_EQ(lists.outlines[0].instance.emission.x, 6.f);
+  EXPECT_EQ(lists.outlines[0].instance.color, outline.color.ToVec4());
+
+  outline.SetEnabled(false);
+  builder.Build(scene, cam.view, cam.viewProj(), lists);
+  EXPECT_TRUE(lists.outlines.empty());
+}
+
+TEST_F(DrawListScene, InactiveAndInvisibleRenderersAreLeftOut) {
+  auto m = std::make_shared<Material>();
+  AddRenderer("off", {0, 0, 0}, m).gameObject().SetActive(false);
+  auto clear = std::make_shared<Material>();
+  clear->SetFloat(Material::kAlpha, 0.f);
+  AddRenderer("invisible", {0, 0, 0}, clear);
+  builder.Build(scene, cam.view, cam.viewProj(), lists);
+  EXPECT_TRUE(lists.opaque.empty());
+  EXPECT_TRUE(lists.transparent.empty());
+}
+
+}  // namespace
+}  // namespace shelter::app
