@@ -1,0 +1,38 @@
+#pragma once
+// Whole-file access to the player's data folder. Progress files are never edited in place:
+// ReplaceText writes a temporary file beside the target, flushes it to the disk and renames
+// it over the target, so a crash, a kill or a full disk mid-write leaves the previous file
+// whole.
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace shelter {
+
+// A file that could not be read or written; the message names the path and the reason.
+class FileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+namespace FileStore {
+
+// Joins a folder and a file name with one separator ("" stands for the current folder).
+std::string JoinPath(std::string_view folder, std::string_view name);
+
+// True when something is at `path`, also when it cannot be read: a later read then
+// reports why instead of the caller taking the file for missing.
+bool Exists(const std::string& path);
+
+// The file's whole content; throws FileError when it cannot be read.
+std::string ReadText(const std::string& path);
+
+// Replaces the file's content atomically (creating it when missing); throws FileError and
+// leaves the previous file untouched when anything fails.
+void ReplaceText(const std::string& path, std::string_view text);
+
+// The temporary file ReplaceText writes beside `path` before renaming it.
+std::string TemporaryPathFor(const std::string& path);
+
+}  // namespace FileStore
+}  // namespace shelter

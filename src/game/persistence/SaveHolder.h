@@ -1,0 +1,99 @@
+#pragma once
+// The one store of everything kept between runs: handler guid -> record key -> record.
+// The file is read once, at the first record anybody reads or writes; from then on the
+// store only writes, whole, after publishing SaveGatherDataRequest so every savable has put
+// its current state in first. Saves come every 45 seconds, on focus loss, on quit, on
+// container teardown and when forced.
+#include "engine/core/MessageBroker.h"
+#include "engine/core/Subscription.h"
+#include "engine/di/Container.h"
+#include "game/persistence/OrderedStringMap.h"
+#include "game/persistence/SaveFileError.h"
+#include "game/persistence/SaveRecord.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace shelter {
+class Application;
+class IntervalTimers;
+}  // namespace shelter
+
+namespace shelter::game {
+
+class SaveHolder final : public IInitializable, public IDisposable {
+ public:
+  struct SaveData {
+    using RecordMap = OrderedStringMap<SaveRecord>;
+    // A map the file stored as null stays null until a record is stored under its key;
+    // looking into it is a logged fault that reads as absent.
+    using HandlerMap = OrderedStringMap<std::optional<RecordMap>>;
+
+    std::optional<HandlerMap> Data;
+
+    SaveData() : Data(HandlerMap{}) {}
+
+    template <SaveRecordType T>
+    void SetSaveData(std::string_view key, std::string_view secondaryKey, T record) {
+      Slot(key, secondaryKey) = std::move(record);
+    }
+    template <SaveRecordType T>
+    std::optional<T> GetSaveData(std::string_view key, std::string_view secondaryKey) const {
+      const SaveRecord* found = Lookup(key, secondaryKey);
+      if (!found) return std::nullopt;
+      if (const T* record = std::get_if<T>(found)) return *record;
+      return std::nullopt;
+    }
+
+   private:
+    SaveRecord& Slot(std::string_view key, std::string_view secondaryKey);
+    const SaveRecord* Lookup(std::string_view key, std::string_view secondaryKey) const;
+  };
+
+  static constexpr std::string_view kFileName = "save.txt";
+  static constexpr double kAutoSavePeriod = 45.0;
+
+  SaveHolder(Application& application, IntervalTimers& timers);
+  ~SaveHolder() override;
+  SaveHolder(const SaveHolder&) = delete;
+  SaveHolder& operator=(const SaveHolder&) = delete;
+
+  void Inject(Injector& in) { in(broker); }
+
+  void Initialize() override;
+  void Dispose() override;
+  // Gathers and writes now; a failure is logged, never thrown.
+  void ForceSave();
+
+  // Both load the file first if nobody has yet; a damaged file throws SaveFileError.
+  template <SaveRecordType T>
+  void AddSaveData(std::string_view key, std::string_view secondaryKey, T record) {
+    Load();
+    data->SetSaveData(key, secondaryKey, std::move(record));
+  }
+  template <SaveRecordType T>
+  std::optional<T> LoadSaveData(std::string_view key, std::string_view secondaryKey) {
+    Load();
+    return data->GetSaveData<T>(key, secondaryKey);
+  }
+
+  std::string SavePath() const;
+  bool IsLoaded() const { return data.has_value(); }
+  // The store as it is in memory; null until loaded.
+  const SaveData* Store() const { return data ? &*data : nullptr; }
+
+ private:
+  void Load();
+  void Save();
+  void GatherAndSave();
+
+  MessageBroker* broker = nullptr;
+  SubscriptionSet disposable;
+  std::optional<SaveData> data;
+  Application& application;
+  IntervalTimers& timers;
+};
+
+}  // namespace shelter::game
