@@ -65,6 +65,10 @@ SceneContext* StartMainScene(Scene& scene, const std::function<void()>& build) {
     context = scene.FindObjectOfType<SceneContext>(true);
     if (context) context->Install();
   } catch (...) {
+    // A scene that failed to install must not wake up half-injected: its objects go
+    // while the lifecycle is still suspended, so no hook of theirs ever runs.
+    for (std::size_t i = scene.rootCount(); i-- > 0;)
+      if (i < scene.rootCount() && !scene.root(i).dontDestroyOnLoad) scene.DestroyImmediate(scene.root(i));
     scene.ResumeLifecycle();
     throw;
   }

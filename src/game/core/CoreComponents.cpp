@@ -2,12 +2,13 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/core/MainSceneInstaller.h"
+#include "game/hero/HeroToolsDataSet.h"
 
 namespace shelter::game {
 
 void RegisterCoreComponents(ComponentRegistry& registry) {
-  // heroToolsDataSet and fader join once their types exist.
-  registry.Add<MainSceneInstaller>();
+  // fader joins once its type exists.
+  registry.Add<MainSceneInstaller>().Field("heroToolsDataSet", &MainSceneInstaller::heroToolsDataSet);
 }
 
 }  // namespace shelter::game

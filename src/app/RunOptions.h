@@ -1,0 +1,44 @@
+#pragma once
+// What one run of the game is asked to do: the `shelter` command's options.
+#include <glm/vec2.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace shelter::app {
+
+struct RunOptions {
+  std::string scenePath;  // empty: the bundled shelter
+  std::string dataDir;    // empty: the per-user data folder
+  bool headless = false;
+  std::optional<std::uint64_t> frames;
+  std::optional<double> seconds;
+  double dt = 1.0 / 60.0;
+  glm::ivec2 screen{1280, 720};
+  std::string inputPath;
+  // Script text given in memory (scenario tests); used when inputPath is empty.
+  std::optional<std::string> inputText;
+  std::optional<std::uint32_t> seed;
+  std::string dumpStatePath;
+  std::string screenshotPath;
+  std::string logPath;
+};
+
+// Exit statuses of the command.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitBadInput = 2;
+
+struct ParsedOptions {
+  RunOptions options;
+  // Set when the command ends here: --help (0, text on stdout) or a bad option (2,
+  // message on stderr).
+  std::optional<int> exitCode;
+  std::string output;
+  std::string error;
+};
+
+ParsedOptions ParseOptions(int argc, const char* const* argv);
+
+}  // namespace shelter::app

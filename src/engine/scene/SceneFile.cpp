@@ -1,0 +1,196 @@
+#include "engine/scene/SceneFile.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/scene/SceneBuilder.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace shelter {
+namespace {
+
+constexpr int kMaxIncludeDepth = 8;
+
+std::string ReadWholeFile(const std::string& path, const std::string& what) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw SceneLoadError(fmt::format("{}: cannot read the {}", path, what));
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) throw SceneLoadError(fmt::format("{}: cannot read the {}", path, what));
+  return text.str();
+}
+
+// nlohmann's message without its own prefix and position, which we give as file:line:col.
+std::string ParseProblem(const nlohmann::json::exception& e) {
+  std::string what = e.what();
+  const auto at = what.find("parse error");
+  if (at == std::string::npos) {
+    const auto bracket = what.find("] ");
+    return bracket == std::string::npos ? what : what.substr(bracket + 2);
+  }
+  const auto colon = what.find(": ", at);
+  return colon == std::string::npos ? what : what.substr(colon + 2);
+}
+
+std::string JoinPath(const std::string& folder, const std::string& file) {
+  if (folder.empty()) return file;
+  return (std::filesystem::path(folder) / file).lexically_normal().string();
+}
+
+}  // namespace
+
+std::unique_ptr<SceneFile> SceneFile::Load(const ComponentRegistry& registry, const std::string& path) {
+  const std::string text = ReadWholeFile(path, "scene file");
+  std::string folder = std::filesystem::path(path).parent_path().string();
+  if (folder.empty()) folder = ".";
+  return Parse(registry, text, path, std::move(folder));
+}
+
+std::unique_ptr<SceneFile> SceneFile::Parse(const ComponentRegistry& registry, std::string_view text, std::string name,
+                                            std::string folder) {
+  std::unique_ptr<SceneFile> file(new SceneFile(registry));
+  file->AddDocument(text, std::move(name), std::move(folder), true, 0);
+  return file;
+}
+
+void SceneFile::AddDocument(std::string_view text, std::string name, std::string folder, bool isScene, int depth) {
+  auto doc = std::make_unique<Document>();
+  doc->name = std::move(name);
+  doc->folder = std::move(folder);
+  try {
+    doc->root = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    const std::size_t offset = e.byte > 0 ? e.byte - 1 : 0;
+    throw SceneLoadError(
+        fmt::format("{}: JSON syntax error: {}", TextPosition(doc->name, text, offset), ParseProblem(e)));
+  } catch (const nlohmann::json::exception& e) {
+    // A number too large for any type is reported as out of range, with no position.
+    throw SceneLoadError(fmt::format("{}: JSON error: {}", doc->name, ParseProblem(e)));
+  }
+  const Document& ref = *doc;
+  documents_.push_back(std::move(doc));
+  const auto& root = ref.root;
+  const char* kind = isScene ? "scene file" : "template file";
+  if (!root.is_object())
+    throw SceneLoadError(fmt::format("{}: a {} holds a JSON object, got {}", ref.name, kind, DescribeJson(root)));
+  for (const auto& [key, value] : root.items()) {
+    const bool known = key == "templates" || key == "templateFiles" || (isScene && key == "objects");
+    if (!known)
+      throw SceneLoadError(fmt::format("{}: unknown top-level key \"{}\" (a {} has {})", ref.name, key, kind,
+                                       isScene ? "objects, templates, templateFiles" : "templates, templateFiles"));
+  }
+  if (isScene) {
+    const auto it = root.find("objects");
+    if (it == root.end() || !it->is_array())
+      throw SceneLoadError(fmt::format("{}: \"objects\": expected the list of the scene's objects", ref.name));
+    objects_ = &*it;
+  }
+  if (const auto it = root.find("templates"); it != root.end()) AddTemplates(ref, *it);
+  const auto includes = root.find("templateFiles");
+  if (includes == root.end()) return;
+  if (!includes->is_array())
+    throw SceneLoadError(fmt::format("{}: \"templateFiles\": expected a list of file paths", ref.name));
+  if (ref.folder.empty() && !includes->empty())
+    throw SceneLoadError(fmt::format("{}: \"templateFiles\": this file is not on disk, so it cannot name others",
+                                     ref.name));
+  if (depth >= kMaxIncludeDepth)
+    throw SceneLoadError(fmt::format("{}: template files name each other deeper than {}", ref.name, kMaxIncludeDepth));
+  for (const auto& include : *includes) {
+    if (!include.is_string())
+      throw SceneLoadError(fmt::format("{}: \"templateFiles\": expected a file path, got {}", ref.name,
+                                       DescribeJson(include)));
+    const std::string path = JoinPath(ref.folder, include.get<std::string>());
+    bool seen = false;
+    for (const auto& d : documents_) seen = seen || d->name == path;
+    if (seen) continue;  // named twice, or by two files: read once
+    const std::string includeText = ReadWholeFile(path, "template file");
+    std::string includeFolder = std::filesystem::path(path).parent_path().string();
+    AddDocument(includeText, path, includeFolder.empty() ? "." : includeFolder, false, depth + 1);
+  }
+}
+
+void SceneFile::AddTemplates(const Document& doc, const nlohmann::json& templates) {
+  if (!templates.is_object())
+    throw SceneLoadError(fmt::format("{}: \"templates\": expected an object of name: object", doc.name));
+  for (const auto& [name, node] : templates.items()) {
+    if (name.empty()) throw SceneLoadError(fmt::format("{}: \"templates\": a template needs a name", doc.name));
+    if (const auto it = templates_.find(name); it != templates_.end())
+      throw SceneLoadError(fmt::format("{}: the template \"{}\" is already defined in {}", doc.name, name,
+                                       it->second->fileName()));
+    templates_.emplace(name, std::make_unique<JsonPrefab>(*this, name, doc.name, node));
+  }
+}
+
+const JsonPrefab* SceneFile::FindTemplate(std::string_view name) const {
+  const auto it = templates_.find(name);
+  return it == templates_.end() ? nullptr : it->second.get();
+}
+
+std::vector<std::string> SceneFile::TemplateNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, prefab] : templates_) names.push_back(name);
+  return names;
+}
+
+namespace {
+
+void CollectGuids(const ComponentRegistry& registry, const std::string& file, GameObject& object,
+                  std::map<std::string, std::string, std::less<>>& seen, std::vector<std::string>& warnings) {
+  for (std::size_t i = 0; i < object.componentCount(); ++i) {
+    Component& component = object.component(i);
+    const ComponentTypeInfo* type = registry.TypeOf(component);
+    if (!type) continue;
+    for (const auto& field : type->fields.all()) {
+      if (!field.saveGuid) continue;
+      const auto& guid = *static_cast<const std::string*>(field.In(type->self(component)));
+      const std::string where = fmt::format("{}.{} of \"{}\"", type->name, field.name, object.path());
+      const auto [it, added] = seen.emplace(guid, where);
+      if (!added)
+        warnings.push_back(fmt::format("{}: {} repeats the save guid \"{}\" of {}; they share one save record", file,
+                                       where, guid, it->second));
+    }
+  }
+  for (std::size_t i = 0; i < object.childCount(); ++i) CollectGuids(registry, file, object.child(i), seen, warnings);
+}
+
+}  // namespace
+
+SceneFile::BuildResult SceneFile::Build(Scene& scene) const {
+  BuildResult result;
+  scene.SuspendLifecycle();
+  SceneBuilder builder(*this, scene, true);
+  try {
+    const auto& list = *objects_;
+    for (std::size_t i = 0; i < list.size(); ++i)
+      builder.BuildObject(list[i], name(), nullptr, fmt::format("objects[{}]", i));
+    builder.ResolveReferences();
+    // Every template is copied once now, so a broken one stops the start, not a later frame.
+    for (const auto& [templateName, prefab] : templates_) {
+      SceneBuilder check(*this, scene, true);
+      try {
+        check.BuildTemplate(*prefab, nullptr);
+        check.ResolveReferences();
+      } catch (...) {
+        check.Rollback();
+        throw;
+      }
+      check.Rollback();
+    }
+  } catch (...) {
+    builder.Rollback();
+    scene.ResumeLifecycle();
+    throw;
+  }
+  result.roots = builder.built();
+  std::map<std::string, std::string, std::less<>> guids;
+  for (GameObject* root : result.roots) CollectGuids(registry_, name(), *root, guids, result.warnings);
+  for (const auto& w : result.warnings) Log::Warning(w);
+  scene.ResumeLifecycle();
+  return result;
+}
+
+}  // namespace shelter

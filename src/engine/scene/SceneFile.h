@@ -1,0 +1,61 @@
+#pragma once
+// A scene file and the template files it names, parsed and checked against the component
+// registry. Building it creates the objects in a scene; its templates stay available to
+// Scene::Instantiate for as long as the SceneFile lives (keep it beside the scene).
+// The format is described in docs/scene-format.md.
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/JsonPrefab.h"
+#include "engine/scene/SceneLoadError.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace shelter {
+
+class SceneFile {
+ public:
+  struct Document {
+    std::string name;  // as messages name it
+    std::string folder;
+    nlohmann::json root;
+  };
+  struct BuildResult {
+    std::vector<GameObject*> roots;
+    std::vector<std::string> warnings;
+  };
+
+  // Reads `path` and the template files it names. Throws SceneLoadError.
+  static std::unique_ptr<SceneFile> Load(const ComponentRegistry& registry, const std::string& path);
+  // From text in memory, called `name` in messages. Template files are looked up in
+  // `folder`; with no folder the text may name none.
+  static std::unique_ptr<SceneFile> Parse(const ComponentRegistry& registry, std::string_view text, std::string name,
+                                          std::string folder = {});
+
+  // Creates the file's objects at the top level of `scene` with the lifecycle suspended,
+  // resolves every reference, checks that every template copies cleanly and warns about
+  // repeated save guids (also into the log). On SceneLoadError nothing is left behind.
+  BuildResult Build(Scene& scene) const;
+
+  const JsonPrefab* FindTemplate(std::string_view name) const;
+  std::vector<std::string> TemplateNames() const;
+  const std::string& name() const { return documents_.front()->name; }
+  const ComponentRegistry& registry() const { return registry_; }
+  const nlohmann::json& objects() const { return *objects_; }
+
+ private:
+  explicit SceneFile(const ComponentRegistry& registry) : registry_(registry) {}
+  void AddDocument(std::string_view text, std::string name, std::string folder, bool isScene, int depth);
+  void AddTemplates(const Document& doc, const nlohmann::json& templates);
+
+  const ComponentRegistry& registry_;
+  std::vector<std::unique_ptr<Document>> documents_;
+  std::map<std::string, std::unique_ptr<JsonPrefab>, std::less<>> templates_;
+  const nlohmann::json* objects_ = nullptr;
+};
+
+}  // namespace shelter

@@ -1,0 +1,55 @@
+#include "engine/scene/StateDump.h"
+
+#include "engine/core/Scene.h"
+
+#include <cmath>
+
+namespace shelter {
+
+StateDump::StateDump() {
+  Set("time", [](Scene& scene) { return Json(Number(scene.time().timeAsDouble())); });
+  Set("frame", [](Scene& scene) { return Json(scene.time().frameCount()); });
+  // The order the dump is read in: the hero and the economy, then the world.
+  for (const char* name : {"hero", "inventory", "toolLevel", "junk", "buildings", "levels", "chests", "tutorial",
+                           "visitors"}) {
+    const bool single = std::string_view(name) == "hero" || std::string_view(name) == "toolLevel" ||
+                        std::string_view(name) == "tutorial";
+    Set(name, [single](Scene&) { return single ? Json() : Json::array(); });
+  }
+}
+
+void StateDump::Set(std::string_view name, Section writer) {
+  for (auto& [n, w] : sections_) {
+    if (n != name) continue;
+    w = std::move(writer);
+    return;
+  }
+  sections_.emplace_back(std::string(name), std::move(writer));
+}
+
+bool StateDump::Has(std::string_view name) const {
+  for (const auto& [n, w] : sections_)
+    if (n == name) return true;
+  return false;
+}
+
+StateDump::Json StateDump::Write(Scene& scene) const {
+  Json out = Json::object();
+  for (const auto& [name, writer] : sections_) out[name] = writer(scene);
+  return out;
+}
+
+std::string StateDump::Text(Scene& scene) const {
+  return Write(scene).dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+double StateDump::Number(double value) {
+  if (!std::isfinite(value)) return 0;
+  const double rounded = std::round(value * 10000.0) / 10000.0;
+  return rounded == 0 ? 0.0 : rounded;
+}
+
+StateDump::Json StateDump::Vector(const glm::vec3& v) { return Json::array({Number(v.x), Number(v.y), Number(v.z)}); }
+StateDump::Json StateDump::Vector(const glm::vec2& v) { return Json::array({Number(v.x), Number(v.y)}); }
+
+}  // namespace shelter

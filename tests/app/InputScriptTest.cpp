@@ -1,0 +1,82 @@
+#include "app/InputScript.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace shelter::app {
+namespace {
+
+using Kind = ScriptEvent::Kind;
+using ::testing::HasSubstr;
+
+TEST(InputScriptTest, ReadsEveryEventOfTheFormat) {
+  const auto script = InputScript::Parse(
+      "# a comment line\n"
+      "\n"
+      "0.5   key right down\n"
+      "1.5   key right up\r\n"
+      "2     pointer down 400 300\n"
+      "2.1   pointer move 520.5 -3\n"
+      "2.5   pointer up 520 300   # release\n"
+      "3.0   click HUD/Canvas/Some Button#2   # spaces and '#' inside a path\n"
+      "4.0   focus lost\n"
+      "4.5   focus gained\n"
+      "#150  dump state at 6s.json\n"
+      "9.0   quit\n",
+      "in.txt");
+  const auto& e = script.events();
+  ASSERT_EQ(e.size(), 10u);
+  EXPECT_EQ(e[0].kind, Kind::Key);
+  EXPECT_EQ(e[0].key, Key::Right);
+  EXPECT_TRUE(e[0].down);
+  EXPECT_DOUBLE_EQ(e[0].time, 0.5);
+  EXPECT_EQ(e[0].line, 3);
+  EXPECT_FALSE(e[1].down);
+  EXPECT_EQ(e[2].kind, Kind::PointerDown);
+  EXPECT_EQ(e[2].point, glm::vec2(400, 300));
+  EXPECT_EQ(e[3].kind, Kind::PointerMove);
+  EXPECT_EQ(e[3].point, glm::vec2(520.5f, -3));
+  EXPECT_EQ(e[4].kind, Kind::PointerUp);
+  EXPECT_EQ(e[5].kind, Kind::Click);
+  EXPECT_EQ(e[5].text, "HUD/Canvas/Some Button#2");
+  EXPECT_EQ(e[6].kind, Kind::FocusLost);
+  EXPECT_EQ(e[7].kind, Kind::FocusGained);
+  EXPECT_EQ(e[8].kind, Kind::Dump);
+  EXPECT_TRUE(e[8].atFrame);
+  EXPECT_EQ(e[8].frame, 150u);
+  EXPECT_EQ(e[8].text, "state at 6s.json");
+  EXPECT_EQ(e[9].kind, Kind::Quit);
+}
+
+TEST(InputScriptTest, NamesTheFileAndLineOfALineItCannotRead) {
+  const std::pair<const char*, const char*> bad[] = {
+      {"soon key right down", "expected a time"},
+      {"-1 quit", "expected a time"},
+      {"#12x quit", "frame number"},
+      {"1.0", "event is missing"},
+      {"1.0 jump", "unknown event \"jump\""},
+      {"1.0 key shift down", "unknown key \"shift\""},
+      {"1.0 key left sideways", "down or up"},
+      {"1.0 pointer down 400", "two numbers"},
+      {"1.0 pointer down 400 nan", "two numbers"},
+      {"1.0 pointer tap 1 2", "pointer down, move or up"},
+      {"1.0 pointer up 1 2 3", "unexpected \"3\""},
+      {"1.0 click", "path of a UI object"},
+      {"1.0 dump", "file name"},
+      {"1.0 focus maybe", "focus lost or focus gained"},
+      {"1.0 quit now", "unexpected \"now\""},
+  };
+  for (const auto& [line, problem] : bad) {
+    try {
+      InputScript::Parse(std::string("0 quit\n# fine\n") + line + "\n", "in.txt");
+      ADD_FAILURE() << "read without an error: " << line;
+    } catch (const ScriptError& e) {
+      EXPECT_THAT(e.what(), HasSubstr("in.txt:3: ")) << line;
+      EXPECT_THAT(e.what(), HasSubstr(problem)) << line;
+      EXPECT_THAT(e.what(), HasSubstr(line)) << line;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace shelter::app

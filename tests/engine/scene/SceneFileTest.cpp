@@ -1,0 +1,316 @@
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneFile.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <glm/gtc/epsilon.hpp>
+
+namespace shelter {
+namespace {
+
+using ::testing::HasSubstr;
+
+enum class Tool { Hand, Axe, Saw };
+
+struct Level {
+  int level = 0;
+  float damage = 1.f;
+  const Prefab* model = nullptr;
+};
+
+class Other : public Component {};
+
+class Probe : public Component {
+ public:
+  int count = 3;
+  float speed = 1.5f;
+  bool flag = false;
+  std::string guid;
+  glm::vec3 offset{0.f};
+  glm::quat turn{1.f, 0.f, 0.f, 0.f};
+  Color tint = Color::White();
+  Tool tool = Tool::Hand;
+  GameObject* target = nullptr;
+  Transform* anchor = nullptr;
+  Probe* partner = nullptr;
+  WeakRef<Other> other;
+  const Prefab* effect = nullptr;
+  std::vector<Level> levels;
+  std::vector<GameObject*> points;
+
+  // What the references held when the lifecycle reached this component.
+  bool partnerSetAtAwake = false;
+  int awakeCount = 0;
+  void Awake() override {
+    ++awakeCount;
+    partnerSetAtAwake = partner != nullptr;
+  }
+};
+
+class SceneFileTest : public ::testing::Test {
+ protected:
+  SceneFileTest() : scene(app) {
+    registry.Enum<Tool>("Tool", {{"Hand", Tool::Hand}, {"Axe", Tool::Axe}, {"Saw", Tool::Saw}});
+    registry.Struct<Level>().Field("level", &Level::level).Field("damage", &Level::damage).Field("model", &Level::model);
+    registry.Add<Other>();
+    registry.Add<Probe>()
+        .Field("count", &Probe::count)
+        .Field("speed", &Probe::speed)
+        .Field("flag", &Probe::flag)
+        .SaveGuid("guid", &Probe::guid)
+        .Field("offset", &Probe::offset)
+        .Field("turn", &Probe::turn)
+        .Field("tint", &Probe::tint)
+        .Field("tool", &Probe::tool)
+        .Field("target", &Probe::target)
+        .Field("anchor", &Probe::anchor)
+        .Field("partner", &Probe::partner)
+        .Field("other", &Probe::other)
+        .Field("effect", &Probe::effect)
+        .Field("levels", &Probe::levels)
+        .Field("points", &Probe::points);
+  }
+
+  SceneFile::BuildResult Load(const std::string& text) {
+    file = SceneFile::Parse(registry, text, "test.json");
+    return file->Build(scene);
+  }
+
+  Probe& ProbeAt(const char* path) {
+    GameObject* o = scene.Find(path);
+    EXPECT_NE(o, nullptr) << path;
+    Probe* p = o ? o->GetComponent<Probe>() : nullptr;
+    EXPECT_NE(p, nullptr) << path;
+    return *p;
+  }
+
+  Application app;
+  Scene scene;
+  ComponentRegistry registry;
+  std::unique_ptr<SceneFile> file;
+};
+
+constexpr const char* kTemplates = R"("templates": {
+    "Spark": { "name": "Spark", "components": [{ "type": "Other" }] },
+    "Crate": {
+      "name": "Crate",
+      "components": [{ "type": "Probe", "count": 10, "target": "Lid", "partner": "",
+                       "levels": [{ "level": 1, "model": "Spark" }] }],
+      "children": [{ "name": "Lid", "components": [{ "type": "Other" }] }]
+    }
+  })";
+
+TEST_F(SceneFileTest, ReadsObjectsTransformsAndEveryKindOfField) {
+  Load(std::string("{") + kTemplates + R"(, "objects": [
+    { "name": "Root", "position": [1, 2, 3], "rotation": [0, 90, 0], "scale": 2,
+      "components": [{ "type": "Probe", "count": -7, "speed": 0.25, "flag": true, "guid": "g1",
+                       "offset": [1, 0, -1], "turn": [0, 0, 90], "tint": "#ff000080", "tool": "Saw",
+                       "target": "Root/Child", "anchor": ".", "partner": "Later", "other": "./Child",
+                       "effect": "Spark", "levels": [{ "level": 2, "damage": 4.5, "model": "Crate" }, {}],
+                       "points": ["Later", "Root/Child"] }],
+      "children": [{ "name": "Child", "active": false, "components": [{ "type": "Other", "enabled": false }] }] },
+    { "name": "Later", "static": true, "components": [{ "type": "Probe" }] }
+  ]})");
+
+  GameObject* root = scene.Find("Root");
+  ASSERT_NE(root, nullptr);
+  GameObject* child = scene.Find("Root/Child");
+  GameObject* later = scene.Find("Later");
+  EXPECT_TRUE(glm::all(glm::epsilonEqual(root->transform().localPosition(), glm::vec3(1, 2, 3), 1e-5f)));
+  EXPECT_TRUE(glm::all(glm::epsilonEqual(root->transform().localEulerAngles(), glm::vec3(0, 90, 0), 1e-3f)));
+  EXPECT_EQ(root->transform().localScale(), glm::vec3(2.f));
+  EXPECT_FALSE(child->activeSelf());
+  EXPECT_FALSE(child->GetComponent<Other>()->enabled());
+  EXPECT_TRUE(later->isStatic);
+
+  const Probe& p = ProbeAt("Root");
+  EXPECT_EQ(p.count, -7);
+  EXPECT_FLOAT_EQ(p.speed, 0.25f);
+  EXPECT_TRUE(p.flag);
+  EXPECT_EQ(p.guid, "g1");
+  EXPECT_EQ(p.offset, glm::vec3(1, 0, -1));
+  EXPECT_NEAR(QuatToEuler(p.turn).z, 90.f, 1e-3f);
+  EXPECT_FLOAT_EQ(p.tint.r, 1.f);
+  EXPECT_NEAR(p.tint.a, 128.f / 255.f, 1e-6f);
+  EXPECT_EQ(p.tool, Tool::Saw);
+  EXPECT_EQ(p.target, child);
+  EXPECT_EQ(p.anchor, &root->transform());
+  EXPECT_EQ(p.partner, later->GetComponent<Probe>());
+  EXPECT_EQ(p.other.Get(), child->GetComponent<Other>());
+  EXPECT_EQ(p.effect, file->FindTemplate("Spark"));
+  ASSERT_EQ(p.levels.size(), 2u);
+  EXPECT_EQ(p.levels[0].level, 2);
+  EXPECT_FLOAT_EQ(p.levels[0].damage, 4.5f);
+  EXPECT_EQ(p.levels[0].model, file->FindTemplate("Crate"));
+  EXPECT_EQ(p.levels[1].level, 0);  // struct defaults stay
+  EXPECT_EQ(p.points, (std::vector<GameObject*>{later, child}));
+  // Untouched fields keep the component's defaults.
+  EXPECT_EQ(ProbeAt("Later").count, 3);
+}
+
+TEST_F(SceneFileTest, ReferencesAreResolvedBeforeAnyComponentAwakes) {
+  Load(R"({ "objects": [
+    { "name": "A", "components": [{ "type": "Probe", "partner": "B" }] },
+    { "name": "B", "active": false, "components": [{ "type": "Probe", "partner": "A" }] }
+  ]})");
+  EXPECT_TRUE(ProbeAt("A").partnerSetAtAwake);
+  EXPECT_EQ(ProbeAt("A").awakeCount, 1);
+  // An inactive object's components wait for activation.
+  EXPECT_EQ(ProbeAt("B").awakeCount, 0);
+  scene.Find("B")->SetActive(true);
+  EXPECT_TRUE(ProbeAt("B").partnerSetAtAwake);
+}
+
+TEST_F(SceneFileTest, TemplateInstancesAreIndependentCopiesWithOverrides) {
+  Load(std::string("{") + kTemplates + R"(, "objects": [
+    { "template": "Crate", "name": "C1", "position": [5, 0, 0] },
+    { "template": "Crate", "name": "C2", "active": false,
+      "set": { "Probe": { "count": 99, "guid": "c2", "levels": [{ "level": 7 }, { "level": 8 }] },
+               "Lid/Other": { "enabled": false } },
+      "children": [{ "name": "Extra" }] }
+  ]})");
+  const Probe& c1 = ProbeAt("C1");
+  const Probe& c2 = ProbeAt("C2");
+  EXPECT_EQ(c1.count, 10);
+  EXPECT_EQ(c1.target, scene.Find("C1/Lid"));  // template paths are inside the copy
+  EXPECT_EQ(c1.partner, &c1);                  // "" is the copy's root
+  ASSERT_EQ(c1.levels.size(), 1u);
+  EXPECT_EQ(c1.levels[0].model, file->FindTemplate("Spark"));
+  EXPECT_EQ(scene.Find("C1")->transform().localPosition(), glm::vec3(5, 0, 0));
+
+  EXPECT_EQ(c2.count, 99);
+  EXPECT_EQ(c2.target, scene.Find("C2/Lid"));
+  ASSERT_EQ(c2.levels.size(), 2u);  // a list override replaces the template's list
+  EXPECT_EQ(c2.levels[1].level, 8);
+  EXPECT_EQ(c2.levels[0].model, nullptr);
+  EXPECT_FALSE(scene.Find("C2")->activeSelf());
+  EXPECT_FALSE(scene.Find("C2/Lid")->GetComponent<Other>()->enabled());
+  EXPECT_NE(scene.Find("C2/Extra"), nullptr);
+}
+
+TEST_F(SceneFileTest, TemplatesCopyAtRunTimeThroughInstantiate) {
+  Load(std::string("{") + kTemplates + R"(, "objects": [{ "name": "Pool" }]})");
+  const Prefab* crate = file->FindTemplate("Crate");
+  ASSERT_NE(crate, nullptr);
+  GameObject& a = scene.Instantiate(*crate, scene.Find("Pool"));
+  GameObject& b = scene.Instantiate(*crate, scene.Find("Pool"));
+  EXPECT_EQ(a.path(), "Pool/Crate");
+  Probe* pa = a.GetComponent<Probe>();
+  Probe* pb = b.GetComponent<Probe>();
+  ASSERT_TRUE(pa && pb);
+  EXPECT_EQ(pa->target, a.Find("Lid"));
+  EXPECT_EQ(pb->target, b.Find("Lid"));
+  EXPECT_EQ(pa->awakeCount, 1);
+}
+
+TEST_F(SceneFileTest, ListsTheDefaultsOfARegisteredType) {
+  const nlohmann::json defaults = registry.Find("Probe")->Defaults();
+  EXPECT_EQ(defaults["count"], 3);
+  EXPECT_EQ(defaults["tool"], "Hand");
+  EXPECT_EQ(defaults["target"], nullptr);
+  EXPECT_EQ(defaults["tint"], nlohmann::json::array({1.0, 1.0, 1.0, 1.0}));
+  EXPECT_EQ(defaults["levels"], nlohmann::json::array());
+}
+
+TEST_F(SceneFileTest, RepeatedSaveGuidsAreWarnedAbout) {
+  const LogCapture log;
+  const auto result = Load(R"({ "objects": [
+    { "name": "A", "components": [{ "type": "Probe", "guid": "same" }] },
+    { "name": "B", "children": [{ "name": "C", "components": [{ "type": "Probe", "guid": "same" }] }] },
+    { "name": "D", "components": [{ "type": "Probe", "guid": "unique" }] }
+  ]})");
+  ASSERT_EQ(result.warnings.size(), 1u);
+  EXPECT_THAT(result.warnings[0], HasSubstr("test.json"));
+  EXPECT_THAT(result.warnings[0], HasSubstr("\"B/C\""));
+  EXPECT_THAT(result.warnings[0], HasSubstr("\"A\""));
+  EXPECT_THAT(result.warnings[0], HasSubstr("\"same\""));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, result.warnings[0]));
+}
+
+struct BadFile {
+  const char* what;
+  const char* text;
+  std::vector<const char*> mentions;
+};
+
+class SceneFileErrorTest : public SceneFileTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(SceneFileErrorTest, NamesThePlaceAndWhatWasExpectedAndLeavesNothingBehind) {
+  const BadFile& bad = GetParam();
+  scene.CreateObject("Existing");
+  std::string message;
+  try {
+    Load(bad.text);
+  } catch (const SceneLoadError& e) {
+    message = e.what();
+  }
+  ASSERT_FALSE(message.empty()) << bad.what << ": loaded without an error";
+  if (std::getenv("SHELTER_SHOW_MESSAGES")) std::printf("%s\n", message.c_str());
+  EXPECT_THAT(message, HasSubstr("test.json")) << bad.what;
+  for (const char* m : bad.mentions) EXPECT_THAT(message, HasSubstr(m)) << bad.what;
+  ASSERT_EQ(scene.rootCount(), 1u) << bad.what;
+  EXPECT_EQ(scene.root(0).name(), "Existing");
+  EXPECT_EQ(scene.componentCount(), 0u);
+}
+
+const BadFile kBadFiles[] = {
+    {"syntax", "{ \"objects\": [\n  { \"name\": \"A\" }\n  { \"name\": \"B\" } ] }", {"test.json:3:3", "JSON syntax"}},
+    {"not an object", "[1, 2]", {"JSON object"}},
+    {"number overflow", "{ \"objects\": [], \"x\": 1e99999 }", {"number overflow"}},
+    {"no objects", "{ \"templates\": {} }", {"\"objects\""}},
+    {"top-level key", "{ \"objects\": [], \"extra\": 1 }", {"\"extra\""}},
+    {"object key", R"({ "objects": [{ "name": "A", "colour": 1 }] })", {"\"colour\"", "objects[0]"}},
+    {"unknown type", R"({ "objects": [{ "name": "A", "components": [{ "type": "Nope" }] }] })",
+     {"object \"A\"", "unknown component type", "Nope"}},
+    {"unknown field", R"({ "objects": [{ "name": "A", "components": [{ "type": "Probe", "cuont": 1 }] }] })",
+     {"object \"A\"", "component \"Probe\"", "field \"cuont\"", "count"}},
+    {"wrong type", R"({ "objects": [{ "name": "A", "children": [{ "name": "B",
+       "components": [{ "type": "Probe", "count": "three" }] }] }] })",
+     {"object \"A/B\"", "component \"Probe\"", "field \"count\"", "expected an integer", "\"three\""}},
+    {"int range", R"({ "objects": [{ "name": "A", "components": [{ "type": "Probe", "count": 3000000000 }] }] })",
+     {"field \"count\"", "integer from"}},
+    {"float range", R"({ "objects": [{ "name": "A", "components": [{ "type": "Probe", "speed": 1e300 }] }] })",
+     {"field \"speed\"", "a number"}},
+    {"enum name", R"({ "objects": [{ "name": "A", "components": [{ "type": "Probe", "tool": "Hammer" }] }] })",
+     {"field \"tool\"", "Hand, Axe, Saw"}},
+    {"colour", R"({ "objects": [{ "name": "A", "components": [{ "type": "Probe", "tint": "#12" }] }] })",
+     {"field \"tint\"", "colour"}},
+    {"nested field", R"({ "objects": [{ "name": "A", "components": [{ "type": "Probe",
+       "levels": [{}, { "level": 1, "dmg": 2 }] }] }] })",
+     {"field \"levels[1].dmg\"", "Level has no such field"}},
+    {"dangling", R"({ "objects": [{ "name": "A", "components": [{ "type": "Probe", "target": "A/Gone" }] }] })",
+     {"field \"target\"", "no object at path \"A/Gone\""}},
+    {"lacking component", R"({ "objects": [{ "name": "A", "components": [{ "type": "Probe", "partner": "B" }] },
+       { "name": "B" }] })",
+     {"field \"partner\"", "the object \"B\" has no Probe component"}},
+    {"unknown template ref", R"({ "objects": [{ "name": "A", "components": [{ "type": "Probe", "effect": "Boom" }] }] })",
+     {"field \"effect\"", "no template named \"Boom\""}},
+    {"unknown template", R"({ "objects": [{ "template": "Nope" }] })", {"no template named \"Nope\""}},
+    {"self template", R"({ "templates": { "Loop": { "template": "Loop" } }, "objects": [{ "template": "Loop" }] })",
+     {"contain itself"}},
+    {"broken unused template", R"({ "templates": { "T": { "components": [{ "type": "Probe", "target": "Gone" }] } },
+       "objects": [] })",
+     {"no object at path \"Gone\""}},
+    {"override target", R"({ "templates": { "T": { "name": "T" } },
+       "objects": [{ "template": "T", "set": { "Probe": { "count": 1 } } }] })",
+     {"has no Probe component"}},
+    {"slash in name", R"({ "objects": [{ "name": "A/B" }] })", {"contains '/'"}},
+    {"includes from memory", R"({ "templateFiles": ["x.json"], "objects": [] })", {"templateFiles"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(BadFiles, SceneFileErrorTest, ::testing::ValuesIn(kBadFiles));
+
+TEST(ComponentRegistryTest, RefusesRegistrationsAFileCouldNotUse) {
+  ComponentRegistry registry;
+  EXPECT_THROW(registry.Add<Probe>().Field("type", &Probe::count), std::logic_error);
+  ComponentRegistry other;
+  // Level is not registered as a struct, so a list of it has no codec.
+  EXPECT_THROW(other.Add<Probe>().Field("levels", &Probe::levels), std::logic_error);
+  EXPECT_THROW(other.Add<Probe>("Again"), std::logic_error);
+}
+
+}  // namespace
+}  // namespace shelter

@@ -1,0 +1,88 @@
+#include "support/Scenario.h"
+
+#include "app/GameRunner.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace shelter::test {
+namespace fs = std::filesystem;
+namespace {
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+nlohmann::ordered_json ParseDump(const std::string& text) {
+  if (text.empty()) return nullptr;
+  return nlohmann::ordered_json::parse(text, nullptr, false);
+}
+
+}  // namespace
+
+std::string ScenarioScene(const std::string& name) {
+  if (name == "shelter.json") return std::string(SHELTER_SOURCE_DIR) + "/assets/scenes/shelter.json";
+  return std::string(SHELTER_SOURCE_DIR) + "/tests/data/scenes/" + name;
+}
+
+std::string FreshFolder(const std::string& tag) {
+  static int counter = 0;
+  const fs::path dir = fs::temp_directory_path() /
+                       ("shelter-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir.string();
+}
+
+ScenarioResult Scenario::Run() const {
+  ScenarioResult result;
+  result.dataDir = dataDir.empty() ? FreshFolder("scenario") : dataDir;
+  for (const auto& [name, text] : dataFiles) std::ofstream(fs::path(result.dataDir) / name, std::ios::binary) << text;
+
+  app::RunOptions options;
+  options.scenePath = scene.empty() ? ScenarioScene("shelter.json") : scene;
+  options.dataDir = result.dataDir;
+  options.headless = true;
+  options.frames = frames;
+  options.seconds = seconds;
+  if (!frames && !seconds) options.frames = 60;
+  options.dt = dt;
+  options.screen = {screenWidth, screenHeight};
+  options.inputText = script;
+  options.seed = seed;
+
+  const LogCapture capture;
+  const app::RunResult run = app::RunGame(options);
+  result.exitCode = run.exitCode;
+  result.error = run.error;
+  result.frames = run.frames;
+  result.dump = ParseDump(run.finalDump);
+  for (const auto& [file, text] : run.scriptDumps) result.scriptDumps[file] = ParseDump(text);
+  result.save = Slurp(fs::path(result.dataDir) / "save.txt");
+  result.log = capture.Lines();
+  return result;
+}
+
+bool ScenarioResult::HasLog(std::string_view text) const { return LogCount(text) > 0; }
+
+int ScenarioResult::LogCount(std::string_view text) const {
+  int count = 0;
+  for (const auto& line : log) count += line.text == text ? 1 : 0;
+  return count;
+}
+
+std::map<std::string, std::string> ScenarioResult::DataFiles() const {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(dataDir))
+    if (entry.is_regular_file()) files[fs::relative(entry.path(), dataDir).string()] = Slurp(entry.path());
+  return files;
+}
+
+}  // namespace shelter::test

@@ -1,0 +1,67 @@
+#pragma once
+// Runs a scene headless in this process, as `shelter --headless` would, and hands back
+// what a scenario test asserts on: the state dump, the save file and the log.
+//
+//   Scenario s;
+//   s.scene = ScenarioScene("shelter.json");        // or any path
+//   s.script = "0.5 key right down\n1.5 key right up\n";
+//   s.seconds = 3;
+//   const ScenarioResult r = s.Run();
+//   ASSERT_EQ(r.exitCode, 0) << r.error;
+//   EXPECT_EQ(r.dump["frame"], 180);
+//   EXPECT_TRUE(r.HasLog("Auto save"));
+#include "engine/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace shelter::test {
+
+struct ScenarioResult {
+  int exitCode = 0;
+  std::string error;
+  // The state at the end of the run (null when the run did not get that far).
+  nlohmann::ordered_json dump;
+  // States written by the script's `dump` lines, by file name as the script wrote it.
+  std::map<std::string, nlohmann::ordered_json> scriptDumps;
+  // The save file after the run; empty when none was written.
+  std::string save;
+  std::vector<LogLine> log;
+  std::string dataDir;
+  std::uint64_t frames = 0;
+
+  bool HasLog(std::string_view text) const;
+  int LogCount(std::string_view text) const;
+  // Every file of the data folder, by name, for comparing two runs.
+  std::map<std::string, std::string> DataFiles() const;
+};
+
+struct Scenario {
+  std::string scene;   // path; empty: the bundled shelter
+  std::string script;  // input script text
+  std::optional<std::uint64_t> frames;
+  std::optional<double> seconds;
+  double dt = 1.0 / 60.0;
+  std::uint32_t seed = 1;
+  int screenWidth = 1280;
+  int screenHeight = 720;
+  // Files put into the data folder before the run (e.g. a save file).
+  std::map<std::string, std::string> dataFiles;
+  // A data folder to use as it is; empty: a fresh folder of its own per run.
+  std::string dataDir;
+
+  // Runs with `frames` (or `seconds`); with neither, 60 frames.
+  ScenarioResult Run() const;
+};
+
+// A scene file under tests/data/scenes/, or "shelter.json" for the bundled one.
+std::string ScenarioScene(const std::string& name);
+// A fresh empty folder under the system's temporary folder.
+std::string FreshFolder(const std::string& tag);
+
+}  // namespace shelter::test
