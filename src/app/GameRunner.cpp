@@ -9,10 +9,12 @@
 #include "engine/di/Container.h"
 #include "engine/di/Context.h"
 #include "engine/input/InputState.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/StateDump.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameStartup.h"
+#include "game/services/HapticFeedbackService.h"
 
 #include <fmt/format.h>
 
@@ -172,6 +174,14 @@ bool LimitReached(const RunOptions& o, const Scene& scene) {
   return scene.app().quitRequested();
 }
 
+// Installs the run's preference store and puts the in-memory one back afterwards.
+struct PreferencesGuard {
+  explicit PreferencesGuard(Preferences& p) { Preferences::SetCurrent(&p); }
+  ~PreferencesGuard() { Preferences::SetCurrent(nullptr); }
+  PreferencesGuard(const PreferencesGuard&) = delete;
+  PreferencesGuard& operator=(const PreferencesGuard&) = delete;
+};
+
 void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result) {
   const LogFileGuard logFile(o.logPath);
   const std::optional<InputScript> script = LoadScript(o);
@@ -191,10 +201,16 @@ void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result)
   Random::Global().Seed(seed);
   InputState& input = scene.System<InputState>();
 
+  // The player's preferences live in the data folder for the whole run.
+  Preferences preferences(dataDir);
+  const PreferencesGuard installed(preferences);
+
   game::OnProcessStart(scene);
   try {
     file = SceneFile::Load(SharedRegistry(), scenePath);
     StartMainScene(scene, [&] { file->Build(scene); });
+    // Haptics initialise once the first scene has loaded.
+    game::HapticFeedbackService::Initialize();
   } catch (const SceneLoadError& e) {
     throw RunStop{kExitBadInput, e.what()};
   } catch (const InjectionError& e) {
