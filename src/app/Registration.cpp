@@ -1,11 +1,18 @@
 #include "app/Registration.h"
 
+#include "engine/animation/AnimationComponents.h"
+#include "engine/camera/CameraComponents.h"
 #include "engine/di/DiComponents.h"
+#include "engine/particles/ParticlesComponents.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/StateDump.h"
 #include "game/core/CoreComponents.h"
 #include "game/buildings/WorldControlComponents.h"
 #include "game/hero/HeroComponents.h"
+#include "game/persistence/PersistenceComponents.h"
 #include "game/junk/JunkComponents.h"
 
 namespace shelter::app {
@@ -13,7 +20,14 @@ namespace shelter::app {
 void RegisterComponents(ComponentRegistry& registry) {
   // Engine modules first: game types may use their structs and enums.
   RegisterDiComponents(registry);
+  RegisterRenderComponents(registry);
+  RegisterAnimationComponents(registry);
+  RegisterCameraComponents(registry);
+  RegisterPhysicsComponents(registry);
+  RegisterParticlesComponents(registry);
+  RegisterUiComponents(registry);
   game::RegisterCoreComponents(registry);
+  game::RegisterPersistenceComponents(registry);
   game::RegisterHeroComponents(registry);
   game::RegisterJunkComponents(registry);
   game::RegisterWorldControlComponents(registry);
@@ -22,6 +36,7 @@ void RegisterComponents(ComponentRegistry& registry) {
 void RegisterDumpSections(StateDump& dump) {
   // Subsystems replace their sections here as they land (hero, inventory, junk, ...).
   game::RegisterHeroDumpSections(dump);
+  game::RegisterPersistenceDumpSections(dump);
   game::RegisterJunkDumpSections(dump);
 }
 

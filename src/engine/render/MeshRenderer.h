@@ -17,6 +17,7 @@
 
 namespace shelter {
 
+class ComponentRegistry;
 class Outline;
 class RenderWorld;
 
@@ -57,6 +58,9 @@ class MeshRenderer : public Component {
   void OnDisable() override;
 
  private:
+  // Scene files set the material slots directly.
+  friend void RegisterRenderComponents(ComponentRegistry& registry);
+
   std::vector<std::shared_ptr<Material>> materials_;
   bool ownMaterial_ = false;
   RenderWorld* world_ = nullptr;

@@ -107,6 +107,10 @@ class ComponentType {
   ComponentType(ComponentRegistry& registry, ComponentTypeInfo& info) : registry_(registry), info_(info) {}
   template <class V, class B>
   ComponentType& Field(std::string name, V B::*member);
+  // A field read by a codec of its own instead of its type's (flags kept in an integer);
+  // the codec must outlive the registry.
+  template <class V, class B>
+  ComponentType& Field(std::string name, V B::*member, const FieldCodec& codec);
   template <class B>
   ComponentType& SaveGuid(std::string name, std::string B::*member) {
     Field(std::move(name), member);
@@ -276,6 +280,16 @@ ComponentType<T>& ComponentType<T>::Field(std::string name, V B::*member) {
     throw std::logic_error("\"" + name + "\" is a reserved key of a component in a scene file");
   if (info_.fields.Find(name)) throw std::logic_error(info_.name + " registers the field \"" + name + "\" twice");
   info_.fields.Add(MakeField<T>(std::move(name), registry_.template CodecOf<V>(), member));
+  return *this;
+}
+
+template <class T>
+template <class V, class B>
+ComponentType<T>& ComponentType<T>::Field(std::string name, V B::*member, const FieldCodec& codec) {
+  if (name == "type" || name == "enabled")
+    throw std::logic_error("\"" + name + "\" is a reserved key of a component in a scene file");
+  if (info_.fields.Find(name)) throw std::logic_error(info_.name + " registers the field \"" + name + "\" twice");
+  info_.fields.Add(MakeField<T>(std::move(name), codec, member));
   return *this;
 }
 

@@ -1,5 +1,6 @@
 #include "game/hero/HeroComponents.h"
 
+#include "engine/animation/AnimationComponents.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/core/Scene.h"
 #include "engine/di/Context.h"
@@ -56,6 +57,8 @@ StateDump::Json ToolLevelSection(Scene& scene) {
 }  // namespace
 
 void RegisterHeroComponents(ComponentRegistry& registry) {
+  // The clip fields need the clip codec; a registry of the hero alone (tests) brings it.
+  if (!registry.Find("ClipLibrary")) RegisterAnimationComponents(registry);
   registry.Enum<HeroToolTypeId>("HeroToolTypeId", {kToolNames[0], kToolNames[1], kToolNames[2], kToolNames[3],
                                                    kToolNames[4], kToolNames[5], kToolNames[6]});
   registry.Struct<HeroToolInfo>("HeroToolInfo")
@@ -71,9 +74,11 @@ void RegisterHeroComponents(ComponentRegistry& registry) {
       .Field("FastTapMaxDelta", &PlayerInput::FastTapMaxDelta);
   registry.Add<CharacterAnimationController>().Field("animationPlayer",
                                                      &CharacterAnimationController::animationPlayer);
-  // The run and idle clips join once the scene format can name clips.
+  // The clips are named, so every hero shares the ones in the scene's clip library.
   registry.Add<MovementMechanic>()
       .Field("TorqueSpeed", &MovementMechanic::TorqueSpeed)
+      .Field("movementAnimation", &MovementMechanic::movementAnimation)
+      .Field("idleAnimation", &MovementMechanic::idleAnimation)
       .Field("moveSpeed", &MovementMechanic::moveSpeed)
       .Field("controlVectorRotation", &MovementMechanic::controlVectorRotation);
   registry.Add<Location>();

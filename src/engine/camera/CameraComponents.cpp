@@ -1,0 +1,25 @@
+#include "engine/camera/CameraComponents.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace shelter {
+
+void RegisterCameraComponents(ComponentRegistry& registry) {
+  registry.Add<Camera>()
+      .Field("fieldOfView", &Camera::fieldOfView)
+      .Field("nearClipPlane", &Camera::nearClipPlane)
+      .Field("farClipPlane", &Camera::farClipPlane)
+      .Field("isMain", &Camera::isMain);
+  registry.Add<CameraBrain>().Field("blendTime", &CameraBrain::blendTime);
+  registry.Add<VirtualCamera>()
+      .Field("priority", &VirtualCamera::priority)
+      .Field("follow", &VirtualCamera::follow)
+      .Field("lookAt", &VirtualCamera::lookAt)
+      .Field("followOffset", &VirtualCamera::followOffset)
+      .Field("damping", &VirtualCamera::damping);
+}
+
+}  // namespace shelter
