@@ -53,20 +53,21 @@ TEST(FirstAreaTest, WalkingToGrassCleansItWithTheScytheAndTheSaveKeepsItCleared)
   first.script =
       "0.2 key right down\n"
       "0.7 key right up\n"
-      "1.2 dump " + workingDump + "\n";
+      "1.7 dump " + workingDump + "\n";
   first.seconds = 5;
   const ScenarioResult r = first.Run();
   ASSERT_EQ(r.exitCode, 0) << r.error;
 
   // Standing still beside the grass starts the interaction with the highest damage: the
-  // scythe (3.5 per second) rather than the bare hand (2).
+  // scythe (3.5 per second) rather than the bare hand (2). It hits once per one-second
+  // swing, at the middle of the clip, so half a second after the first hit the grass has
+  // taken exactly one swing's worth.
   ASSERT_TRUE(r.scriptDumps.contains(workingDump));
   const auto& working = r.scriptDumps.at(workingDump);
   EXPECT_EQ(working["hero"]["activeTool"], "Scythe");
   const auto* grassWhileWorking = JunkAt(working, "Junk/Grass 1");
   ASSERT_NE(grassWhileWorking, nullptr);
-  EXPECT_LT((*grassWhileWorking)["hp"].get<double>(), 6.0);
-  EXPECT_GT((*grassWhileWorking)["hp"].get<double>(), 0.0);
+  EXPECT_NEAR((*grassWhileWorking)["hp"].get<double>(), 6.0 - 3.5, 1e-3);
 
   const auto* grass = JunkAt(r.dump, "Junk/Grass 1");
   ASSERT_NE(grass, nullptr);
