@@ -5,6 +5,7 @@
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/animation/ClipLibrary.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene/NamedAssetField.h"
 #include "engine/scene/ComponentRegistry.h"
 
 #include <fmt/format.h>
@@ -53,22 +54,8 @@ class ClipCodec final : public FieldCodec {
   }
 
   void Read(const nlohmann::json& v, void* field, ReadSite& site) const override {
-    auto& out = *static_cast<std::shared_ptr<const AnimationClip>*>(field);
-    if (v.is_null()) {
-      out = nullptr;
-    } else if (v.is_string()) {
-      out = nullptr;
-      const std::string name = v.get<std::string>();
-      GameObject* holder = site.holder();
-      site.Defer([&out, name, holder](const ReadSite& at) {
-        if (holder) out = ClipLibrary::FindIn(holder->scene(), name);
-        if (!out) at.FailText(fmt::format("no animation clip named \"{}\" in a ClipLibrary of the scene", name));
-      });
-    } else if (v.is_object()) {
-      out = ReadInline(v, site);
-    } else {
-      site.Fail(Expected(), v);
-    }
+    ReadNamedAsset<ClipLibrary>(v, *static_cast<std::shared_ptr<const AnimationClip>*>(field), site, Expected(), "animation clip",
+                       [this](const nlohmann::json& value, ReadSite& at) { return ReadInline(value, at); });
   }
 
   nlohmann::json Write(const void* field) const override {

@@ -5,6 +5,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
+#include "engine/scene/NamedAssetField.h"
 #include "engine/scene/ComponentRegistry.h"
 
 #include <fmt/format.h>
@@ -112,22 +113,8 @@ class MaterialCodec final : public FieldCodec {
   }
 
   void Read(const nlohmann::json& v, void* field, ReadSite& site) const override {
-    auto& out = *static_cast<std::shared_ptr<Material>*>(field);
-    if (v.is_null()) {
-      out = nullptr;
-    } else if (v.is_string()) {
-      out = nullptr;
-      const std::string name = v.get<std::string>();
-      GameObject* holder = site.holder();
-      site.Defer([&out, name, holder](const ReadSite& at) {
-        if (holder) out = MaterialLibrary::FindIn(holder->scene(), name);
-        if (!out) at.FailText(fmt::format("no material named \"{}\" in a MaterialLibrary of the scene", name));
-      });
-    } else if (v.is_object()) {
-      out = ReadInline(v, site);
-    } else {
-      site.Fail(Expected(), v);
-    }
+    ReadNamedAsset<MaterialLibrary>(v, *static_cast<std::shared_ptr<Material>*>(field), site, Expected(), "material",
+                       [this](const nlohmann::json& value, ReadSite& at) { return ReadInline(value, at); });
   }
 
   nlohmann::json Write(const void* field) const override {
