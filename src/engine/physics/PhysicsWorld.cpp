@@ -599,6 +599,10 @@ struct PhysicsWorld::Impl {
       Transform& tr = rb.transform();
       if (p != tr.position() || q != tr.rotation()) tr.SetPositionAndRotation(p, q);
       b->version = tr.worldVersion();
+      // Colliders on the body's own object moved with it, not by code: without this every
+      // step would take them for moved and re-check their attachment.
+      for (ColliderEntry* c : b->solids)
+        if (&c->collider->transform() == &tr) c->version = b->version;
     }
     // Queries between steps see where the bodies are now, not where they started.
     world->updateAabbs();
