@@ -6,6 +6,7 @@
 #include "engine/animation/ClipLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/NamedAssetField.h"
+#include "engine/scene/ObjectValue.h"
 #include "engine/scene/ComponentRegistry.h"
 
 #include <fmt/format.h>
@@ -15,17 +16,6 @@
 
 namespace shelter {
 namespace {
-
-template <class V>
-void ReadMember(const FieldCodec& codec, const nlohmann::json& value, std::string_view key, V& out, ReadSite& site) {
-  site.Push(key);
-  codec.Read(value, &out, site);
-  site.Pop();
-}
-
-[[noreturn]] void UnknownMember(ReadSite& site, std::string_view what, const std::string& key, std::string_view known) {
-  site.FailText(fmt::format("{} has no member \"{}\" (its members: {})", what, key, known));
-}
 
 bool Finite(const nlohmann::json& v) { return v.is_number() && std::isfinite(v.get<double>()); }
 

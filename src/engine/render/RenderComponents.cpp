@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/scene/NamedAssetField.h"
+#include "engine/scene/ObjectValue.h"
 #include "engine/scene/ComponentRegistry.h"
 
 #include <fmt/format.h>
@@ -15,19 +16,6 @@
 
 namespace shelter {
 namespace {
-
-// Reads one member of an object value with the codec of its type, so a bad member gets
-// the same message a bad field would, with the member's name in the field's place.
-template <class V>
-void ReadMember(const FieldCodec& codec, const nlohmann::json& value, std::string_view key, V& out, ReadSite& site) {
-  site.Push(key);
-  codec.Read(value, &out, site);
-  site.Pop();
-}
-
-[[noreturn]] void UnknownMember(ReadSite& site, std::string_view what, const std::string& key, std::string_view known) {
-  site.FailText(fmt::format("{} has no member \"{}\" (its members: {})", what, key, known));
-}
 
 // A primitive shape: {"kind": "Capsule", "radius": 0.3, "height": 1.6}, or just its kind.
 class MeshCodec final : public FieldCodec {
