@@ -30,6 +30,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -85,6 +86,10 @@ void BM_RenderShelter(benchmark::State& state) {
 
   Application app;
   app.screenSize = glm::vec2(kSize);
+  // The scene saves when it is torn down: into a folder of its own, not the working one.
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / "shelter-render-bench";
+  std::filesystem::create_directories(data);
+  app.persistentDataPath = data.string();
   std::unique_ptr<SceneFile> file;  // its templates outlive the scene's objects
   Scene scene(app);
   game::OnProcessStart(scene);
