@@ -65,11 +65,13 @@ struct Slabs {
   }
 };
 
+#ifndef SHELTER_PLAIN_COMPONENT_HEAP
 // Never destroyed: components may outlive static destruction order at process exit.
 Slabs& TheSlabs() {
   static Slabs* slabs = new Slabs();
   return *slabs;
 }
+#endif
 
 }  // namespace
 

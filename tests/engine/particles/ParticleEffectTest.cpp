@@ -163,7 +163,9 @@ TEST_F(ParticlesTest, LoopingRestartsTheCycleAndItsBursts) {
     Run(0.4f);
     EXPECT_EQ(fx.particleCount(), c.countAfterSecondStart) << "looping " << c.looping;
     EXPECT_EQ(fx.IsPlaying(), c.playing);
-    if (c.looping) EXPECT_LT(fx.time(), 0.2f);
+    if (c.looping) {
+      EXPECT_LT(fx.time(), 0.2f);
+    }
     scene.Destroy(fx.gameObject());
     scene.Frame(kFrame);
   }

@@ -82,7 +82,9 @@ TEST(RichText, ReadsColours) {
     SCOPED_TRACE(c.text);
     Color out;
     EXPECT_EQ(RichText::ParseColor(c.text, out), c.ok);
-    if (c.ok) EXPECT_EQ(out, c.color);
+    if (c.ok) {
+      EXPECT_EQ(out, c.color);
+    }
   }
 }
 

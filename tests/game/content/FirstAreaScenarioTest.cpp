@@ -73,8 +73,11 @@ TEST(FirstAreaTest, WalkingToGrassCleansItWithTheScytheAndTheSaveKeepsItCleared)
   ASSERT_NE(grass, nullptr);
   EXPECT_EQ((*grass)["hp"], 0.0);
   EXPECT_FALSE((*grass)["active"].get<bool>());
-  for (const auto& j : r.dump["junk"])
-    if (j["path"] != "Junk/Grass 1") EXPECT_TRUE(j["active"].get<bool>()) << j["path"];
+  for (const auto& j : r.dump["junk"]) {
+    if (j["path"] != "Junk/Grass 1") {
+      EXPECT_TRUE(j["active"].get<bool>()) << j["path"];
+    }
+  }
   EXPECT_EQ(r.dump["inventory"], nlohmann::ordered_json::parse(R"([{ "type": 0, "count": 3 }])"));
   EXPECT_EQ(r.dump["hero"]["activeTool"], nullptr);
   EXPECT_TRUE(r.dump["hero"]["freeRoaming"].get<bool>());
