@@ -281,15 +281,15 @@ void Scene::TearDown(Component& c) {
   }
 }
 
-void Scene::Forget(std::vector<GameObject*>& objects, std::vector<Component*>& components) {
-  (void)objects;
+// Drops components marked for destruction from the frame lists; `removed` of them go.
+void Scene::Forget(std::size_t removed) {
   auto gone = [](Component* c) { return c == nullptr || c->destroyQueued_; };
   std::erase_if(updaters_, gone);
   std::erase_if(fixedUpdaters_, gone);
   std::erase_if(lateUpdaters_, gone);
   std::erase_if(startQueue_, gone);
   std::erase_if(pending_, gone);
-  componentCount_ -= components.size();
+  componentCount_ -= removed;
 }
 
 namespace {
@@ -313,9 +313,7 @@ void Scene::ProcessDestroys() {
       c->destroyQueued_ = true;
       c->RefreshRunnable();
       TearDown(*c);
-      std::vector<GameObject*> none;
-      std::vector<Component*> one{c};
-      Forget(none, one);
+      Forget(1);
       auto& list = c->gameObject_->components_;
       std::erase_if(list, [c](const auto& owned) { return owned.get() == c; });
     }
@@ -328,17 +326,13 @@ void Scene::ProcessDestroys() {
 }
 
 void Scene::DestroyImmediate(GameObject& object) {
-  if (object.destroyQueued_ && !tearingDown_) {
-    // Already being torn down by an enclosing destroy.
-  }
   object.destroyQueued_ = true;
   if (object.activeInHierarchy_) Propagate(object, false);
   TearDown(object);
   std::vector<Component*> components;
   Collect(object, components);
   MarkForDestroy(object);
-  std::vector<GameObject*> none;
-  Forget(none, components);
+  Forget(components.size());
   auto& siblings = SiblingsOf(object);
   auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& o) { return o.get() == &object; });
   if (it != siblings.end()) {

@@ -142,7 +142,7 @@ class Scene {
   void MarkForDestroy(GameObject& object);
   void TearDown(GameObject& object);
   void TearDown(Component& component);
-  void Forget(std::vector<GameObject*>& objects, std::vector<Component*>& components);
+  void Forget(std::size_t removed);
   void AddSystem(std::type_index type, std::unique_ptr<SceneSystem> system);
   std::vector<std::unique_ptr<GameObject>>& SiblingsOf(GameObject& object);
 
@@ -162,7 +162,6 @@ class Scene {
   std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems_;
   Multicast<> beforeUnload_;
   std::function<void(Component&)> injector_;
-  std::uint64_t nextOrder_ = 0;
   std::uintptr_t nextKey_ = 0;
   std::size_t componentCount_ = 0;
   int suspended_ = 0;
