@@ -62,6 +62,8 @@ endforeach()
 if(TARGET shelter_physics)
   shelter_link(physics PUBLIC ${BULLET_LIBRARIES})
 endif()
+# The background file writer runs a thread of its own.
+shelter_link(platform PUBLIC Threads::Threads)
 
 add_library(shelter_engine INTERFACE)
 target_link_libraries(shelter_engine INTERFACE ${SHELTER_ENGINE_LIBS})

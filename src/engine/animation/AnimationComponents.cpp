@@ -143,7 +143,10 @@ class ClipCodec final : public FieldCodec {
     if (!t.is_object()) site.Fail("a track: an object with a path and position, rotation or scale keys", t);
     const std::string path = PathOf(t, site);
     clip.Track(path);
-    for (const auto& [key, keys] : t.items()) {
+    for (const auto& member : t.items()) {
+      // Plain references, not a structured binding: clang 14 cannot capture those.
+      const std::string& key = member.key();
+      const nlohmann::json& keys = member.value();
       if (key == "path") continue;
       if (key != "position" && key != "rotation" && key != "scale")
         UnknownMember(site, "a track", key, "path, position, rotation, scale");

@@ -34,6 +34,7 @@ Scene::~Scene() {
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
   auto owned = std::make_unique<GameObject>(*this, std::move(name));
   GameObject& ref = *owned;
+  ++hierarchyVersion_;
   ref.parent_ = parent;
   ref.activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
   if (parent) {
@@ -74,6 +75,7 @@ void Scene::Attach(GameObject& object, Component& c) {
   c.transform_ = &object.transform_;
   c.scene_ = this;
   ++componentCount_;
+  ++hierarchyVersion_;
   if (c.hooks_ & kHookUpdate) updaters_.push_back(&c);
   if (c.hooks_ & kHookFixedUpdate) fixedUpdaters_.push_back(&c);
   if (c.hooks_ & kHookLateUpdate) lateUpdaters_.push_back(&c);
@@ -180,6 +182,7 @@ void Scene::Reparent(GameObject& object, GameObject* newParent) {
   if (it == from.end()) return;
   auto owned = std::move(*it);
   from.erase(it);
+  ++hierarchyVersion_;
   object.parent_ = newParent;
   SiblingsOf(object).push_back(std::move(owned));
   const bool parentActive = newParent ? newParent->activeInHierarchy_ : true;
@@ -257,6 +260,7 @@ void Scene::Destroy(Component& component) {
 }
 
 void Scene::MarkForDestroy(GameObject& object) {
+  ++hierarchyVersion_;
   object.destroyQueued_ = true;
   for (auto& c : object.components_) {
     c->destroyQueued_ = true;
@@ -311,6 +315,7 @@ void Scene::ProcessDestroys() {
       Component* c = ref.Get();
       if (!c || c->destroyQueued_) continue;
       c->destroyQueued_ = true;
+      ++hierarchyVersion_;
       c->RefreshRunnable();
       TearDown(*c);
       Forget(1);
@@ -326,6 +331,7 @@ void Scene::ProcessDestroys() {
 }
 
 void Scene::DestroyImmediate(GameObject& object) {
+  ++hierarchyVersion_;
   object.destroyQueued_ = true;
   if (object.activeInHierarchy_) Propagate(object, false);
   TearDown(object);

@@ -122,6 +122,9 @@ class Scene {
   }
 
   std::size_t componentCount() const { return componentCount_; }
+  // Changes whenever an object or a component is added, moved to another parent or marked
+  // for destruction, so a cached search of the hierarchy knows when it is stale.
+  std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
  private:
   friend class GameObject;
@@ -164,6 +167,7 @@ class Scene {
   std::function<void(Component&)> injector_;
   std::uintptr_t nextKey_ = 0;
   std::size_t componentCount_ = 0;
+  std::uint64_t hierarchyVersion_ = 0;
   int suspended_ = 0;
   bool listsDirty_ = false;
   bool tearingDown_ = false;

@@ -34,7 +34,10 @@ const SaveRecord* SaveHolder::SaveData::Lookup(std::string_view key, std::string
   return (*records)->Find(secondaryKey);
 }
 
-SaveHolder::SaveHolder(Application& application, IntervalTimers& timers) : application(application), timers(timers) {}
+SaveHolder::SaveHolder(Application& application, IntervalTimers& timers)
+    : writer([](const std::string& what) { Log::Errorf("Save failed: {}", what); }),
+      application(application),
+      timers(timers) {}
 
 SaveHolder::~SaveHolder() = default;
 
@@ -68,14 +71,18 @@ void SaveHolder::Initialize() {
 void SaveHolder::Dispose() {
   GatherAndSave();
   disposable.Dispose();
+  writer.Wait();
 }
+
+void SaveHolder::WaitForWrites() { writer.Wait(); }
 
 void SaveHolder::ForceSave() {
   Log::Info("Forced save");
   GatherAndSave();
 }
 
-// Every trigger ends here: an error is logged and the next trigger writes the whole file.
+// Every trigger ends here: an error is logged (a failed write by the writer thread) and the
+// next trigger writes the whole file.
 void SaveHolder::GatherAndSave() {
   try {
     broker->Publish(SaveGatherDataRequest{});
@@ -103,7 +110,9 @@ void SaveHolder::Load() {
 
 void SaveHolder::Save() {
   if (!data) return;
-  FileStore::ReplaceText(SavePath(), SaveSerializer::Write(*data));
+  text.clear();
+  SaveSerializer::WriteTo(text, *data);
+  writer.Submit(SavePath(), text);
 }
 
 }  // namespace shelter::game

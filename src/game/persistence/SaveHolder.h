@@ -4,9 +4,14 @@
 // store only writes, whole, after publishing SaveGatherDataRequest so every savable has put
 // its current state in first. Saves come every 45 seconds, on focus loss, on quit, on
 // container teardown and when forced.
+//
+// A save gathers and serialises on the caller's thread, then leaves the durable file
+// replacement to a writer thread, so no frame waits on the disk. The teardown save waits
+// for it: when the container is gone, the file is on the disk.
 #include "engine/core/MessageBroker.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/Container.h"
+#include "engine/platform/BackgroundFileWriter.h"
 #include "game/persistence/OrderedStringMap.h"
 #include "game/persistence/SaveFileError.h"
 #include "game/persistence/SaveRecord.h"
@@ -64,8 +69,10 @@ class SaveHolder final : public IInitializable, public IDisposable {
 
   void Initialize() override;
   void Dispose() override;
-  // Gathers and writes now; a failure is logged, never thrown.
+  // Gathers and hands the file to the writer now; a failure is logged, never thrown.
   void ForceSave();
+  // Returns once every save so far is on the disk (or has failed and been logged).
+  void WaitForWrites();
 
   // Both load the file first if nobody has yet; a damaged file throws SaveFileError.
   template <SaveRecordType T>
@@ -92,6 +99,10 @@ class SaveHolder final : public IInitializable, public IDisposable {
   MessageBroker* broker = nullptr;
   SubscriptionSet disposable;
   std::optional<SaveData> data;
+  // The file's text, kept between saves so a large store is not re-allocated (and its pages
+  // faulted in again) on every save.
+  std::string text;
+  BackgroundFileWriter writer;
   Application& application;
   IntervalTimers& timers;
 };

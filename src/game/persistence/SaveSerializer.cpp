@@ -1,5 +1,7 @@
 #include "game/persistence/SaveSerializer.h"
 
+#include "game/persistence/OrderedJsonParser.h"
+
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
@@ -41,10 +43,13 @@ class JsonWriter {
   explicit JsonWriter(std::string& out) : out_(out) {}
 
   void BeginObject() { Open('{'); }
+  // Tags and member names are our own constants, plain ASCII that needs no escaping.
   void BeginObject(std::string_view tag) {
     Open('{');
-    Key(kTypeKey);
-    String(tag);
+    NextLine();
+    out_ += "\"$type\": \"";
+    out_ += tag;
+    out_ += '"';
   }
   void EndObject() { Close('}'); }
   void BeginArray() { Open('['); }
@@ -54,6 +59,12 @@ class JsonWriter {
     NextLine();
     String(key);
     out_ += ": ";
+  }
+  void Field(std::string_view name) {
+    NextLine();
+    out_ += '"';
+    out_ += name;
+    out_ += "\": ";
   }
   void Element() { NextLine(); }
 
@@ -114,7 +125,7 @@ class JsonWriter {
  private:
   void Open(char bracket) {
     out_ += bracket;
-    empty_.push_back(true);
+    empty_.push_back(1);
   }
   void Close(char bracket) {
     const bool wasEmpty = empty_.back();
@@ -124,7 +135,7 @@ class JsonWriter {
   }
   void NextLine() {
     if (!empty_.back()) out_ += ',';
-    empty_.back() = false;
+    empty_.back() = 0;
     Indent();
   }
   void Indent() {
@@ -151,12 +162,13 @@ class JsonWriter {
 
   // Printable ASCII other than the quote and the backslash goes out as it is, in one append.
   static std::size_t PlainRun(std::string_view text, std::size_t from) {
+    static constexpr auto kPlain = [] {
+      std::array<bool, 256> plain{};
+      for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+      return plain;
+    }();
     std::size_t i = from;
-    while (i < text.size()) {
-      const auto c = static_cast<unsigned char>(text[i]);
-      if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') break;
-      ++i;
-    }
+    while (i < text.size() && kPlain[static_cast<unsigned char>(text[i])]) ++i;
     return i - from;
   }
 
@@ -217,7 +229,8 @@ class JsonWriter {
   }
 
   std::string& out_;
-  std::vector<bool> empty_;
+  // One flag per open object or array: nothing written in it yet.
+  std::vector<std::uint8_t> empty_;
 };
 
 float SqrMagnitude(glm::vec3 v) { return v.x * v.x + v.y * v.y + v.z * v.z; }
@@ -237,29 +250,29 @@ using VectorPath = std::array<glm::vec3, kMaxVectorChain>;
 void WriteVector(JsonWriter& w, glm::vec3 v, VectorPath& path, std::size_t depth) {
   path[depth] = v;
   w.BeginObject(SaveSerializer::kVectorTag);
-  w.Key("x");
+  w.Field("x");
   w.Float(v.x);
-  w.Key("y");
+  w.Field("y");
   w.Float(v.y);
-  w.Key("z");
+  w.Field("z");
   w.Float(v.z);
   const glm::vec3 normalized = Normalized(v);
   bool onPath = depth + 1 >= path.size();
   for (std::size_t i = 0; i <= depth && !onPath; ++i) onPath = SameVector(path[i], normalized);
   if (!onPath) {
-    w.Key("normalized");
+    w.Field("normalized");
     WriteVector(w, normalized, path, depth + 1);
   }
-  w.Key("magnitude");
+  w.Field("magnitude");
   w.Float(Magnitude(v));
-  w.Key("sqrMagnitude");
+  w.Field("sqrMagnitude");
   w.Float(SqrMagnitude(v));
   w.EndObject();
 }
 
 void WriteBoolRecord(JsonWriter& w, std::string_view tag, std::string_view field, bool value) {
   w.BeginObject(tag);
-  w.Key(field);
+  w.Field(field);
   w.Bool(value);
   w.EndObject();
 }
@@ -269,9 +282,9 @@ void WriteItems(JsonWriter& w, const std::vector<InventoryItem>& items) {
   for (const InventoryItem& item : items) {
     w.Element();
     w.BeginObject(SaveSerializer::kInventoryItemTag);
-    w.Key("ItemType");
+    w.Field("ItemType");
     w.Int(item.ItemType);
-    w.Key("ItemCount");
+    w.Field("ItemCount");
     w.UInt(item.ItemCount);
     w.EndObject();
   }
@@ -291,20 +304,20 @@ void WriteRecord(JsonWriter& w, const SaveRecord& record) {
                  },
                  [&](const Hero::HeroState& r) {
                    w.BeginObject(TagOf<Hero::HeroState>);
-                   w.Key("Position");
+                   w.Field("Position");
                    VectorPath path;
                    WriteVector(w, r.Position, path, 0);
                    w.EndObject();
                  },
                  [&](const Inventory::InventoryData& r) {
                    w.BeginObject(TagOf<Inventory::InventoryData>);
-                   w.Key("Items");
+                   w.Field("Items");
                    WriteItems(w, r.Items);
                    w.EndObject();
                  },
                  [&](const Profile::ProfileData& r) {
                    w.BeginObject(TagOf<Profile::ProfileData>);
-                   w.Key("ToolsProgression");
+                   w.Field("ToolsProgression");
                    w.Int(r.ToolsProgression);
                    w.EndObject();
                  },
@@ -487,7 +500,7 @@ std::string SaveSerializer::Write(const SaveHolder::SaveData& data) {
 void SaveSerializer::WriteTo(std::string& out, const SaveHolder::SaveData& data) {
   JsonWriter w(out);
   w.BeginObject(kRootTag);
-  w.Key("Data");
+  w.Field("Data");
   if (!data.Data) {
     w.Null();
   } else {
@@ -505,8 +518,8 @@ void SaveSerializer::WriteTo(std::string& out, const SaveHolder::SaveData& data)
 SaveHolder::SaveData SaveSerializer::Read(std::string_view text) {
   Json root;
   try {
-    root = Json::parse(text);
-  } catch (const nlohmann::json::exception& e) {
+    root = ParseOrderedJson(text);
+  } catch (const JsonTextError& e) {
     throw SaveFileError(std::string("not valid JSON: ") + e.what());
   }
   if (!root.is_object()) Fail("the file", "expected an object at the top");

@@ -28,20 +28,45 @@ SaveHolder& SceneSaveHandler::Holder() const {
   return *saveHolder;
 }
 
-void SceneSaveHandler::FindSavables(std::vector<ISavable*>& out) const {
-  gameObject().GetComponentsInChildren(out, true);
+template <class F>
+void SceneSaveHandler::ForEachSavable(F&& visit) {
+  if (walking) {
+    std::vector<ISavable*> own;
+    gameObject().GetComponentsInChildren(own, true);
+    for (ISavable* savable : own) visit(*savable);
+    return;
+  }
+  const std::uint64_t version = scene().hierarchyVersion();
+  if (!savablesValid || savablesVersion != version) {
+    savables.clear();
+    gameObject().GetComponentsInChildren(savables, true);
+    savablesVersion = version;
+    savablesValid = true;
+  }
+  walking = true;
+  try {
+    // A large shelter's savables are scattered through memory; fetching each one's key a
+    // few savables ahead hides most of the wait for it.
+    constexpr std::size_t kAhead = 8;
+    const std::size_t count = savables.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      if (i + 2 * kAhead < count) __builtin_prefetch(savables[i + 2 * kAhead]);
+      if (i + kAhead < count) __builtin_prefetch(savables[i + kAhead]->Key().data());
+      visit(*savables[i]);
+    }
+  } catch (...) {
+    walking = false;
+    throw;
+  }
+  walking = false;
 }
 
 void SceneSaveHandler::ReadAll() {
-  std::vector<ISavable*> savables;
-  FindSavables(savables);
-  for (ISavable* savable : savables) savable->ReadSave(*this);
+  ForEachSavable([this](ISavable& savable) { savable.ReadSave(*this); });
 }
 
 void SceneSaveHandler::WriteAll() {
-  std::vector<ISavable*> savables;
-  FindSavables(savables);
-  for (ISavable* savable : savables) savable->WriteSave(*this);
+  ForEachSavable([this](ISavable& savable) { savable.WriteSave(*this); });
 }
 
 }  // namespace shelter::game

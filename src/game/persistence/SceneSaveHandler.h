@@ -2,12 +2,14 @@
 // A handler on a scene object, with its own guid. It drives every savable component on its
 // object and below it (inactive objects and disabled components included, in hierarchy
 // order): they read when the handler awakes, write on every gather and re-read on every
-// load. The list is found afresh each time, so late arrivals take part.
+// load. The list is found afresh whenever the hierarchy has changed since the last search,
+// so late arrivals take part and departed ones do not.
 #include "engine/core/Component.h"
 #include "engine/core/MessageBroker.h"
 #include "engine/core/Subscription.h"
 #include "game/persistence/ISaveHandler.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,9 +38,18 @@ class SceneSaveHandler : public Component, public ISaveHandler {
   SaveHolder& Holder() const override;
 
  private:
-  void FindSavables(std::vector<ISavable*>& out) const;
+  // The savables of this object and below, searched again only when the scene's hierarchy
+  // changed. A pass started from inside another pass searches into a list of its own, so
+  // the outer pass's list never changes under it.
+  template <class F>
+  void ForEachSavable(F&& visit);
   void ReadAll();
   void WriteAll();
+
+  std::vector<ISavable*> savables;
+  std::uint64_t savablesVersion = 0;
+  bool savablesValid = false;
+  bool walking = false;
 
   SaveHolder* saveHolder = nullptr;
   MessageBroker* broker = nullptr;

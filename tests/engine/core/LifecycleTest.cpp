@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,39 @@ TEST_F(LifecycleTest, SearchesFollowHierarchyOrderAndActiveFlags) {
   EXPECT_EQ(a1.GetComponentInParent<Probe>(true), &pa1);
   EXPECT_EQ(scene.Find("root/a/a1"), &a1);
   EXPECT_EQ(a1.path(), "root/a/a1");
+}
+
+// Cached searches of the hierarchy rely on this: every change they could see moves the
+// version, and nothing else does.
+TEST_F(LifecycleTest, HierarchyVersionMovesOnStructuralChangesOnly) {
+  GameObject& root = scene.CreateObject("root");
+  GameObject& other = scene.CreateObject("other");
+  GameObject& child = scene.CreateObject("child", &root);
+  Probe& probe = child.AddComponent<Probe>();
+  GameObject& doomed = scene.CreateObject("doomed", &root);
+  scene.Frame(0.1f);
+
+  const auto changes = [&](const std::function<void()>& act) {
+    const std::uint64_t before = scene.hierarchyVersion();
+    act();
+    return scene.hierarchyVersion() != before;
+  };
+  EXPECT_TRUE(changes([&] { scene.CreateObject("late", &root); }));
+  EXPECT_TRUE(changes([&] { child.AddComponent<Probe>(); }));
+  EXPECT_TRUE(changes([&] { child.transform().SetParent(&other.transform()); }));
+  EXPECT_TRUE(changes([&] {
+    scene.Destroy(probe);
+    scene.Frame(0.1f);
+  }));
+  EXPECT_TRUE(changes([&] {
+    scene.Destroy(doomed);
+    scene.Frame(0.1f);
+  }));
+  EXPECT_TRUE(changes([&] { scene.DestroyImmediate(other); }));
+
+  EXPECT_FALSE(changes([&] { root.SetActive(false); }));
+  EXPECT_FALSE(changes([&] { root.transform().SetLocalPosition({1, 2, 3}); }));
+  EXPECT_FALSE(changes([&] { scene.Frame(0.1f); }));
 }
 
 TEST_F(LifecycleTest, ReparentingKeepsWorldPoseAndUpdatesActivity) {

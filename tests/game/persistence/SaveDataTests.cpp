@@ -46,7 +46,7 @@ TEST(SaveData, KeysKeepInsertionOrderAfterReplacements) {
   for (const char* key : {"b", "a", "c"}) data.SetSaveData("g", key, Junk::JunkState{});
   data.SetSaveData("g", "a", Junk::JunkState{true});
   std::vector<std::string> keys;
-  for (const auto& [key, record] : data.Data->Find("g")->value()) keys.push_back(key);
+  for (const auto& [key, record] : data.Data->Find("g")->value()) keys.emplace_back(key);
   EXPECT_EQ(keys, (std::vector<std::string>{"b", "a", "c"}));
 }
 

@@ -63,6 +63,7 @@ class SaveFile : public ::testing::Test {
     world.profile().AddResources(InventoryItem(2, 7));
     world.profile().ToolsProgression()->SetToolsLevel(3);
     world.holder().ForceSave();
+    world.holder().WaitForWrites();
     written = folder.Read("save.txt");
   }
 
@@ -97,6 +98,7 @@ TEST_F(SaveFile, ANewRunRestoresEveryRecordOfTheGoldenFile) {
     EXPECT_THAT(std::vector<InventoryItem>(items.begin(), items.end()), ElementsAre(InventoryItem(0, 120), InventoryItem(2, 7)));
     EXPECT_EQ(world.profile().ToolsProgression()->ToolsLevel(), 3) << name;
     world.holder().ForceSave();
+    world.holder().WaitForWrites();
     EXPECT_EQ(folder.Read("save.txt"), Fixture(name)) << "a load and save changes the file";
   }
 }

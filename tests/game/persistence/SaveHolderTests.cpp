@@ -42,6 +42,7 @@ TEST_F(SaveHolderTest, FirstRunHasNoFileUntilTheAutosaveAfter45Seconds) {
   world.RunSeconds(44.5f);
   EXPECT_FALSE(folder.Has("save.txt"));
   world.RunSeconds(0.5f);
+  world.holder().WaitForWrites();
   ASSERT_TRUE(folder.Has("save.txt"));
   EXPECT_EQ(log.Count("Auto save"), 1);
   const auto saved = SavedJson()["Data"];
@@ -59,6 +60,7 @@ TEST_F(SaveHolderTest, FocusLossWritesOnceAndFocusGainReappliesWithoutReadingThe
   world.app.NotifyFocus(false);
   EXPECT_TRUE(log.Contains("On app focus false. Save game data."));
   EXPECT_EQ(junk.writes, 1);
+  world.holder().WaitForWrites();
   // Were the file read again, this would come back instead of what the loss wrote.
   folder.Write("save.txt", "{}");
   junk.value = false;
@@ -75,6 +77,7 @@ TEST_F(SaveHolderTest, QuittingWritesForTheQuitAndAgainAtTeardown) {
   world.app.NotifyQuit();
   EXPECT_TRUE(log.Contains("On app quit. Save game data"));
   EXPECT_EQ(junk.writes, 1);
+  world.holder().WaitForWrites();
   EXPECT_EQ(SavedJson()["Data"]["level"]["junk-1"]["IsCleared"], false);
   junk.value = true;
   world.scene.reset();
@@ -86,6 +89,7 @@ TEST_F(SaveHolderTest, ForcedSaveKeepsRecordsOfObjectsAbsentFromTheScene) {
   SaveWorld world(folder.path());
   StartWithJunk(world);
   world.holder().ForceSave();
+  world.holder().WaitForWrites();
   EXPECT_TRUE(log.Contains("Forced save"));
   EXPECT_EQ(SavedJson()["Data"]["elsewhere"]["far-junk"]["IsCleared"], true);
   EXPECT_TRUE(SavedJson()["Data"].contains("level"));
@@ -126,10 +130,12 @@ TEST_F(SaveHolderTest, AFailedWriteIsLoggedAndTheNextTriggerWritesTheWholeFile) 
   const std::string temporary = FileStore::TemporaryPathFor(world.holder().SavePath());
   std::filesystem::create_directory(temporary);
   world.holder().ForceSave();
+  world.holder().WaitForWrites();
   EXPECT_TRUE(HasErrorStartingWith(log, "Save failed: Can't create " + temporary + ": "));
   EXPECT_FALSE(folder.Has("save.txt"));
   std::filesystem::remove(temporary);
   world.app.NotifyFocus(false);
+  world.holder().WaitForWrites();
   EXPECT_EQ(SavedJson()["Data"]["level"]["junk-1"]["IsCleared"], true);
   EXPECT_TRUE(SavedJson()["Data"]["global"].contains("Player_profile"));
 }

@@ -75,6 +75,57 @@ TEST_F(SceneSaveHandlerTest, LoadReappliesTheLastGatherAndLateSavablesTakePart) 
   EXPECT_TRUE(Stored("level", "late").has_value());
 }
 
+TEST_F(SceneSaveHandlerTest, SavablesThatLeaveTheHandlerStopTakingPart) {
+  JunkStandIn* destroyed = nullptr;
+  JunkStandIn* moved = nullptr;
+  JunkStandIn* staying = nullptr;
+  world.Start([&](Scene&) {
+    GameObject& level = world.AddHandler("level");
+    destroyed = &AddStandIn<JunkStandIn>(level, "destroyed");
+    moved = &AddStandIn<JunkStandIn>(level, "moved");
+    staying = &AddStandIn<JunkStandIn>(level, "staying");
+  });
+  Gather();
+  world.scene->Destroy(destroyed->gameObject());
+  world.scene->Frame(0.1f);
+  Gather();
+  EXPECT_EQ(moved->writes, 2);
+  moved->transform().SetParent(nullptr);
+  Gather();
+  Reload();
+  EXPECT_EQ(moved->writes, 2);
+  EXPECT_EQ(moved->reads, 1);
+  EXPECT_EQ(staying->writes, 3);
+  EXPECT_EQ(staying->reads, 2);
+}
+
+// A savable may publish from inside a pass; the nested pass and the outer one each visit
+// every savable once.
+class ReloadingStandIn : public JunkStandIn {
+ public:
+  MessageBroker* broker = nullptr;
+  void WriteSave(ISaveHandler& handler) override {
+    JunkStandIn::WriteSave(handler);
+    if (writes == 1) broker->Publish(LoadDataRequest{});
+  }
+};
+
+TEST_F(SceneSaveHandlerTest, APassStartedInsideAPassVisitsEverySavableOnce) {
+  ReloadingStandIn* reloading = nullptr;
+  JunkStandIn* other = nullptr;
+  world.Start([&](Scene&) {
+    GameObject& level = world.AddHandler("level");
+    reloading = &AddStandIn<ReloadingStandIn>(level, "reloading");
+    other = &AddStandIn<JunkStandIn>(level, "other");
+  });
+  reloading->broker = &world.broker();
+  Gather();
+  EXPECT_EQ(reloading->writes, 1);
+  EXPECT_EQ(other->writes, 1);
+  EXPECT_EQ(reloading->reads, 2);
+  EXPECT_EQ(other->reads, 2);
+}
+
 TEST_F(SceneSaveHandlerTest, HandlersWithOneGuidShareTheirMapAndEqualKeysOverwrite) {
   JunkStandIn* first = nullptr;
   JunkStandIn* second = nullptr;
