@@ -1,9 +1,11 @@
 // One frame of a scene with 10,000 active objects, each with one updating component:
-// time per frame and heap allocations per steady frame.
+// time per frame and heap allocations per steady frame; and the scene's teardown.
 #include "engine/core/Scene.h"
 #include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -37,6 +39,23 @@ void BM_Frame10kUpdatingObjects(benchmark::State& state) {
   state.counters["objects"] = count;
 }
 BENCHMARK(BM_Frame10kUpdatingObjects)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Closing a scene of 10,000 objects (quitting a large shelter): must grow linearly with
+// the object count, not with its square.
+void BM_TearDownObjects(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    Application app;
+    auto scene = std::make_unique<Scene>(app);
+    for (int i = 0; i < count; ++i) scene->CreateObject("o").AddComponent<Spinner>();
+    scene->Frame(1.f / 60.f);
+    state.ResumeTiming();
+    scene.reset();
+  }
+  state.counters["objects"] = count;
+}
+BENCHMARK(BM_TearDownObjects)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

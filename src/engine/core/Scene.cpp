@@ -27,7 +27,10 @@ Scene::~Scene() {
   beforeUnload_.Invoke();
   tearingDown_ = true;
   routines_.StopAll();
-  while (!roots_.empty()) DestroyImmediate(*roots_.back());
+  {
+    const DestroyBatch batch(*this);
+    while (!roots_.empty()) DestroyImmediate(*roots_.back());
+  }
   systems_.clear();
 }
 
@@ -322,6 +325,7 @@ void Scene::ProcessDestroys() {
       auto& list = c->gameObject_->components_;
       std::erase_if(list, [c](const auto& owned) { return owned.get() == c; });
     }
+    const DestroyBatch batch(*this);
     for (auto& ref : objects) {
       GameObject* o = ref.Get();
       if (!o || o->destroyQueued_) continue;
@@ -338,18 +342,41 @@ void Scene::DestroyImmediate(GameObject& object) {
   std::vector<Component*> components;
   Collect(object, components);
   MarkForDestroy(object);
-  Forget(components.size());
   auto& siblings = SiblingsOf(object);
-  auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& o) { return o.get() == &object; });
-  if (it != siblings.end()) {
-    auto owned = std::move(*it);
-    siblings.erase(it);
-    owned.reset();
+  // From the back: teardowns and unloads destroy the last root first.
+  auto it = std::find_if(siblings.rbegin(), siblings.rend(), [&](const auto& o) { return o.get() == &object; });
+  std::unique_ptr<GameObject> owned;
+  if (it != siblings.rend()) {
+    owned = std::move(*it);
+    siblings.erase(std::next(it).base());
   }
+  if (batchDepth_ > 0 && owned) {
+    MarkDestroyed(object);
+    componentCount_ -= components.size();
+    batchDestroyed_.push_back(std::move(owned));
+    return;
+  }
+  Forget(components.size());
+}
+
+// References see a batched object gone at once, exactly as if it had been freed.
+void Scene::MarkDestroyed(GameObject& object) {
+  object.MarkDestroyed();
+  for (auto& c : object.components_) c->MarkDestroyed();
+  for (auto& ch : object.children_) MarkDestroyed(*ch);
+}
+
+void Scene::EndDestroyBatch() {
+  if (--batchDepth_ > 0 || batchDestroyed_.empty()) return;
+  Forget(0);
+  // Freed after the sweep: it reads the flags of every listed component.
+  auto destroyed = std::move(batchDestroyed_);
+  batchDestroyed_.clear();
 }
 
 void Scene::UnloadMain() {
   beforeUnload_.Invoke();
+  const DestroyBatch batch(*this);
   for (std::size_t i = roots_.size(); i-- > 0;) {
     if (i >= roots_.size()) continue;
     if (!roots_[i]->dontDestroyOnLoad) DestroyImmediate(*roots_[i]);

@@ -146,6 +146,22 @@ class Scene {
   void TearDown(GameObject& object);
   void TearDown(Component& component);
   void Forget(std::size_t removed);
+  void MarkDestroyed(GameObject& object);
+  void EndDestroyBatch();
+
+  // Destroying many objects one by one would sweep the frame lists once per object. Inside
+  // a batch, destroyed objects are torn down and marked destroyed as usual but stay
+  // allocated until the batch ends, when one sweep drops all of them and they are freed.
+  class DestroyBatch {
+   public:
+    explicit DestroyBatch(Scene& scene) : scene_(scene) { ++scene_.batchDepth_; }
+    ~DestroyBatch() { scene_.EndDestroyBatch(); }
+    DestroyBatch(const DestroyBatch&) = delete;
+    DestroyBatch& operator=(const DestroyBatch&) = delete;
+
+   private:
+    Scene& scene_;
+  };
   void AddSystem(std::type_index type, std::unique_ptr<SceneSystem> system);
   std::vector<std::unique_ptr<GameObject>>& SiblingsOf(GameObject& object);
 
@@ -168,6 +184,8 @@ class Scene {
   std::uintptr_t nextKey_ = 0;
   std::size_t componentCount_ = 0;
   std::uint64_t hierarchyVersion_ = 0;
+  std::vector<std::unique_ptr<GameObject>> batchDestroyed_;
+  int batchDepth_ = 0;
   int suspended_ = 0;
   bool listsDirty_ = false;
   bool tearingDown_ = false;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -203,6 +204,59 @@ TEST_F(LifecycleTest, HierarchyVersionMovesOnStructuralChangesOnly) {
   EXPECT_FALSE(changes([&] { root.SetActive(false); }));
   EXPECT_FALSE(changes([&] { root.transform().SetLocalPosition({1, 2, 3}); }));
   EXPECT_FALSE(changes([&] { scene.Frame(0.1f); }));
+}
+
+// Reports, when destroyed, whether its reference still reached the other component.
+class RefWatcher : public Component {
+ public:
+  RefWatcher(WeakRef<Component> other, int* reached) : other_(other), reached_(reached) {}
+  void OnDestroy() override { *reached_ = other_ ? 1 : 0; }
+
+ private:
+  WeakRef<Component> other_;
+  int* reached_;
+};
+
+// Many destroys in one frame (or a whole scene going) are swept together; references
+// must still see each destroyed object gone at once.
+TEST_F(LifecycleTest, ObjectsDestroyedTogetherAreGoneForTheHooksThatFollow) {
+  int reached = -1;
+  GameObject& first = scene.CreateObject("first");
+  Probe& probe = first.AddComponent<Probe>("first");
+  GameObject& child = scene.CreateObject("child", &first);
+  child.AddComponent<Probe>("child");
+  GameObject& second = scene.CreateObject("second");
+  second.AddComponent<RefWatcher>(WeakRef<Component>(&probe), &reached);
+  GameObject& kept = scene.CreateObject("kept");
+  kept.AddComponent<Probe>("kept");
+  scene.Frame(0.1f);
+  const std::size_t before = scene.componentCount();
+
+  scene.Destroy(first);
+  scene.Destroy(child);
+  scene.Destroy(second);
+  g_events.clear();
+  scene.Frame(0.1f);
+  EXPECT_EQ(reached, 0);
+  EXPECT_EQ(scene.componentCount(), before - 3);
+  EXPECT_EQ(scene.Find("first"), nullptr);
+  EXPECT_EQ(scene.Find("second"), nullptr);
+  // The survivor still updates, the destroyed ones never again.
+  g_events.clear();
+  scene.Frame(0.1f);
+  EXPECT_NE(std::find(g_events.begin(), g_events.end(), "kept.Update"), g_events.end());
+  for (const std::string& event : g_events) EXPECT_EQ(event.rfind("kept.", 0), 0u) << event;
+
+  int reachedAtTeardown = -1;
+  {
+    Application otherApp;
+    Scene other(otherApp);
+    Probe& target = other.CreateObject("a").AddComponent<Probe>("a");
+    other.CreateObject("b").AddComponent<RefWatcher>(WeakRef<Component>(&target), &reachedAtTeardown);
+    other.Frame(0.1f);
+  }
+  // Roots go last first: the watcher's target still exists when the watcher goes.
+  EXPECT_EQ(reachedAtTeardown, 1);
 }
 
 TEST_F(LifecycleTest, ReparentingKeepsWorldPoseAndUpdatesActivity) {
