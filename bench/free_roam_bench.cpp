@@ -39,6 +39,7 @@
 #include "game/junk/Junk.h"
 #include "game/junk/SimpleHeroJunkInteraction.h"
 #include "game/persistence/SaveGatherDataRequest.h"
+#include "game/persistence/SaveHolder.h"
 #include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
@@ -122,6 +123,7 @@ class FreeRoamWorld {
     app.persistentDataPath = data.string();
     scene = std::make_unique<Scene>(app);
     SceneContext* context = StartMainScene(*scene, [&] { Build(junkCount, activatorCount); });
+    holder = &context->container()->Resolve<SaveHolder>();
     gathers = context->container()->Resolve<MessageBroker>().Subscribe<SaveGatherDataRequest>(
         [this](const SaveGatherDataRequest&) { ++saves; });
     scene->System<InputState>().SetKey(Key::Right, true);
@@ -137,6 +139,7 @@ class FreeRoamWorld {
   std::filesystem::path data;
   CodePrefab control;
   std::uint64_t saves = 0;
+  SaveHolder* holder = nullptr;
   Subscription gathers;
   Application app;
   std::unique_ptr<Scene> scene;
@@ -184,6 +187,11 @@ void BM_FreeRoamFrame(benchmark::State& state) {
     ++frames;
     if (world.saves != savesBefore) {
       ++saveFrames;
+      // The save's file goes to the disk on the writer thread, whose allocations the
+      // process-wide counter would otherwise charge to the frames that follow.
+      state.PauseTiming();
+      world.holder->WaitForWrites();
+      state.ResumeTiming();
       continue;
     }
     steadyAllocations += bench::AllocationCount() - allocationsBefore;

@@ -240,6 +240,7 @@ void Scene::Frame(float unscaledDelta) {
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->FixedStep(Time::kFixedDeltaTime);
     time_.SetInFixedStep(false);
   }
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->AfterFixedSteps();
   RunStarts();
   CallAll<&Component::Update>(updaters_);
   routines_.ResumeFrame();

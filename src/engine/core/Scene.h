@@ -40,6 +40,8 @@ class SceneSystem {
   virtual int Order() const { return 0; }
   virtual void BeginFrame() {}
   virtual void FixedStep(float /*dt*/) {}
+  // After the frame's fixed steps (there may have been none), before Update.
+  virtual void AfterFixedSteps() {}
   virtual void AfterUpdate() {}
   virtual void AfterLateUpdate() {}
   virtual void EndOfFrame() {}

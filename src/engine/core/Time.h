@@ -15,6 +15,7 @@ class Time {
   float unscaledTime() const { return static_cast<float>(unscaledTime_); }
   float unscaledDeltaTime() const { return unscaledDeltaTime_; }
   float fixedTime() const { return static_cast<float>(fixedTime_); }
+  double fixedTimeAsDouble() const { return fixedTime_; }
   float fixedDeltaTime() const { return kFixedDeltaTime; }
   float timeScale() const { return timeScale_; }
   void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }

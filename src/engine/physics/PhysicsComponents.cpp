@@ -72,13 +72,16 @@ ComponentType<T> AddCollider(ComponentRegistry& registry) {
 
 void RegisterPhysicsComponents(ComponentRegistry& registry) {
   static const ConstraintsCodec constraints;
+  registry.Enum<RigidbodyInterpolation>("RigidbodyInterpolation", {{"None", RigidbodyInterpolation::None},
+                                                                   {"Interpolate", RigidbodyInterpolation::Interpolate}});
   registry.Add<Rigidbody>()
       .Field("mass", &Rigidbody::mass)
       .Field("drag", &Rigidbody::drag)
       .Field("angularDrag", &Rigidbody::angularDrag)
       .Field("useGravity", &Rigidbody::useGravity)
       .Field("isKinematic", &Rigidbody::isKinematic)
-      .Field("constraints", &Rigidbody::constraints, constraints);
+      .Field("constraints", &Rigidbody::constraints, constraints)
+      .Field("interpolation", &Rigidbody::interpolation);
   AddCollider<BoxCollider>(registry).Field("size", &BoxCollider::size);
   AddCollider<SphereCollider>(registry).Field("radius", &SphereCollider::radius);
   AddCollider<CapsuleCollider>(registry)

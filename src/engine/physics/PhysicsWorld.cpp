@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 
 #include <btBulletDynamicsCommon.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -61,6 +62,11 @@ struct BodyEntry {
   bool moved = false;
   bool warnedEmpty = false;
   std::uint64_t version = 0;
+  // The last two simulated poses of an interpolated body; `hasPoses` is false until a step
+  // after a teleport or a rebuild has given it a pose to start from.
+  glm::vec3 fromPosition{0.f}, toPosition{0.f};
+  glm::quat fromRotation{1.f, 0.f, 0.f, 0.f}, toRotation{1.f, 0.f, 0.f, 0.f};
+  bool hasPoses = false;
 };
 
 }  // namespace detail
@@ -420,6 +426,8 @@ struct PhysicsWorld::Impl {
     Rigidbody& rb = *b.rb;
     if (b.inWorld) world->removeRigidBody(b.body.get());
     b.inWorld = false;
+    // Rebuilt where the transform shows it, so its colliders keep their offsets.
+    ForgetPoses(b);
     const btTransform pose = PoseOf(rb.transform());
     const btTransform toLocal = pose.inverse();
     auto compound = std::make_unique<btCompoundShape>();
@@ -508,6 +516,7 @@ struct PhysicsWorld::Impl {
     btRigidBody& body = *b.body;
     const std::uint64_t version = rb.transform().worldVersion();
     if (version != b.version) {
+      ForgetPoses(b);
       const btTransform pose = PoseOf(rb.transform());
       body.setWorldTransform(pose);
       body.setInterpolationWorldTransform(pose);
@@ -598,14 +607,56 @@ struct PhysicsWorld::Impl {
       const glm::quat q = ToGlm(t.getRotation());
       Transform& tr = rb.transform();
       if (p != tr.position() || q != tr.rotation()) tr.SetPositionAndRotation(p, q);
-      b->version = tr.worldVersion();
-      // Colliders on the body's own object moved with it, not by code: without this every
-      // step would take them for moved and re-check their attachment.
-      for (ColliderEntry* c : b->solids)
-        if (&c->collider->transform() == &tr) c->version = b->version;
+      MovedWithBody(*b);
+      rb.showsInterpolated_ = false;
+      if (Interpolates(*b)) {
+        b->fromPosition = b->hasPoses ? b->toPosition : p;
+        b->fromRotation = b->hasPoses ? b->toRotation : q;
+        b->toPosition = p;
+        b->toRotation = q;
+        b->hasPoses = true;
+      }
     }
     // Queries between steps see where the bodies are now, not where they started.
     world->updateAabbs();
+  }
+
+  // Colliders on the body's own object moved with it, not by code: without this every
+  // step would take them for moved and re-check their attachment.
+  static void MovedWithBody(BodyEntry& b) {
+    const Transform& tr = b.rb->transform();
+    b.version = tr.worldVersion();
+    for (ColliderEntry* c : b.solids)
+      if (&c->collider->transform() == &tr) c->version = b.version;
+  }
+
+  static bool Interpolates(const BodyEntry& b) {
+    return b.rb->interpolation == RigidbodyInterpolation::Interpolate && !b.key.kinematic && b.inWorld;
+  }
+
+  static void ForgetPoses(BodyEntry& b) {
+    b.hasPoses = false;
+    b.rb->showsInterpolated_ = false;
+  }
+
+  // Shows every interpolated body `alpha` of the way from its previous simulated pose to
+  // its latest one. A body whose transform code moved since its step is left alone: it
+  // teleports at the next step.
+  void Interpolate(float alpha) {
+    for (auto& b : bodies) {
+      if (!b->hasPoses || !Interpolates(*b)) continue;
+      Rigidbody& rb = *b->rb;
+      Transform& tr = rb.transform();
+      if (tr.worldVersion() != b->version) continue;
+      const glm::vec3 p = glm::mix(b->fromPosition, b->toPosition, alpha);
+      const glm::quat q = glm::slerp(b->fromRotation, b->toRotation, alpha);
+      if (p != tr.position() || q != tr.rotation()) tr.SetPositionAndRotation(p, q);
+      MovedWithBody(*b);
+      rb.simulatedPosition_ = b->toPosition;
+      rb.simulatedRotation_ = b->toRotation;
+      rb.shownVersion_ = b->version;
+      rb.showsInterpolated_ = true;
+    }
   }
 
   void FixedStep(float dt) {
@@ -710,6 +761,12 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : SceneSystem(scene), impl_(std::make_u
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::FixedStep(float dt) { impl_->FixedStep(dt); }
+
+void PhysicsWorld::AfterFixedSteps() {
+  const Time& time = scene().time();
+  const double since = time.timeAsDouble() - time.fixedTimeAsDouble();
+  impl_->Interpolate(static_cast<float>(std::clamp(since / Time::kFixedDeltaTime, 0.0, 1.0)));
+}
 void PhysicsWorld::SyncTransforms() { impl_->Flush(); }
 
 int PhysicsWorld::Raycast(const Ray& ray, std::span<RaycastHit> hits, float maxDistance, QueryTriggerInteraction triggers) {

@@ -21,6 +21,8 @@ class PhysicsWorld : public SceneSystem {
   ~PhysicsWorld() override;
 
   void FixedStep(float dt) override;
+  // Places interpolated bodies between their last two simulated poses.
+  void AfterFixedSteps() override;
 
   // See Physics::RaycastNonAlloc and Physics::Raycast.
   int Raycast(const Ray& ray, std::span<RaycastHit> hits, float maxDistance = Physics::kInfinity,

@@ -10,8 +10,14 @@ Rigidbody::~Rigidbody() {
   if (world_) world_->Remove(*this);
 }
 
-glm::vec3 Rigidbody::position() const { return transform().position(); }
-glm::quat Rigidbody::rotation() const { return transform().rotation(); }
+glm::vec3 Rigidbody::position() const {
+  if (showsInterpolated_ && transform().worldVersion() == shownVersion_) return simulatedPosition_;
+  return transform().position();
+}
+glm::quat Rigidbody::rotation() const {
+  if (showsInterpolated_ && transform().worldVersion() == shownVersion_) return simulatedRotation_;
+  return transform().rotation();
+}
 
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
   switch (mode) {

@@ -32,6 +32,13 @@ enum RigidbodyConstraints : std::uint8_t {
   kFreezeAll = kFreezePosition | kFreezeRotation,
 };
 
+// Interpolate: between fixed steps the object's transform shows the body part of the way
+// from its previous simulated pose to its latest one, by the time since the latest step,
+// so motion looks smooth at any frame rate (at the cost of trailing the simulation by up
+// to one step). position() and rotation() still give the simulated pose. Teleports from
+// code and kinematic bodies are not smoothed.
+enum class RigidbodyInterpolation : std::uint8_t { None, Interpolate };
+
 class Rigidbody : public Component {
  public:
   ~Rigidbody() override;
@@ -43,6 +50,7 @@ class Rigidbody : public Component {
   bool useGravity = true;
   bool isKinematic = false;    // moved only by code, never by forces or contacts
   std::uint8_t constraints = kConstraintsNone;  // RigidbodyConstraints flags, world axes
+  RigidbodyInterpolation interpolation = RigidbodyInterpolation::None;
 
   glm::vec3 velocity() const { return velocity_; }
   void SetVelocity(const glm::vec3& v) { velocity_ = v; }
@@ -77,6 +85,12 @@ class Rigidbody : public Component {
   glm::vec3 torque_{0.f}, angularAcceleration_{0.f}, angularImpulse_{0.f}, angularVelocityChange_{0.f};
   std::optional<glm::vec3> pendingPosition_;
   std::optional<glm::quat> pendingRotation_;
+  // The latest simulated pose while the transform shows an interpolated one: valid as long
+  // as the transform is at `shownVersion_` (nobody moved it since).
+  glm::vec3 simulatedPosition_{0.f};
+  glm::quat simulatedRotation_{1.f, 0.f, 0.f, 0.f};
+  std::uint64_t shownVersion_ = 0;
+  bool showsInterpolated_ = false;
 };
 
 }  // namespace shelter

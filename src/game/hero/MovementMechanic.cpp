@@ -109,8 +109,9 @@ void MovementMechanic::RotateTowardPoint(const glm::vec3& pos, const glm::vec3& 
 
 glm::quat MovementMechanic::CurrentRotation() const {
   // A move handed to the physics lands at its next step; frames without a step must turn
-  // on from the move already asked for, or they would lose their share of the turn.
-  if (hasRequestedRotation && transform().worldVersion() == requestedAtVersion) return requestedRotation;
+  // on from the move already asked for, or they would lose their share of the turn. (The
+  // step applies the move even over a rotation code gives the transform meanwhile.)
+  if (hasRequestedRotation && scene().time().fixedTimeAsDouble() == requestedAtFixedTime) return requestedRotation;
   return characterBody->rotation();
 }
 
@@ -122,7 +123,7 @@ void MovementMechanic::TurnTowards(const glm::quat& target) {
 void MovementMechanic::Place(const glm::quat& rotation) {
   characterBody->MoveRotation(rotation);
   requestedRotation = rotation;
-  requestedAtVersion = transform().worldVersion();
+  requestedAtFixedTime = scene().time().fixedTimeAsDouble();
   hasRequestedRotation = true;
 }
 

@@ -7,7 +7,6 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include <cstdint>
 #include <memory>
 
 namespace shelter {
@@ -51,7 +50,7 @@ class MovementMechanic : public Component {
   Rigidbody* characterBody = nullptr;
   CharacterAnimationController* animationController = nullptr;
   glm::quat requestedRotation{1.f, 0.f, 0.f, 0.f};
-  std::uint64_t requestedAtVersion = 0;
+  double requestedAtFixedTime = -1.0;
   bool hasRequestedRotation = false;
 };
 

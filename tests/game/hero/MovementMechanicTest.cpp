@@ -78,6 +78,22 @@ TEST_F(MovementMechanicTest, HalfATurnAt360DegreesPerSecondTakesHalfASecond) {
   EXPECT_NEAR(glm::dot(world.hero->transform().forward(), back), 1.f, 1e-4f);
 }
 
+// Frames without a physics step must not lose their share of the turn when the body's
+// transform shows interpolated poses (it changes every frame).
+TEST_F(MovementMechanicTest, AnInterpolatedBodyTurnsJustAsFast) {
+  world.body->interpolation = RigidbodyInterpolation::Interpolate;
+  const glm::vec3 back{0.f, 0.f, -1.f};
+  const auto simulatedForward = [&] { return world.body->rotation() * glm::vec3(0.f, 0.f, 1.f); };
+  for (int i = 0; i < 29; ++i) MoveFrame(back);
+  world.Frames(2);
+  EXPECT_LT(glm::dot(simulatedForward(), back), 0.999f);
+  MoveFrame(back);
+  world.Frames(2);
+  EXPECT_NEAR(glm::dot(simulatedForward(), back), 1.f, 1e-4f);
+  world.Frames(3);  // the shown pose catches up
+  EXPECT_NEAR(glm::dot(world.hero->transform().forward(), back), 1.f, 1e-4f);
+}
+
 TEST_F(MovementMechanicTest, SwitchesBetweenRunAndIdleWithoutRestartingEither) {
   MoveFrame({1.f, 0.f, 0.f});
   AnimationState* run = world.animation->CurrentActionState();
