@@ -315,6 +315,7 @@ void Scene::ProcessDestroys() {
     auto components = std::move(destroyComponents_);
     destroyObjects_.clear();
     destroyComponents_.clear();
+    const DestroyBatch batch(*this);
     for (auto& ref : components) {
       Component* c = ref.Get();
       if (!c || c->destroyQueued_) continue;
@@ -322,11 +323,14 @@ void Scene::ProcessDestroys() {
       ++hierarchyVersion_;
       c->RefreshRunnable();
       TearDown(*c);
-      Forget(1);
       auto& list = c->gameObject_->components_;
-      std::erase_if(list, [c](const auto& owned) { return owned.get() == c; });
+      const auto it = std::find_if(list.begin(), list.end(), [c](const auto& owned) { return owned.get() == c; });
+      if (it == list.end()) continue;
+      c->MarkDestroyed();
+      --componentCount_;
+      batchDestroyedComponents_.push_back(std::move(*it));
+      list.erase(it);
     }
-    const DestroyBatch batch(*this);
     for (auto& ref : objects) {
       GameObject* o = ref.Get();
       if (!o || o->destroyQueued_) continue;
@@ -368,11 +372,13 @@ void Scene::MarkDestroyed(GameObject& object) {
 }
 
 void Scene::EndDestroyBatch() {
-  if (--batchDepth_ > 0 || batchDestroyed_.empty()) return;
+  if (--batchDepth_ > 0 || (batchDestroyed_.empty() && batchDestroyedComponents_.empty())) return;
   Forget(0);
   // Freed after the sweep: it reads the flags of every listed component.
-  auto destroyed = std::move(batchDestroyed_);
+  auto objects = std::move(batchDestroyed_);
+  auto components = std::move(batchDestroyedComponents_);
   batchDestroyed_.clear();
+  batchDestroyedComponents_.clear();
 }
 
 void Scene::UnloadMain() {

@@ -151,9 +151,10 @@ class Scene {
   void MarkDestroyed(GameObject& object);
   void EndDestroyBatch();
 
-  // Destroying many objects one by one would sweep the frame lists once per object. Inside
-  // a batch, destroyed objects are torn down and marked destroyed as usual but stay
-  // allocated until the batch ends, when one sweep drops all of them and they are freed.
+  // Destroying many objects (or components) one by one would sweep the frame lists once
+  // for each. Inside a batch, destroyed ones are torn down and marked destroyed as usual
+  // but stay allocated until the batch ends, when one sweep drops all of them and they
+  // are freed.
   class DestroyBatch {
    public:
     explicit DestroyBatch(Scene& scene) : scene_(scene) { ++scene_.batchDepth_; }
@@ -187,6 +188,7 @@ class Scene {
   std::size_t componentCount_ = 0;
   std::uint64_t hierarchyVersion_ = 0;
   std::vector<std::unique_ptr<GameObject>> batchDestroyed_;
+  std::vector<std::unique_ptr<Component>> batchDestroyedComponents_;
   int batchDepth_ = 0;
   int suspended_ = 0;
   bool listsDirty_ = false;

@@ -229,16 +229,24 @@ TEST_F(LifecycleTest, ObjectsDestroyedTogetherAreGoneForTheHooksThatFollow) {
   second.AddComponent<RefWatcher>(WeakRef<Component>(&probe), &reached);
   GameObject& kept = scene.CreateObject("kept");
   kept.AddComponent<Probe>("kept");
+  Probe& lone = kept.AddComponent<Probe>("lone");
+  int reachedLone = -1;
+  GameObject& third = scene.CreateObject("third");
+  third.AddComponent<RefWatcher>(WeakRef<Component>(&lone), &reachedLone);
   scene.Frame(0.1f);
   const std::size_t before = scene.componentCount();
 
   scene.Destroy(first);
   scene.Destroy(child);
   scene.Destroy(second);
+  scene.Destroy(lone);
+  scene.Destroy(third);
   g_events.clear();
   scene.Frame(0.1f);
   EXPECT_EQ(reached, 0);
-  EXPECT_EQ(scene.componentCount(), before - 3);
+  EXPECT_EQ(reachedLone, 0);
+  EXPECT_EQ(scene.componentCount(), before - 5);
+  EXPECT_EQ(kept.componentCount(), 1u);
   EXPECT_EQ(scene.Find("first"), nullptr);
   EXPECT_EQ(scene.Find("second"), nullptr);
   // The survivor still updates, the destroyed ones never again.
