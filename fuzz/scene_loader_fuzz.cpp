@@ -1,6 +1,7 @@
 // Scene files are outside input: whatever the bytes, loading ends in a SceneLoadError or a
 // built scene, never a crash. The lifecycle stays suspended, so only the loader runs.
 #include "app/Registration.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -9,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -43,6 +45,7 @@ class FuzzProbe : public Component {
   const Prefab* effect = nullptr;
   std::vector<FuzzLevel> levels;
   std::vector<std::vector<int>> grid;
+  Multicast<> onPoke;
 };
 
 const ComponentRegistry& Registry() {
@@ -73,7 +76,9 @@ const ComponentRegistry& Registry() {
         .Field("weakPartner", &FuzzProbe::weakPartner)
         .Field("effect", &FuzzProbe::effect)
         .Field("levels", &FuzzProbe::levels)
-        .Field("grid", &FuzzProbe::grid);
+        .Field("grid", &FuzzProbe::grid)
+        .Field("onPoke", &FuzzProbe::onPoke)
+        .Method("Poke", [](FuzzProbe& probe) { ++probe.count; });
     Log::SetConsoleEnabled(false);
     return true;
   }();
@@ -102,5 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // Run-time copies take the same path as the pools' copies.
   for (const auto& name : file->TemplateNames()) scene.Instantiate(*file->FindTemplate(name));
+  // Wired calls run against whatever they were bound to.
+  std::vector<FuzzProbe*> probes;
+  scene.FindObjectsOfType(probes, true);
+  for (FuzzProbe* probe : probes) probe->onPoke.Invoke();
   return 0;
 }

@@ -260,7 +260,12 @@ void RegisterAnimationComponents(ComponentRegistry& registry) {
       .Field("clips", &AnimationPlayer::clips)
       .Field("playAutomatically", &AnimationPlayer::playAutomatically)
       .Field("speed", &AnimationPlayer::speed)
-      .Field("unscaledTime", &AnimationPlayer::unscaledTime);
+      .Field("unscaledTime", &AnimationPlayer::unscaledTime)
+      // Plays the default clip, as a player that plays automatically starts with it.
+      .Method("Play", [](AnimationPlayer& player) {
+        if (player.clip) player.Play(player.clip);
+      })
+      .Method("Stop", [](AnimationPlayer& player) { player.Stop(); });
 }
 
 }  // namespace shelter

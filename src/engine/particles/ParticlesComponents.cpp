@@ -29,7 +29,9 @@ void RegisterParticlesComponents(ComponentRegistry& registry) {
       .Field("bursts", &ParticleEffect::bursts)
       .Field("shape", &ParticleEffect::shape)
       .Field("shapeRadius", &ParticleEffect::shapeRadius)
-      .Field("shapeAngle", &ParticleEffect::shapeAngle);
+      .Field("shapeAngle", &ParticleEffect::shapeAngle)
+      .Method("Play", [](ParticleEffect& effect) { effect.Play(); })
+      .Method("Stop", [](ParticleEffect& effect) { effect.Stop(); });
 }
 
 }  // namespace shelter

@@ -47,6 +47,18 @@ nlohmann::json ComponentTypeInfo::Defaults() const {
   return fields.Write(self(*fresh));
 }
 
+const ComponentMethod* ComponentTypeInfo::FindMethod(std::string_view method) const {
+  for (const auto& [name, call] : methods)
+    if (name == method) return &call;
+  return nullptr;
+}
+
+std::string ComponentTypeInfo::MethodNames() const {
+  std::string names;
+  for (const auto& [name, call] : methods) names += (names.empty() ? "" : ", ") + name;
+  return names;
+}
+
 ComponentRegistry::ComponentRegistry() = default;
 
 ComponentTypeInfo& ComponentRegistry::NewType(std::string name, std::type_index type) {

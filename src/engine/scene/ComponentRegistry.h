@@ -12,10 +12,13 @@
 //
 // Defaults are whatever a default-constructed component holds; Defaults() lists them.
 // Types a field uses (structs, enums) are registered before the field.
+#include "engine/core/Callback.h"
 #include "engine/core/Component.h"
+#include "engine/scene/CallbackListCodec.h"
 #include "engine/scene/Codecs.h"
 
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -86,6 +89,9 @@ class StructCodec final : public FieldCodec {
   FieldList fields_;
 };
 
+// A method a scene file may wire into a callback list; takes the component as its type.
+using ComponentMethod = std::function<void(Component&)>;
+
 struct ComponentTypeInfo {
   std::string name;
   std::type_index type = std::type_index(typeid(void));
@@ -94,6 +100,10 @@ struct ComponentTypeInfo {
   FieldList fields;
   std::unique_ptr<Component> (*create)() = nullptr;
   void* (*self)(Component&) = nullptr;  // the component as its registered type
+  std::vector<std::pair<std::string, ComponentMethod>> methods;
+
+  const ComponentMethod* FindMethod(std::string_view method) const;
+  std::string MethodNames() const;  // "Play, Stop"
 
   // The fields of a default-constructed component, as a file would write them.
   nlohmann::json Defaults() const;
@@ -111,6 +121,14 @@ class ComponentType {
   // the codec must outlive the registry.
   template <class V, class B>
   ComponentType& Field(std::string name, V B::*member, const FieldCodec& codec);
+  // A method callback lists in scene files may call: `call(T&)`, e.g.
+  // .Method("Stop", [](AnimationPlayer& p) { p.Stop(); }).
+  template <class F>
+  ComponentType& Method(std::string name, F call) {
+    if (info_.FindMethod(name)) throw std::logic_error(info_.name + " registers the method \"" + name + "\" twice");
+    info_.methods.emplace_back(std::move(name), [call](Component& c) { call(*static_cast<T*>(&c)); });
+    return *this;
+  }
   template <class B>
   ComponentType& SaveGuid(std::string name, std::string B::*member) {
     Field(std::move(name), member);
@@ -220,6 +238,8 @@ const FieldCodec& ComponentRegistry::CodecOf() {
     return Keep(key, std::make_unique<TransformRefCodec>());
   } else if constexpr (std::is_same_v<V, const Prefab*>) {
     return Keep(key, std::make_unique<TemplateRefCodec>());
+  } else if constexpr (std::is_same_v<V, Multicast<>>) {
+    return Keep(key, std::make_unique<CallbackListCodec>(*this));
   } else if constexpr (std::is_pointer_v<V>) {
     using Target = std::remove_pointer_t<V>;
     static_assert(requires { sizeof(Target); },

@@ -71,7 +71,8 @@ void RegisterHeroComponents(ComponentRegistry& registry) {
 
   registry.Add<PlayerInput>()
       .Field("FastTapTime", &PlayerInput::FastTapTime)
-      .Field("FastTapMaxDelta", &PlayerInput::FastTapMaxDelta);
+      .Field("FastTapMaxDelta", &PlayerInput::FastTapMaxDelta)
+      .Field("OnAttackPressed", &PlayerInput::OnAttackPressed);
   registry.Add<CharacterAnimationController>().Field("animationPlayer",
                                                      &CharacterAnimationController::animationPlayer);
   // The clips are named, so every hero shares the ones in the scene's clip library.

@@ -1,3 +1,4 @@
+#include "engine/core/Callback.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -21,7 +22,10 @@ struct Level {
   const Prefab* model = nullptr;
 };
 
-class Other : public Component {};
+class Other : public Component {
+ public:
+  int pings = 0;
+};
 
 class Probe : public Component {
  public:
@@ -40,6 +44,7 @@ class Probe : public Component {
   const Prefab* effect = nullptr;
   std::vector<Level> levels;
   std::vector<GameObject*> points;
+  Multicast<> onPoke;
 
   // What the references held when the lifecycle reached this component.
   bool partnerSetAtAwake = false;
@@ -55,7 +60,7 @@ class SceneFileTest : public ::testing::Test {
   SceneFileTest() : scene(app) {
     registry.Enum<Tool>("Tool", {{"Hand", Tool::Hand}, {"Axe", Tool::Axe}, {"Saw", Tool::Saw}});
     registry.Struct<Level>().Field("level", &Level::level).Field("damage", &Level::damage).Field("model", &Level::model);
-    registry.Add<Other>();
+    registry.Add<Other>().Method("Ping", [](Other& o) { ++o.pings; });
     registry.Add<Probe>()
         .Field("count", &Probe::count)
         .Field("speed", &Probe::speed)
@@ -71,7 +76,8 @@ class SceneFileTest : public ::testing::Test {
         .Field("other", &Probe::other)
         .Field("effect", &Probe::effect)
         .Field("levels", &Probe::levels)
-        .Field("points", &Probe::points);
+        .Field("points", &Probe::points)
+        .Field("onPoke", &Probe::onPoke);
   }
 
   SceneFile::BuildResult Load(const std::string& text) {
@@ -206,6 +212,37 @@ TEST_F(SceneFileTest, TemplatesCopyAtRunTimeThroughInstantiate) {
   EXPECT_EQ(pa->awakeCount, 1);
 }
 
+TEST_F(SceneFileTest, CallbackListsCallWiredMethodsUntilTheirComponentIsGone) {
+  Load(R"({ "objects": [
+    { "name": "A", "components": [{ "type": "Probe", "onPoke": [
+        { "object": "B", "component": "Other", "method": "Ping" },
+        { "object": "/B", "component": "Other", "method": "Ping" },
+        { "object": ".", "component": "Other", "method": "Ping" }] },
+      { "type": "Other" }] },
+    { "name": "B", "components": [{ "type": "Other" }] }
+  ]})");
+  Probe& a = ProbeAt("A");
+  Other& own = *scene.Find("A")->GetComponent<Other>();
+  Other& b = *scene.Find("B")->GetComponent<Other>();
+  a.onPoke.Invoke();
+  EXPECT_EQ(b.pings, 2);
+  EXPECT_EQ(own.pings, 1);
+  scene.Destroy(b);
+  scene.Frame(0.1f);
+  a.onPoke.Invoke();
+  EXPECT_EQ(own.pings, 2);
+  // Every copy of a template wires its own objects.
+  Load(R"({ "templates": { "Box": { "name": "Box",
+      "components": [{ "type": "Probe", "onPoke": [{ "object": "Lid", "component": "Other", "method": "Ping" }] }],
+      "children": [{ "name": "Lid", "components": [{ "type": "Other" }] }] } },
+    "objects": [] })");
+  GameObject& first = scene.Instantiate(*file->FindTemplate("Box"));
+  GameObject& second = scene.Instantiate(*file->FindTemplate("Box"));
+  first.GetComponent<Probe>()->onPoke.Invoke();
+  EXPECT_EQ(first.Find("Lid")->GetComponent<Other>()->pings, 1);
+  EXPECT_EQ(second.Find("Lid")->GetComponent<Other>()->pings, 0);
+}
+
 TEST_F(SceneFileTest, ListsTheDefaultsOfARegisteredType) {
   const nlohmann::json defaults = registry.Find("Probe")->Defaults();
   EXPECT_EQ(defaults["count"], 3);
@@ -299,6 +336,29 @@ const BadFile kBadFiles[] = {
      {"has no Probe component"}},
     {"slash in name", R"({ "objects": [{ "name": "A/B" }] })", {"contains '/'"}},
     {"includes from memory", R"({ "templateFiles": ["x.json"], "objects": [] })", {"templateFiles"}},
+    {"calls not a list", R"({ "objects": [{ "name": "A", "components": [{ "type": "Probe", "onPoke": "Ping" }] }] })",
+     {"field \"onPoke\"", "a list of calls"}},
+    {"call member", R"({ "objects": [{ "name": "A", "components": [{ "type": "Probe",
+       "onPoke": [{ "object": "A", "component": "Other", "method": "Ping", "args": [] }] }] }] })",
+     {"field \"onPoke[0]\"", "unknown member \"args\""}},
+    {"call without method", R"({ "objects": [{ "name": "A", "components": [{ "type": "Probe",
+       "onPoke": [{ "object": "A", "component": "Other" }] }] }] })",
+     {"field \"onPoke[0].method\"", "a string"}},
+    {"call type", R"({ "objects": [{ "name": "A", "components": [{ "type": "Probe",
+       "onPoke": [{ "object": "A", "component": "Nope", "method": "Ping" }] }] }] })",
+     {"field \"onPoke[0]\"", "unknown component type \"Nope\""}},
+    {"call method", R"({ "objects": [{ "name": "A", "components": [{ "type": "Probe",
+       "onPoke": [{ "object": "A", "component": "Other", "method": "Pong" }] }] }] })",
+     {"Other has no method \"Pong\"", "it has Ping"}},
+    {"call method of a type with none", R"({ "objects": [{ "name": "A", "components": [{ "type": "Probe",
+       "onPoke": [{ "object": "A", "component": "Probe", "method": "Ping" }] }] }] })",
+     {"Probe has no method \"Ping\"", "it has none"}},
+    {"call object", R"({ "objects": [{ "name": "A", "components": [{ "type": "Probe",
+       "onPoke": [{ "object": "Gone", "component": "Other", "method": "Ping" }] }] }] })",
+     {"field \"onPoke[0]\"", "no object \"Gone\""}},
+    {"call component", R"({ "objects": [{ "name": "A", "components": [{ "type": "Probe",
+       "onPoke": [{ "object": "A", "component": "Other", "method": "Ping" }] }] }] })",
+     {"field \"onPoke[0]\"", "the object \"A\" has no Other component"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(BadFiles, SceneFileErrorTest, ::testing::ValuesIn(kBadFiles));
