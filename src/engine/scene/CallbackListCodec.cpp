@@ -33,6 +33,8 @@ Component* FindOfType(GameObject& object, std::type_index type) {
 void CallbackListCodec::Read(const nlohmann::json& value, void* field, ReadSite& site) const {
   auto& list = *static_cast<Multicast<>*>(field);
   if (!value.is_array()) site.Fail(Expected(), value);
+  // The file's list is the field's whole value (an override replaces a template's calls).
+  list.Clear();
   for (std::size_t i = 0; i < value.size(); ++i) {
     site.PushIndex(i);
     const nlohmann::json& call = value[i];

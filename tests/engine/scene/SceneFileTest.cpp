@@ -235,12 +235,16 @@ TEST_F(SceneFileTest, CallbackListsCallWiredMethodsUntilTheirComponentIsGone) {
   Load(R"({ "templates": { "Box": { "name": "Box",
       "components": [{ "type": "Probe", "onPoke": [{ "object": "Lid", "component": "Other", "method": "Ping" }] }],
       "children": [{ "name": "Lid", "components": [{ "type": "Other" }] }] } },
-    "objects": [] })");
+    "objects": [{ "template": "Box", "name": "Silenced", "set": { "Probe": { "onPoke": [] } } }] })");
   GameObject& first = scene.Instantiate(*file->FindTemplate("Box"));
   GameObject& second = scene.Instantiate(*file->FindTemplate("Box"));
   first.GetComponent<Probe>()->onPoke.Invoke();
   EXPECT_EQ(first.Find("Lid")->GetComponent<Other>()->pings, 1);
   EXPECT_EQ(second.Find("Lid")->GetComponent<Other>()->pings, 0);
+  // An override's list replaces the template's.
+  GameObject& silenced = *scene.Find("Silenced");
+  silenced.GetComponent<Probe>()->onPoke.Invoke();
+  EXPECT_EQ(silenced.Find("Lid")->GetComponent<Other>()->pings, 0);
 }
 
 TEST_F(SceneFileTest, ListsTheDefaultsOfARegisteredType) {
