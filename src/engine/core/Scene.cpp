@@ -301,9 +301,10 @@ void Scene::Forget(std::size_t removed) {
 }
 
 namespace {
-void Collect(GameObject& o, std::vector<Component*>& out) {
-  for (std::size_t i = 0; i < o.componentCount(); ++i) out.push_back(&o.component(i));
-  for (std::size_t i = 0; i < o.childCount(); ++i) Collect(o.child(i), out);
+std::size_t CountComponents(const GameObject& o) {
+  std::size_t count = o.componentCount();
+  for (std::size_t i = 0; i < o.childCount(); ++i) count += CountComponents(o.child(i));
+  return count;
 }
 }  // namespace
 
@@ -344,8 +345,7 @@ void Scene::DestroyImmediate(GameObject& object) {
   object.destroyQueued_ = true;
   if (object.activeInHierarchy_) Propagate(object, false);
   TearDown(object);
-  std::vector<Component*> components;
-  Collect(object, components);
+  const std::size_t components = CountComponents(object);
   MarkForDestroy(object);
   auto& siblings = SiblingsOf(object);
   // From the back: teardowns and unloads destroy the last root first.
@@ -357,11 +357,11 @@ void Scene::DestroyImmediate(GameObject& object) {
   }
   if (batchDepth_ > 0 && owned) {
     MarkDestroyed(object);
-    componentCount_ -= components.size();
+    componentCount_ -= components;
     batchDestroyed_.push_back(std::move(owned));
     return;
   }
-  Forget(components.size());
+  Forget(components);
 }
 
 // References see a batched object gone at once, exactly as if it had been freed.
