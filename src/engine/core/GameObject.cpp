@@ -50,6 +50,14 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component, std::s
   return ref;
 }
 
+Component* GameObject::ComponentOfType(std::type_index type) const {
+  for (const auto& c : components_) {
+    Component& candidate = *c;
+    if (std::type_index(typeid(candidate)) == type) return &candidate;
+  }
+  return nullptr;
+}
+
 GameObject* GameObject::Find(std::string_view path) const {
   if (path.empty()) return const_cast<GameObject*>(this);
   const auto slash = path.find('/');

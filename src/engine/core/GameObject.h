@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -57,6 +58,8 @@ class GameObject : public Object {
 
   std::size_t componentCount() const { return components_.size(); }
   Component& component(std::size_t index) const { return *components_[index]; }
+  // The first component whose own type is exactly `type` (scene files name exact types).
+  Component* ComponentOfType(std::type_index type) const;
 
   template <class T>
   T* GetComponent() const {

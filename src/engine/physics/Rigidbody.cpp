@@ -10,14 +10,12 @@ Rigidbody::~Rigidbody() {
   if (world_) world_->Remove(*this);
 }
 
-glm::vec3 Rigidbody::position() const {
-  if (showsInterpolated_ && transform().worldVersion() == shownVersion_) return simulatedPosition_;
-  return transform().position();
-}
-glm::quat Rigidbody::rotation() const {
-  if (showsInterpolated_ && transform().worldVersion() == shownVersion_) return simulatedRotation_;
-  return transform().rotation();
-}
+// While the transform shows an interpolated pose nobody has moved since, the simulated
+// pose is the body's own.
+bool Rigidbody::ShowsInterpolated() const { return showsInterpolated_ && transform().worldVersion() == shownVersion_; }
+
+glm::vec3 Rigidbody::position() const { return ShowsInterpolated() ? simulatedPosition_ : transform().position(); }
+glm::quat Rigidbody::rotation() const { return ShowsInterpolated() ? simulatedRotation_ : transform().rotation(); }
 
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
   switch (mode) {

@@ -74,6 +74,7 @@ class Rigidbody : public Component {
 
  private:
   friend class PhysicsWorld;
+  bool ShowsInterpolated() const;
 
   PhysicsWorld* world_ = nullptr;
   detail::BodyEntry* entry_ = nullptr;

@@ -6,8 +6,6 @@
 
 #include <fmt/format.h>
 
-#include <typeindex>
-
 namespace shelter {
 namespace {
 
@@ -18,14 +16,6 @@ const std::string& Text(const nlohmann::json& call, const char* member, ReadSite
     site.Fail("a string", it == call.end() ? nlohmann::json() : *it);
   }
   return it->get_ref<const std::string&>();
-}
-
-Component* FindOfType(GameObject& object, std::type_index type) {
-  for (std::size_t i = 0; i < object.componentCount(); ++i) {
-    Component& candidate = object.component(i);
-    if (std::type_index(typeid(candidate)) == type) return &candidate;
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -56,7 +46,7 @@ void CallbackListCodec::Read(const nlohmann::json& value, void* field, ReadSite&
     site.Defer([&list, path, type, method, i](const ReadSite& at) {
       GameObject* target = at.FindObject(path);
       if (!target) at.FailText(fmt::format("no object \"{}\"", path));
-      Component* component = FindOfType(*target, type->type);
+      Component* component = target->ComponentOfType(type->type);
       if (!component) at.FailText(fmt::format("the object \"{}\" has no {} component", path, type->name));
       const ComponentMethod call = *method;
       list.Add(CallbackKey::Tag(&list, i + 1), [weak = WeakRef<Component>(component), call] {

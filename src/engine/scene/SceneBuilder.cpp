@@ -230,11 +230,7 @@ void SceneBuilder::ReadOverrides(const nlohmann::json& set, std::string_view fil
     if (!target) Fail(file, root.path(), fmt::format("\"set\": the template has no object \"{}\"", childPath));
     const ComponentTypeInfo* info = registry_.Find(typeName);
     if (!info) Fail(file, target->path(), fmt::format("\"set\": unknown component type \"{}\"", typeName));
-    Component* component = nullptr;
-    for (std::size_t i = 0; i < target->componentCount() && !component; ++i) {
-      Component& candidate = target->component(i);
-      if (std::type_index(typeid(candidate)) == info->type) component = &candidate;
-    }
+    Component* component = target->ComponentOfType(info->type);
     if (!component) Fail(file, target->path(), fmt::format("\"set\": the object has no {} component", typeName));
     ReadSite site(*this, file, target, scope, target->path(), info->name, {});
     if (!fields.is_object()) site.Fail("an object of fields", fields);

@@ -37,28 +37,25 @@ void SceneSaveHandler::ForEachSavable(F&& visit) {
     return;
   }
   const std::uint64_t version = scene().hierarchyVersion();
-  if (!savablesValid || savablesVersion != version) {
+  if (savablesVersion != version) {
     savables.clear();
     gameObject().GetComponentsInChildren(savables, true);
     savablesVersion = version;
-    savablesValid = true;
   }
-  walking = true;
-  try {
-    // A large shelter's savables are scattered through memory; fetching each one's key a
-    // few savables ahead hides most of the wait for it.
-    constexpr std::size_t kAhead = 8;
-    const std::size_t count = savables.size();
-    for (std::size_t i = 0; i < count; ++i) {
-      if (i + 2 * kAhead < count) __builtin_prefetch(savables[i + 2 * kAhead]);
-      if (i + kAhead < count) __builtin_prefetch(savables[i + kAhead]->Key().data());
-      visit(*savables[i]);
-    }
-  } catch (...) {
-    walking = false;
-    throw;
+  struct Walk {
+    bool& flag;
+    explicit Walk(bool& f) : flag(f) { flag = true; }
+    ~Walk() { flag = false; }
+  } walk(walking);
+  // A large shelter's savables are scattered through memory; fetching each one's key a
+  // few savables ahead hides most of the wait for it.
+  constexpr std::size_t kAhead = 8;
+  const std::size_t count = savables.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + 2 * kAhead < count) __builtin_prefetch(savables[i + 2 * kAhead]);
+    if (i + kAhead < count) __builtin_prefetch(savables[i + kAhead]->Key().data());
+    visit(*savables[i]);
   }
-  walking = false;
 }
 
 void SceneSaveHandler::ReadAll() {

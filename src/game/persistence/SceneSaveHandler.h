@@ -47,8 +47,8 @@ class SceneSaveHandler : public Component, public ISaveHandler {
   void WriteAll();
 
   std::vector<ISavable*> savables;
-  std::uint64_t savablesVersion = 0;
-  bool savablesValid = false;
+  // No hierarchy is ever at this version, so the first pass searches.
+  std::uint64_t savablesVersion = ~std::uint64_t{0};
   bool walking = false;
 
   SaveHolder* saveHolder = nullptr;
