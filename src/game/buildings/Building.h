@@ -1,13 +1,56 @@
 #pragma once
+// A structure of the shelter the player restores by paying resources. Until built the world
+// shows its ruined version (or nothing); once built it shows itself, remembers it in the
+// save file and raises `Built` once.
+//
+// Record owner header: the save store includes it, so it stays light (no ISaveHandler.h).
+#include "engine/core/Callback.h"
 #include "engine/core/Component.h"
+#include "game/persistence/ISavable.h"
+
+#include <string>
+#include <string_view>
+
+namespace shelter {
+class GameObject;
+}
 
 namespace shelter::game {
 
-class Building : public Component {
+class Building : public Component, public ISavable {
  public:
   struct BuildingState {
     bool IsBuilt = false;
   };
+
+  // Editor-set.
+  GameObject* DestroyedVersion = nullptr;
+  std::string buildingName;
+  int price = 0;
+  std::string guid;
+
+  // Raised once, when the building goes from not built to built.
+  Multicast<> Built;
+
+  const std::string& BuildingName() const { return buildingName; }
+  int Price() const { return price; }
+  bool IsBuilt() const { return isBuilt; }
+
+  void Start() override;
+
+  void Build();
+  // Raises nothing.
+  void Disassemble();
+
+  std::string_view Key() const override { return guid; }
+  void WriteSave(ISaveHandler& handler) override;
+  void ReadSave(ISaveHandler& handler) override;
+
+  // Authoring: a fresh random guid. Nothing calls it in play.
+  void GenerateGuid();
+
+ private:
+  bool isBuilt = false;
 };
 
 }  // namespace shelter::game
