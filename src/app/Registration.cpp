@@ -10,6 +10,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/StateDump.h"
 #include "game/core/CoreComponents.h"
+#include "game/buildings/ShopComponents.h"
 #include "game/buildings/WorldControlComponents.h"
 #include "game/hero/HeroComponents.h"
 #include "game/persistence/PersistenceComponents.h"
@@ -31,6 +32,7 @@ void RegisterComponents(ComponentRegistry& registry) {
   game::RegisterHeroComponents(registry);
   game::RegisterJunkComponents(registry);
   game::RegisterWorldControlComponents(registry);
+  game::RegisterShopComponents(registry);
 }
 
 void RegisterDumpSections(StateDump& dump) {
@@ -38,6 +40,7 @@ void RegisterDumpSections(StateDump& dump) {
   game::RegisterHeroDumpSections(dump);
   game::RegisterPersistenceDumpSections(dump);
   game::RegisterJunkDumpSections(dump);
+  game::RegisterShopDumpSections(dump);
 }
 
 const ComponentRegistry& SharedRegistry() {
