@@ -10,10 +10,12 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/StateDump.h"
 #include "game/core/CoreComponents.h"
+#include "game/buildings/BuildingComponents.h"
 #include "game/buildings/WorldControlComponents.h"
 #include "game/hero/HeroComponents.h"
 #include "game/persistence/PersistenceComponents.h"
 #include "game/junk/JunkComponents.h"
+#include "game/services/ServicesComponents.h"
 
 namespace shelter::app {
 
@@ -31,6 +33,8 @@ void RegisterComponents(ComponentRegistry& registry) {
   game::RegisterHeroComponents(registry);
   game::RegisterJunkComponents(registry);
   game::RegisterWorldControlComponents(registry);
+  game::RegisterBuildingComponents(registry);
+  game::RegisterServicesComponents(registry);
 }
 
 void RegisterDumpSections(StateDump& dump) {
@@ -38,6 +42,7 @@ void RegisterDumpSections(StateDump& dump) {
   game::RegisterHeroDumpSections(dump);
   game::RegisterPersistenceDumpSections(dump);
   game::RegisterJunkDumpSections(dump);
+  game::RegisterBuildingDumpSections(dump);
 }
 
 const ComponentRegistry& SharedRegistry() {
