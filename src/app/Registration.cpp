@@ -14,6 +14,8 @@
 #include "game/hero/HeroComponents.h"
 #include "game/persistence/PersistenceComponents.h"
 #include "game/junk/JunkComponents.h"
+#include "game/junk/ZoneComponents.h"
+#include "game/utilities/UtilityComponents.h"
 
 namespace shelter::app {
 
@@ -29,7 +31,9 @@ void RegisterComponents(ComponentRegistry& registry) {
   game::RegisterCoreComponents(registry);
   game::RegisterPersistenceComponents(registry);
   game::RegisterHeroComponents(registry);
+  game::RegisterUtilityComponents(registry);
   game::RegisterJunkComponents(registry);
+  game::RegisterZoneComponents(registry);
   game::RegisterWorldControlComponents(registry);
 }
 
@@ -38,6 +42,7 @@ void RegisterDumpSections(StateDump& dump) {
   game::RegisterHeroDumpSections(dump);
   game::RegisterPersistenceDumpSections(dump);
   game::RegisterJunkDumpSections(dump);
+  game::RegisterZoneDumpSections(dump);
 }
 
 const ComponentRegistry& SharedRegistry() {
