@@ -16,6 +16,8 @@
 #include "game/persistence/PersistenceComponents.h"
 #include "game/junk/JunkComponents.h"
 #include "game/services/ServicesComponents.h"
+#include "game/junk/ZoneComponents.h"
+#include "game/utilities/UtilityComponents.h"
 
 namespace shelter::app {
 
@@ -31,7 +33,9 @@ void RegisterComponents(ComponentRegistry& registry) {
   game::RegisterCoreComponents(registry);
   game::RegisterPersistenceComponents(registry);
   game::RegisterHeroComponents(registry);
+  game::RegisterUtilityComponents(registry);
   game::RegisterJunkComponents(registry);
+  game::RegisterZoneComponents(registry);
   game::RegisterWorldControlComponents(registry);
   game::RegisterBuildingComponents(registry);
   game::RegisterServicesComponents(registry);
@@ -43,6 +47,7 @@ void RegisterDumpSections(StateDump& dump) {
   game::RegisterPersistenceDumpSections(dump);
   game::RegisterJunkDumpSections(dump);
   game::RegisterBuildingDumpSections(dump);
+  game::RegisterZoneDumpSections(dump);
 }
 
 const ComponentRegistry& SharedRegistry() {
