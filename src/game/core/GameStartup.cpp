@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/core/Ticker.h"
 #include "game/levels/BalanceReader.h"
+#include "game/services/PlaytimeCalculator.h"
 #include "game/utilities/CustomMathUtilities.h"
 
 #include <stdexcept>
@@ -18,6 +19,7 @@ void OnProcessStart(Scene& scene) {
     Log::Exception(e);
   }
   CustomMathUtilities::Build();
+  PlaytimeCalculator::Create(scene);
 }
 
 }  // namespace shelter::game
