@@ -14,6 +14,7 @@
 #include "game/hero/HeroComponents.h"
 #include "game/persistence/PersistenceComponents.h"
 #include "game/junk/JunkComponents.h"
+#include "game/utilities/UtilitiesComponents.h"
 
 namespace shelter::app {
 
@@ -31,6 +32,7 @@ void RegisterComponents(ComponentRegistry& registry) {
   game::RegisterHeroComponents(registry);
   game::RegisterJunkComponents(registry);
   game::RegisterWorldControlComponents(registry);
+  game::RegisterUtilitiesComponents(registry);
 }
 
 void RegisterDumpSections(StateDump& dump) {
