@@ -1,11 +1,13 @@
-#include "game/utilities/UtilitiesComponents.h"
+#include "game/utilities/UtilityComponents.h"
 
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/utilities/CharacterMarker.h"
 #include "game/utilities/FenceSpawner.h"
+#include "game/utilities/IgnoreGlobalSearch.h"
 #include "game/utilities/ObstacleMaterialSwitcher.h"
 #include "game/utilities/OrbitCamera.h"
 #include "game/utilities/PrefabEdgeSpawner.h"
@@ -13,7 +15,11 @@
 
 namespace shelter::game {
 
-void RegisterUtilitiesComponents(ComponentRegistry& registry) {
+void RegisterUtilityComponents(ComponentRegistry& registry) {
+  registry.Add<CharacterMarker>();
+  registry.Add<IgnoreGlobalSearch>();
+
+  // The dressing generators and the camera helpers.
   registry.Add<FenceSpawner>()
       .Field("WidthCount", &FenceSpawner::WidthCount)
       .Field("LengthCount", &FenceSpawner::LengthCount)
