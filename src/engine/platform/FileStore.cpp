@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 namespace shelter::FileStore {
 namespace {
@@ -98,7 +99,30 @@ std::string ReadText(const std::string& path) {
   return text;
 }
 
-std::string TemporaryPathFor(const std::string& path) { return path + ".tmp"; }
+// The writer's process id makes the name its own: two games that ever share a folder never
+// write into each other's temporary file.
+std::string TemporaryPathFor(const std::string& path) {
+  return path + std::string(kTemporaryMark) + std::to_string(::getpid());
+}
+
+bool IsTemporaryName(std::string_view name) {
+  const auto mark = name.rfind(kTemporaryMark);
+  if (mark == std::string_view::npos || mark == 0) return false;
+  const std::string_view pid = name.substr(mark + kTemporaryMark.size());
+  return !pid.empty() && pid.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+std::vector<std::string> RemoveStrayTemporaries(const std::string& folder) {
+  std::vector<std::string> removed;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!IsTemporaryName(name) || !it->is_regular_file(ec)) continue;
+    std::error_code removeError;
+    if (std::filesystem::remove(it->path(), removeError)) removed.push_back(name);
+  }
+  return removed;
+}
 
 void ReplaceText(const std::string& path, std::string_view text) {
   const std::string temp = TemporaryPathFor(path);

@@ -85,7 +85,7 @@ TEST_F(SaveHolderTest, QuittingWritesForTheQuitAndAgainAtTeardown) {
 }
 
 TEST_F(SaveHolderTest, ForcedSaveKeepsRecordsOfObjectsAbsentFromTheScene) {
-  folder.Write("save.txt", R"({"Data": {"elsewhere": {"far-junk": {"$type": "Junk+JunkState, Shelter", "IsCleared": true}}}})");
+  folder.Write("save.txt", R"({"$type": "SaveHolder+SaveData, Shelter", "Data": {"elsewhere": {"far-junk": {"$type": "Junk+JunkState, Shelter", "IsCleared": true}}}})");
   SaveWorld world(folder.path());
   StartWithJunk(world);
   world.holder().ForceSave();
@@ -96,7 +96,7 @@ TEST_F(SaveHolderTest, ForcedSaveKeepsRecordsOfObjectsAbsentFromTheScene) {
 }
 
 TEST_F(SaveHolderTest, ADamagedFileIsNeverWrittenOverAndStopsOnlyTheReadersStartUp) {
-  const std::string damaged = R"({"Data": {"level": {"junk-1": {"$type": "Junk+JunkState, Shel)";
+  const std::string damaged = R"({"$type": "SaveHolder+SaveData, Shelter", "Data": {"level": {"junk-1": {"$type": "Junk+JunkState, Shel)";
   folder.Write("save.txt", damaged);
   SaveWorld world(folder.path());
   JunkStandIn& junk = StartWithJunk(world);
