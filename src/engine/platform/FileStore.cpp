@@ -99,6 +99,32 @@ std::string ReadText(const std::string& path) {
   return text;
 }
 
+std::string MoveAside(const std::string& path, const std::string& target) {
+  constexpr int kMaxTries = 100;
+  for (int n = 1; n <= kMaxTries; ++n) {
+    const std::string candidate = n == 1 ? target : target + "-" + std::to_string(n);
+    // A hard link fails on a taken name, where a rename would replace that file.
+    if (::link(path.c_str(), candidate.c_str()) == 0) {
+      if (::unlink(path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(candidate.c_str());
+        Fail("Can't move aside", path, error);
+      }
+      SyncFolder(path);
+      return candidate;
+    }
+    if (errno == EEXIST) continue;
+    if (errno != EPERM && errno != EOPNOTSUPP) Fail("Can't move aside", path, errno);
+    // No hard links on this file system: rename to a name seen free (the folder is ours).
+    if (Exists(candidate)) continue;
+    if (std::rename(path.c_str(), candidate.c_str()) != 0) Fail("Can't move aside", path, errno);
+    SyncFolder(path);
+    return candidate;
+  }
+  throw FileError("Can't move aside " + path + ": every name up to " + target + "-" + std::to_string(kMaxTries) +
+                  " is taken");
+}
+
 // The writer's process id makes the name its own: two games that ever share a folder never
 // write into each other's temporary file.
 std::string TemporaryPathFor(const std::string& path) {

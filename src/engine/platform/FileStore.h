@@ -32,6 +32,11 @@ std::string ReadText(const std::string& path);
 // leaves the previous file untouched when anything fails.
 void ReplaceText(const std::string& path, std::string_view text);
 
+// Renames the file at `path` to `target`, or to `target`-2, -3, ... when that name is
+// taken: never over an existing file. Returns the name it got; throws FileError (the file
+// stays where it was) when it cannot be moved.
+std::string MoveAside(const std::string& path, const std::string& target);
+
 // Marks a temporary file: "save.txt.tmp-4242" is save.txt's temporary of process 4242.
 inline constexpr std::string_view kTemporaryMark = ".tmp-";
 
