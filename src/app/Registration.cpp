@@ -11,6 +11,7 @@
 #include "engine/scene/StateDump.h"
 #include "game/core/CoreComponents.h"
 #include "game/buildings/BuildingComponents.h"
+#include "game/buildings/ShopComponents.h"
 #include "game/buildings/WorldControlComponents.h"
 #include "game/hero/HeroComponents.h"
 #include "game/persistence/PersistenceComponents.h"
@@ -39,6 +40,7 @@ void RegisterComponents(ComponentRegistry& registry) {
   game::RegisterWorldControlComponents(registry);
   game::RegisterBuildingComponents(registry);
   game::RegisterServicesComponents(registry);
+  game::RegisterShopComponents(registry);
 }
 
 void RegisterDumpSections(StateDump& dump) {
@@ -48,6 +50,7 @@ void RegisterDumpSections(StateDump& dump) {
   game::RegisterJunkDumpSections(dump);
   game::RegisterBuildingDumpSections(dump);
   game::RegisterZoneDumpSections(dump);
+  game::RegisterShopDumpSections(dump);
 }
 
 const ComponentRegistry& SharedRegistry() {
