@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationComponents.h"
 #include "engine/camera/CameraComponents.h"
 #include "engine/di/DiComponents.h"
+#include "engine/navigation/NavigationComponents.h"
 #include "engine/particles/ParticlesComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
@@ -26,6 +27,7 @@ void RegisterComponents(ComponentRegistry& registry) {
   RegisterPhysicsComponents(registry);
   RegisterParticlesComponents(registry);
   RegisterUiComponents(registry);
+  RegisterNavigationComponents(registry);
   game::RegisterCoreComponents(registry);
   game::RegisterPersistenceComponents(registry);
   game::RegisterHeroComponents(registry);
