@@ -160,8 +160,11 @@ TEST(VisitorTest, AVisitorSentToAnUnbuiltPointOpensItWalksThereAndStaysForGood) 
   w.Run(0.5f);
   ASSERT_FALSE(final.Walkable);
 
+  ASSERT_NE(v.Target(), nullptr);
   v.SetSpeed(v.Speed() * 5.f);
   v.SetPoint(&final);
+  EXPECT_EQ(s.visitor, nullptr);  // the claim it had is given up
+  EXPECT_EQ(a.visitor, nullptr);
   EXPECT_TRUE(final.Walkable);
   EXPECT_EQ(final.visitor, nullptr);  // sent, not claimed
   EXPECT_FLOAT_EQ(v.Speed(), 10.f);
