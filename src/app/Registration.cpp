@@ -11,10 +11,14 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/StateDump.h"
 #include "game/core/CoreComponents.h"
+#include "game/buildings/BuildingComponents.h"
 #include "game/buildings/WorldControlComponents.h"
 #include "game/hero/HeroComponents.h"
 #include "game/persistence/PersistenceComponents.h"
 #include "game/junk/JunkComponents.h"
+#include "game/services/ServicesComponents.h"
+#include "game/junk/ZoneComponents.h"
+#include "game/utilities/UtilityComponents.h"
 
 namespace shelter::app {
 
@@ -31,8 +35,12 @@ void RegisterComponents(ComponentRegistry& registry) {
   game::RegisterCoreComponents(registry);
   game::RegisterPersistenceComponents(registry);
   game::RegisterHeroComponents(registry);
+  game::RegisterUtilityComponents(registry);
   game::RegisterJunkComponents(registry);
+  game::RegisterZoneComponents(registry);
   game::RegisterWorldControlComponents(registry);
+  game::RegisterBuildingComponents(registry);
+  game::RegisterServicesComponents(registry);
 }
 
 void RegisterDumpSections(StateDump& dump) {
@@ -40,6 +48,8 @@ void RegisterDumpSections(StateDump& dump) {
   game::RegisterHeroDumpSections(dump);
   game::RegisterPersistenceDumpSections(dump);
   game::RegisterJunkDumpSections(dump);
+  game::RegisterBuildingDumpSections(dump);
+  game::RegisterZoneDumpSections(dump);
 }
 
 const ComponentRegistry& SharedRegistry() {

@@ -46,6 +46,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   cli.add_option("--dump-state", o.dumpStatePath, "write the game state as JSON when the run ends");
   cli.add_option("--screenshot", o.screenshotPath, "desktop: write a PNG of the last frame drawn");
   cli.add_option("--log", o.logPath, "write the log to FILE as well");
+  cli.add_flag("--debug-draw", o.debugDraw, "desktop: start with the debug drawing on (F3 toggles it)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
