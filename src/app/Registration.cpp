@@ -16,6 +16,7 @@
 #include "game/hero/HeroComponents.h"
 #include "game/persistence/PersistenceComponents.h"
 #include "game/junk/JunkComponents.h"
+#include "game/levels/LevelsComponents.h"
 #include "game/services/ServicesComponents.h"
 #include "game/junk/ZoneComponents.h"
 #include "game/utilities/UtilityComponents.h"
@@ -41,6 +42,7 @@ void RegisterComponents(ComponentRegistry& registry) {
   game::RegisterWorldControlComponents(registry);
   game::RegisterBuildingComponents(registry);
   game::RegisterServicesComponents(registry);
+  game::RegisterLevelsComponents(registry);
 }
 
 void RegisterDumpSections(StateDump& dump) {
@@ -50,6 +52,7 @@ void RegisterDumpSections(StateDump& dump) {
   game::RegisterJunkDumpSections(dump);
   game::RegisterBuildingDumpSections(dump);
   game::RegisterZoneDumpSections(dump);
+  game::RegisterLevelsDumpSections(dump);
 }
 
 const ComponentRegistry& SharedRegistry() {

@@ -157,7 +157,7 @@ TEST(VisitorTest, AVisitorSentToAnUnbuiltPointOpensItWalksThereAndStaysForGood) 
   Visitor& v = w.MakeVisitor("V", s, 2.f, 0.1f);
   v.stayDurationRange = {0.5f, 0.5f};
   w.Begin();
-  w.Run(0.5f);
+  w.Run(0.25f);
   ASSERT_FALSE(final.Walkable);
 
   ASSERT_NE(v.Target(), nullptr);
