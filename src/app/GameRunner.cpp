@@ -9,8 +9,10 @@
 #include "engine/di/Container.h"
 #include "engine/di/Context.h"
 #include "engine/input/InputState.h"
+#include "engine/platform/FileStore.h"
 #include "engine/platform/JsonLinesAnalyticsSink.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/TextResources.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/StateDump.h"
 #include "engine/ui/RectTransform.h"
@@ -209,6 +211,10 @@ void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result)
   // The player's preferences live in the data folder for the whole run.
   Preferences preferences(dataDir);
   const PreferencesGuard installed(preferences);
+  // The game's text resources (the balance table) are the bundled ones.
+  const std::string assets = AssetsDir();
+  TextResources resources(assets.empty() ? std::string() : FileStore::JoinPath(assets, "resources"));
+  const ScopedTextResources installedResources(resources);
 
   game::OnProcessStart(scene);
   try {

@@ -12,6 +12,7 @@
 #include "engine/scene/StateDump.h"
 #include "game/core/CoreComponents.h"
 #include "game/buildings/BuildingComponents.h"
+#include "game/buildings/ShopComponents.h"
 #include "game/buildings/WorldControlComponents.h"
 #include "game/hero/HeroComponents.h"
 #include "game/persistence/PersistenceComponents.h"
@@ -42,6 +43,7 @@ void RegisterComponents(ComponentRegistry& registry) {
   game::RegisterWorldControlComponents(registry);
   game::RegisterBuildingComponents(registry);
   game::RegisterServicesComponents(registry);
+  game::RegisterShopComponents(registry);
   game::RegisterLevelsComponents(registry);
 }
 
@@ -52,6 +54,7 @@ void RegisterDumpSections(StateDump& dump) {
   game::RegisterJunkDumpSections(dump);
   game::RegisterBuildingDumpSections(dump);
   game::RegisterZoneDumpSections(dump);
+  game::RegisterShopDumpSections(dump);
   game::RegisterLevelsDumpSections(dump);
 }
 
