@@ -13,6 +13,7 @@
 #include "game/buildings/WorldControlComponents.h"
 #include "game/hero/HeroComponents.h"
 #include "game/persistence/PersistenceComponents.h"
+#include "game/junk/CleaningVisualComponents.h"
 #include "game/junk/JunkComponents.h"
 #include "game/junk/ZoneComponents.h"
 #include "game/utilities/UtilityComponents.h"
@@ -34,6 +35,7 @@ void RegisterComponents(ComponentRegistry& registry) {
   game::RegisterUtilityComponents(registry);
   game::RegisterJunkComponents(registry);
   game::RegisterZoneComponents(registry);
+  game::RegisterCleaningVisualComponents(registry);
   game::RegisterWorldControlComponents(registry);
 }
 
@@ -43,6 +45,7 @@ void RegisterDumpSections(StateDump& dump) {
   game::RegisterPersistenceDumpSections(dump);
   game::RegisterJunkDumpSections(dump);
   game::RegisterZoneDumpSections(dump);
+  game::RegisterCleaningVisualDumpSections(dump);
 }
 
 const ComponentRegistry& SharedRegistry() {
