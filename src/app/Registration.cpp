@@ -10,11 +10,14 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/StateDump.h"
 #include "game/core/CoreComponents.h"
+#include "game/buildings/BuildingComponents.h"
+#include "game/buildings/ShopComponents.h"
 #include "game/buildings/WorldControlComponents.h"
 #include "game/hero/HeroComponents.h"
 #include "game/persistence/PersistenceComponents.h"
 #include "game/junk/CleaningVisualComponents.h"
 #include "game/junk/JunkComponents.h"
+#include "game/services/ServicesComponents.h"
 #include "game/junk/ZoneComponents.h"
 #include "game/utilities/UtilityComponents.h"
 
@@ -37,6 +40,9 @@ void RegisterComponents(ComponentRegistry& registry) {
   game::RegisterZoneComponents(registry);
   game::RegisterCleaningVisualComponents(registry);
   game::RegisterWorldControlComponents(registry);
+  game::RegisterBuildingComponents(registry);
+  game::RegisterServicesComponents(registry);
+  game::RegisterShopComponents(registry);
 }
 
 void RegisterDumpSections(StateDump& dump) {
@@ -44,8 +50,10 @@ void RegisterDumpSections(StateDump& dump) {
   game::RegisterHeroDumpSections(dump);
   game::RegisterPersistenceDumpSections(dump);
   game::RegisterJunkDumpSections(dump);
+  game::RegisterBuildingDumpSections(dump);
   game::RegisterZoneDumpSections(dump);
   game::RegisterCleaningVisualDumpSections(dump);
+  game::RegisterShopDumpSections(dump);
 }
 
 const ComponentRegistry& SharedRegistry() {
