@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationComponents.h"
 #include "engine/camera/CameraComponents.h"
 #include "engine/di/DiComponents.h"
+#include "engine/navigation/NavigationComponents.h"
 #include "engine/particles/ParticlesComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
@@ -17,6 +18,7 @@
 #include "game/persistence/PersistenceComponents.h"
 #include "game/junk/CleaningVisualComponents.h"
 #include "game/junk/JunkComponents.h"
+#include "game/levels/LevelsComponents.h"
 #include "game/services/ServicesComponents.h"
 #include "game/junk/ZoneComponents.h"
 #include "game/utilities/UtilityComponents.h"
@@ -32,6 +34,7 @@ void RegisterComponents(ComponentRegistry& registry) {
   RegisterPhysicsComponents(registry);
   RegisterParticlesComponents(registry);
   RegisterUiComponents(registry);
+  RegisterNavigationComponents(registry);
   game::RegisterCoreComponents(registry);
   game::RegisterPersistenceComponents(registry);
   game::RegisterHeroComponents(registry);
@@ -43,6 +46,7 @@ void RegisterComponents(ComponentRegistry& registry) {
   game::RegisterBuildingComponents(registry);
   game::RegisterServicesComponents(registry);
   game::RegisterShopComponents(registry);
+  game::RegisterLevelsComponents(registry);
 }
 
 void RegisterDumpSections(StateDump& dump) {
@@ -54,6 +58,7 @@ void RegisterDumpSections(StateDump& dump) {
   game::RegisterZoneDumpSections(dump);
   game::RegisterCleaningVisualDumpSections(dump);
   game::RegisterShopDumpSections(dump);
+  game::RegisterLevelsDumpSections(dump);
 }
 
 const ComponentRegistry& SharedRegistry() {
