@@ -14,6 +14,8 @@
 #include "game/hero/HeroComponents.h"
 #include "game/persistence/PersistenceComponents.h"
 #include "game/junk/JunkComponents.h"
+#include "game/hud/HudComponents.h"
+#include "game/tutorial/TutorialComponents.h"
 
 namespace shelter::app {
 
@@ -31,6 +33,8 @@ void RegisterComponents(ComponentRegistry& registry) {
   game::RegisterHeroComponents(registry);
   game::RegisterJunkComponents(registry);
   game::RegisterWorldControlComponents(registry);
+  game::RegisterHudComponents(registry);
+  game::RegisterTutorialComponents(registry);
 }
 
 void RegisterDumpSections(StateDump& dump) {
@@ -38,6 +42,8 @@ void RegisterDumpSections(StateDump& dump) {
   game::RegisterHeroDumpSections(dump);
   game::RegisterPersistenceDumpSections(dump);
   game::RegisterJunkDumpSections(dump);
+  game::RegisterHudDumpSections(dump);
+  game::RegisterTutorialDumpSections(dump);
 }
 
 const ComponentRegistry& SharedRegistry() {

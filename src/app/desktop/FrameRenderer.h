@@ -1,7 +1,8 @@
 #pragma once
 // Draws one whole frame of a scene into the bound framebuffer: the world from
 // Camera::main() (whose object already holds the virtual-camera blend), its particles,
-// then the UI and the joystick through Dear ImGui's draw lists. It owns the ImGui context
+// then the UI and the joystick through Dear ImGui's draw lists, with the sprite sheet of
+// "assets/ui/sprites.json", whose names it gives the scene's SpriteSheet. It owns the ImGui context
 // and installs the font's text measure into the engine's labels while it lives.
 #include "app/desktop/FontSet.h"
 #include "app/desktop/ImGuiGlRenderer.h"
@@ -9,6 +10,7 @@
 #include "app/desktop/ParticleRenderer.h"
 #include "app/desktop/RenderStats.h"
 #include "app/desktop/SceneRenderer.h"
+#include "app/desktop/SpriteArt.h"
 #include "app/desktop/UiPainter.h"
 
 #include <glm/mat4x4.hpp>
@@ -21,6 +23,7 @@
 struct ImGuiContext;
 
 namespace shelter {
+class Application;
 class Scene;
 }
 
@@ -52,6 +55,8 @@ class FrameRenderer {
   void Clear(glm::ivec2 framebuffer) const;
   void DrawWorld(const Scene& scene, glm::ivec2 framebuffer, const glm::mat4& view, const glm::mat4& projection,
                  RenderStats& stats);
+  // Blacks out what lies outside a pretended safe area, as a phone's notch would.
+  static void DrawNotch(const Application& app, ImDrawList& list);
   void DrawUi(Scene& scene, glm::ivec2 framebuffer, const JoystickOverlay* joystick, RenderStats& stats);
 
   ImGuiContext* imgui_ = nullptr;
@@ -59,6 +64,7 @@ class FrameRenderer {
   SceneRenderer scene_;
   ParticleRenderer particles_;
   ImGuiGlRenderer ui_;
+  SpriteArt sprites_;
   std::unique_ptr<UiPainter> painter_;
   std::unique_ptr<LabelPainter> measure_;
 };

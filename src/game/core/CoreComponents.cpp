@@ -5,12 +5,14 @@
 #include "game/core/JunkInstaller.h"
 #include "game/core/MainSceneInstaller.h"
 #include "game/hero/HeroToolsDataSet.h"
+#include "game/hud/Fader.h"
 
 namespace shelter::game {
 
 void RegisterCoreComponents(ComponentRegistry& registry) {
-  // fader joins once its type exists.
-  registry.Add<MainSceneInstaller>().Field("heroToolsDataSet", &MainSceneInstaller::heroToolsDataSet);
+  registry.Add<MainSceneInstaller>()
+      .Field("heroToolsDataSet", &MainSceneInstaller::heroToolsDataSet)
+      .Field("fader", &MainSceneInstaller::fader);
   registry.Add<HeroInstaller>();
   registry.Add<JunkInstaller>();
 }
