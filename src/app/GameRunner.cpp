@@ -9,7 +9,10 @@
 #include "engine/di/Container.h"
 #include "engine/di/Context.h"
 #include "engine/input/InputState.h"
+#include "engine/platform/FileStore.h"
+#include "engine/platform/JsonLinesAnalyticsSink.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/TextResources.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/StateDump.h"
 #include "engine/ui/RectTransform.h"
@@ -186,6 +189,10 @@ void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result)
   const LogFileGuard logFile(o.logPath);
   const std::optional<InputScript> script = LoadScript(o);
   const std::string dataDir = PrepareDataDir(o);
+  // Analytics events of the run are appended to the data folder's file; the sink outlives
+  // the scene, whose last components may still report.
+  JsonLinesAnalyticsSink analytics(dataDir);
+  const ScopedAnalyticsSink analyticsInstalled(analytics);
   const std::string scenePath = o.scenePath.empty() ? DefaultScenePath() : o.scenePath;
   std::unique_ptr<FrontEnd> front = ChooseFrontEnd(o, desktop);
   const bool headless = dynamic_cast<HeadlessFrontEnd*>(front.get()) != nullptr;
@@ -205,6 +212,10 @@ void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result)
   // The player's preferences live in the data folder for the whole run.
   Preferences preferences(dataDir);
   const PreferencesGuard installed(preferences);
+  // The game's text resources (the balance table) are the bundled ones.
+  const std::string assets = AssetsDir();
+  TextResources resources(assets.empty() ? std::string() : FileStore::JoinPath(assets, "resources"));
+  const ScopedTextResources installedResources(resources);
 
   game::OnProcessStart(scene);
   try {

@@ -10,10 +10,15 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/StateDump.h"
 #include "game/core/CoreComponents.h"
+#include "game/buildings/BuildingComponents.h"
+#include "game/buildings/ShopComponents.h"
 #include "game/buildings/WorldControlComponents.h"
 #include "game/hero/HeroComponents.h"
 #include "game/persistence/PersistenceComponents.h"
 #include "game/junk/JunkComponents.h"
+#include "game/services/ServicesComponents.h"
+#include "game/junk/ZoneComponents.h"
+#include "game/utilities/UtilityComponents.h"
 #include "game/hud/HudComponents.h"
 #include "game/tutorial/TutorialComponents.h"
 
@@ -31,8 +36,13 @@ void RegisterComponents(ComponentRegistry& registry) {
   game::RegisterCoreComponents(registry);
   game::RegisterPersistenceComponents(registry);
   game::RegisterHeroComponents(registry);
+  game::RegisterUtilityComponents(registry);
   game::RegisterJunkComponents(registry);
+  game::RegisterZoneComponents(registry);
   game::RegisterWorldControlComponents(registry);
+  game::RegisterBuildingComponents(registry);
+  game::RegisterServicesComponents(registry);
+  game::RegisterShopComponents(registry);
   game::RegisterHudComponents(registry);
   game::RegisterTutorialComponents(registry);
 }
@@ -42,6 +52,9 @@ void RegisterDumpSections(StateDump& dump) {
   game::RegisterHeroDumpSections(dump);
   game::RegisterPersistenceDumpSections(dump);
   game::RegisterJunkDumpSections(dump);
+  game::RegisterBuildingDumpSections(dump);
+  game::RegisterZoneDumpSections(dump);
+  game::RegisterShopDumpSections(dump);
   game::RegisterHudDumpSections(dump);
   game::RegisterTutorialDumpSections(dump);
 }

@@ -66,6 +66,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   cli.add_option("--dump-state", o.dumpStatePath, "write the game state as JSON when the run ends");
   cli.add_option("--screenshot", o.screenshotPath, "desktop: write a PNG of the last frame drawn");
   cli.add_option("--log", o.logPath, "write the log to FILE as well");
+  cli.add_flag("--debug-draw", o.debugDraw, "desktop: start with the debug drawing on (F3 toggles it)");
   cli.add_option("--safe-area", safeArea,
                  "pretend the screen's safe area is this rectangle, X,Y,W,H in pixels from the bottom left (a notch)");
   try {

@@ -42,7 +42,8 @@ TEST(CommandTest, HelpListsEveryOption) {
   const Output out = RunShelter("--help");
   EXPECT_EQ(out.status, 0);
   for (const char* option : {"--scene", "--data-dir", "--headless", "--frames", "--seconds", "--dt", "--screen",
-                             "--input", "--seed", "--dump-state", "--screenshot", "--log", "--safe-area", "--help"})
+                             "--input", "--seed", "--dump-state", "--screenshot", "--log", "--safe-area",
+                             "--debug-draw", "--help"})
     EXPECT_THAT(out.text, HasSubstr(option)) << option;
 }
 

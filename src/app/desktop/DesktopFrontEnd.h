@@ -37,6 +37,7 @@ class DesktopFrontEnd final : public FrontEnd {
   bool Init(const RunOptions& options, std::string& error);
   void Draw(Scene& scene);
   void LogStats(const Scene& scene, const RenderStats& stats);
+  void SyncDebugDraw(Scene& scene) const;
 
   // Declared first so the GL context outlives everything drawn with it.
   std::unique_ptr<GlWindow> window_;
@@ -50,6 +51,7 @@ class DesktopFrontEnd final : public FrontEnd {
   std::string screenshotPath_;
   std::vector<std::uint8_t> pixels_;
   fmt::memory_buffer line_;
+  bool debugDraw_ = false;
   bool vsyncPaces_ = false;
   bool sizeSynced_ = false;
   bool drawn_ = false;

@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/ui/Label.h"
 
 #include <epoxy/gl.h>
@@ -30,7 +31,7 @@ bool FrameRenderer::Init(const std::vector<std::string>& texts, std::string& err
   io.BackendRendererName = "shelter-gl33";
   io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
   fonts_.Load(*io.Fonts, texts);
-  if (!scene_.Init(error) || !particles_.Init(error) || !ui_.Init(*io.Fonts, error)) return false;
+  if (!scene_.Init(error) || !particles_.Init(error) || !debug_.Init(error) || !ui_.Init(*io.Fonts, error)) return false;
   if (std::string why; !sprites_.Load(AssetsDir() + "/ui/sprites.json", why))
     Log::Errorf("UI sprites: {}; sprites draw as plain shapes", why);
   painter_ = std::make_unique<UiPainter>(fonts_.font(), &sprites_);
@@ -78,6 +79,8 @@ void FrameRenderer::DrawWorld(const Scene& scene, glm::ivec2 framebuffer, const 
   const glm::vec3 right(view[0][0], view[1][0], view[2][0]);
   const glm::vec3 up(view[0][1], view[1][1], view[2][1]);
   particles_.Draw(scene, projection * view, right, up, stats);
+  if (const DebugDraw* debug = scene.FindSystem<DebugDraw>(); debug && !debug->empty())
+    debug_.Draw(*debug, projection * view, stats);
 }
 
 void FrameRenderer::DrawNotch(const Application& app, ImDrawList& list) {

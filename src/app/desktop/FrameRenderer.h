@@ -1,9 +1,11 @@
 #pragma once
 // Draws one whole frame of a scene into the bound framebuffer: the world from
 // Camera::main() (whose object already holds the virtual-camera blend), its particles,
-// then the UI and the joystick through Dear ImGui's draw lists, with the sprite sheet of
-// "assets/ui/sprites.json", whose names it gives the scene's SpriteSheet. It owns the ImGui context
+// the queued debug shapes while debug drawing is on, then the UI and the joystick through
+// Dear ImGui's draw lists, with the sprite sheet of "assets/ui/sprites.json", whose names it
+// gives the scene's SpriteSheet. It owns the ImGui context
 // and installs the font's text measure into the engine's labels while it lives.
+#include "app/desktop/DebugRenderer.h"
 #include "app/desktop/FontSet.h"
 #include "app/desktop/ImGuiGlRenderer.h"
 #include "app/desktop/LabelPainter.h"
@@ -63,6 +65,7 @@ class FrameRenderer {
   FontSet fonts_;
   SceneRenderer scene_;
   ParticleRenderer particles_;
+  DebugRenderer debug_;
   ImGuiGlRenderer ui_;
   SpriteArt sprites_;
   std::unique_ptr<UiPainter> painter_;

@@ -1,0 +1,46 @@
+#include "game/junk/GroupJunkZone.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+
+namespace shelter::game {
+
+void GroupJunkZone::Awake() {
+  for (JunkZone* zone : zones) {
+    if (!zone) {
+      Log::Errorf("GroupJunkZone \"{}\" has an empty member; it is skipped", gameObject().path());
+      continue;
+    }
+    zone->BecameClean.Add(this, &GroupJunkZone::OnMemberBecameClean);
+    subscribed.emplace_back(zone);
+  }
+}
+
+void GroupJunkZone::OnDestroy() {
+  for (const WeakRef<JunkZone>& zone : subscribed)
+    if (JunkZone* live = zone.Get()) live->BecameClean.Remove(this, &GroupJunkZone::OnMemberBecameClean);
+  subscribed.clear();
+}
+
+void GroupJunkZone::OnMemberBecameClean() {
+  if (CheckClean()) MarkAsClean();
+}
+
+bool GroupJunkZone::CheckClean() {
+  for (JunkZone* zone : zones)
+    if (zone && !zone->IsClean()) return false;
+  return true;
+}
+
+void GroupJunkZone::RefillByDistance() { zones = distanceFinder.GetZonesInRange(transform()); }
+
+void GroupJunkZone::FillByDistance() {
+  for (JunkZone* zone : distanceFinder.GetZonesInRange(transform()))
+    if (std::find(zones.begin(), zones.end(), zone) == zones.end()) zones.push_back(zone);
+}
+
+void GroupJunkZone::DrawGizmos() const { distanceFinder.DrawGizmos(zones, transform()); }
+
+}  // namespace shelter::game
