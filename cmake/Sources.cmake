@@ -62,6 +62,10 @@ endforeach()
 if(TARGET shelter_physics)
   shelter_link(physics PUBLIC ${BULLET_LIBRARIES})
 endif()
+# Path search on the point graph is Boost.Graph's A* (header-only).
+if(TARGET shelter_navigation)
+  shelter_link(navigation PUBLIC Boost::headers)
+endif()
 # The background file writer runs a thread of its own.
 shelter_link(platform PUBLIC Threads::Threads)
 

@@ -10,6 +10,7 @@ PACKAGES=(
   nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev
   libfontconfig-dev fonts-wqy-microhei libstb-dev libcsv-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libboost-graph-dev
   xvfb xauth libgl1-mesa-dri libegl-mesa0 libglx-mesa0
 )
 
