@@ -16,6 +16,7 @@
 #include "game/buildings/WorldControlComponents.h"
 #include "game/hero/HeroComponents.h"
 #include "game/persistence/PersistenceComponents.h"
+#include "game/junk/CleaningVisualComponents.h"
 #include "game/junk/JunkComponents.h"
 #include "game/levels/LevelsComponents.h"
 #include "game/services/ServicesComponents.h"
@@ -40,6 +41,7 @@ void RegisterComponents(ComponentRegistry& registry) {
   game::RegisterUtilityComponents(registry);
   game::RegisterJunkComponents(registry);
   game::RegisterZoneComponents(registry);
+  game::RegisterCleaningVisualComponents(registry);
   game::RegisterWorldControlComponents(registry);
   game::RegisterBuildingComponents(registry);
   game::RegisterServicesComponents(registry);
@@ -54,6 +56,7 @@ void RegisterDumpSections(StateDump& dump) {
   game::RegisterJunkDumpSections(dump);
   game::RegisterBuildingDumpSections(dump);
   game::RegisterZoneDumpSections(dump);
+  game::RegisterCleaningVisualDumpSections(dump);
   game::RegisterShopDumpSections(dump);
   game::RegisterLevelsDumpSections(dump);
 }
