@@ -41,9 +41,29 @@ std::string FreshFolder(const std::string& tag) {
   return dir.string();
 }
 
+static std::string TutorialShownSave() {
+  // The bundled scene's "Player" handler holds the tutorial's record.
+  return R"({
+  "$type": "SaveHolder+SaveData, Shelter",
+  "Data": {
+    "$type": "SaveHolder+SaveData+HandlerMap, Shelter",
+    "4b8e2f1c-7d3a-4e6b-9a51-0c2d8f6e3b71": {
+      "$type": "SaveHolder+SaveData+RecordMap, Shelter",
+      "Tutorial": {
+        "$type": "TutorialController+TutorialState, Shelter",
+        "IsShowed": true
+      }
+    }
+  }
+})";
+}
+
 ScenarioResult Scenario::Run() const {
   ScenarioResult result;
   result.dataDir = dataDir.empty() ? FreshFolder("scenario") : dataDir;
+  const bool bundled = scene.empty() || scene == ScenarioScene("shelter.json");
+  if (bundled && tutorialShown && dataDir.empty() && !dataFiles.count("save.txt"))
+    std::ofstream(fs::path(result.dataDir) / "save.txt", std::ios::binary) << TutorialShownSave();
   for (const auto& [name, text] : dataFiles) std::ofstream(fs::path(result.dataDir) / name, std::ios::binary) << text;
 
   app::RunOptions options;

@@ -57,6 +57,10 @@ struct Scenario {
   std::map<std::string, std::string> dataFiles;
   // A data folder to use as it is; empty: a fresh folder of its own per run.
   std::string dataDir;
+  // A fresh folder for the bundled scene starts with a save that says the first-run
+  // tutorial was shown, so scripts drive the hero from the first frame; false plays the
+  // tutorial as a new player meets it. No effect with a save.txt in dataFiles or a dataDir.
+  bool tutorialShown = true;
 
   // Runs with `frames` (or `seconds`); with neither, 60 frames.
   ScenarioResult Run() const;
