@@ -14,6 +14,7 @@
 #include "game/buildings/SelectBuildingButton.h"
 #include "game/buildings/SelectBuildingUIControl.h"
 #include "game/buildings/BuyBuildingUIControl.h"
+#include "game/buildings/IUIInteractiveObject.h"
 #include "game/buildings/IUIWorldControl.h"
 #include "game/buildings/SingleBuildingPlace.h"
 #include "game/buildings/WorldControlsContainer.h"
@@ -30,42 +31,48 @@ StateDump::Json PathOf(const Component* component) {
   return component ? StateDump::Json(component->gameObject().path()) : StateDump::Json(nullptr);
 }
 
+StateDump::Json SingleEntry(SingleBuildingPlace& place) {
+  StateDump::Json entry = StateDump::Json::object();
+  entry["path"] = place.gameObject().path();
+  entry["kind"] = "single";
+  entry["position"] = StateDump::Vector(place.transform().position());
+  entry["available"] = place.gameObject().activeInHierarchy() && place.IsAvailable();
+  entry["building"] = PathOf(place.Target());
+  entry["built"] = place.Target() && place.Target()->IsBuilt();
+  entry["price"] = place.Target() ? place.Target()->Price() : 0;
+  return entry;
+}
+
+StateDump::Json ChoiceEntry(BuildingPlace& place) {
+  const int index = place.BuiltBuildingIndex();
+  const Building* chosen = index >= 0 ? place.buildings[static_cast<std::size_t>(index)] : nullptr;
+  StateDump::Json entry = StateDump::Json::object();
+  entry["path"] = place.gameObject().path();
+  entry["kind"] = "choice";
+  entry["position"] = StateDump::Vector(place.transform().position());
+  entry["available"] = place.gameObject().activeInHierarchy() && place.IsAvailable();
+  entry["building"] = PathOf(chosen);
+  entry["built"] = chosen && chosen->IsBuilt();
+  StateDump::Json offered = StateDump::Json::array();
+  for (const Building* b : place.buildings) {
+    StateDump::Json choice = StateDump::Json::object();
+    choice["path"] = PathOf(b);
+    choice["built"] = b && b->IsBuilt();
+    offered.push_back(std::move(choice));
+  }
+  entry["choices"] = std::move(offered);
+  return entry;
+}
+
+// Both kinds of place, in hierarchy order. Asking a place whether it is available may ask
+// its junk zone for the first time; places ask that every frame anyway.
 StateDump::Json PlacesSection(Scene& scene) {
   StateDump::Json list = StateDump::Json::array();
-  std::vector<SingleBuildingPlace*> singles;
-  scene.FindObjectsOfType(singles, true);
-  for (SingleBuildingPlace* place : singles) {
-    StateDump::Json entry = StateDump::Json::object();
-    entry["path"] = place->gameObject().path();
-    entry["kind"] = "single";
-    entry["position"] = StateDump::Vector(place->transform().position());
-    entry["available"] = place->gameObject().activeInHierarchy() && place->IsAvailable();
-    entry["building"] = PathOf(place->Target());
-    entry["built"] = place->Target() && place->Target()->IsBuilt();
-    entry["price"] = place->Target() ? place->Target()->Price() : 0;
-    list.push_back(std::move(entry));
-  }
-  std::vector<BuildingPlace*> choices;
-  scene.FindObjectsOfType(choices, true);
-  for (BuildingPlace* place : choices) {
-    const int index = place->BuiltBuildingIndex();
-    const Building* chosen = index >= 0 ? place->buildings[static_cast<std::size_t>(index)] : nullptr;
-    StateDump::Json entry = StateDump::Json::object();
-    entry["path"] = place->gameObject().path();
-    entry["kind"] = "choice";
-    entry["position"] = StateDump::Vector(place->transform().position());
-    entry["available"] = place->gameObject().activeInHierarchy() && place->IsAvailable();
-    entry["building"] = PathOf(chosen);
-    entry["built"] = chosen && chosen->IsBuilt();
-    StateDump::Json offered = StateDump::Json::array();
-    for (const Building* b : place->buildings) {
-      StateDump::Json choice = StateDump::Json::object();
-      choice["path"] = PathOf(b);
-      choice["built"] = b && b->IsBuilt();
-      offered.push_back(std::move(choice));
-    }
-    entry["choices"] = std::move(offered);
-    list.push_back(std::move(entry));
+  std::vector<IUIInteractiveObject*> owners;
+  scene.FindObjectsOfType(owners, true);
+  for (IUIInteractiveObject* owner : owners) {
+    if (auto* single = dynamic_cast<SingleBuildingPlace*>(owner)) list.push_back(SingleEntry(*single));
+    if (auto* choice = dynamic_cast<BuildingPlace*>(owner)) list.push_back(ChoiceEntry(*choice));
   }
   return list;
 }
