@@ -27,6 +27,11 @@ std::vector<std::string> GameTexts(const RunOptions& options) {
 
 }  // namespace
 
+void ShowStartupMessage(const std::string& text) {
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "庇护所", text.c_str(), nullptr) != 0)
+    Log::Infof("No message box: {}", SDL_GetError());
+}
+
 std::unique_ptr<FrontEnd> CreateDesktopFrontEnd(const RunOptions& options, std::string& error) {
   return DesktopFrontEnd::Create(options, error);
 }

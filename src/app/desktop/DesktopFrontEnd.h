@@ -57,6 +57,10 @@ class DesktopFrontEnd final : public FrontEnd {
   bool drawn_ = false;
 };
 
+// A message box for the player when the game cannot start at all (another game holds the
+// data folder); waits until it is closed. Does nothing without a display.
+void ShowStartupMessage(const std::string& text);
+
 // Matches FrontEndFactory: what main() hands to RunGame.
 std::unique_ptr<FrontEnd> CreateDesktopFrontEnd(const RunOptions& options, std::string& error);
 

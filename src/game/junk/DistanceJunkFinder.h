@@ -4,8 +4,9 @@
 #include <vector>
 
 namespace shelter {
+class DebugDraw;
 class Transform;
-}
+}  // namespace shelter
 
 namespace shelter::game {
 
@@ -23,8 +24,9 @@ struct DistanceJunkFinder {
 
   // Debug drawing while `drawGizmos`: a red line to each zone of `current`, a blue line to
   // each zone in range that is not in `current`, and a blue wire sphere of the search
-  // radius. Uses the scene's debug lines (drawn by the desktop front end when on).
-  void DrawGizmos(const std::vector<JunkZone*>& current, const Transform& forTransform) const;
+  // radius around `forTransform`, all queued on `draw` (shown by the desktop front end's
+  // debug view).
+  void DrawGizmos(const std::vector<JunkZone*>& current, const Transform& forTransform, DebugDraw& draw) const;
 };
 
 }  // namespace shelter::game

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 
 #include <algorithm>
 
@@ -17,6 +18,10 @@ void GroupJunkZone::Awake() {
     subscribed.emplace_back(zone);
   }
 }
+
+void GroupJunkZone::OnEnable() { scene().System<DebugDraw>().Add(*this); }
+
+void GroupJunkZone::OnDisable() { scene().System<DebugDraw>().Remove(*this); }
 
 void GroupJunkZone::OnDestroy() {
   for (const WeakRef<JunkZone>& zone : subscribed)
@@ -41,6 +46,6 @@ void GroupJunkZone::FillByDistance() {
     if (std::find(zones.begin(), zones.end(), zone) == zones.end()) zones.push_back(zone);
 }
 
-void GroupJunkZone::DrawGizmos() const { distanceFinder.DrawGizmos(zones, transform()); }
+void GroupJunkZone::DrawGizmos(DebugDraw& draw) { distanceFinder.DrawGizmos(zones, transform(), draw); }
 
 }  // namespace shelter::game

@@ -47,6 +47,7 @@ class GameLevel : public Component {
 
   void Inject(Injector& injector) override;
   void Start() override;
+  void OnDestroy() override;
 
   // Developer operation: clears every listed junk, builds every listed place and saves.
   // Does nothing outside play.
@@ -62,6 +63,7 @@ class GameLevel : public Component {
 
   SaveHolder* saveHolder = nullptr;
   float progress = 0.f;
+  bool subscribed = false;
 };
 
 }  // namespace shelter::game

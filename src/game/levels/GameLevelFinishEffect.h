@@ -10,6 +10,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -48,20 +49,35 @@ class GameLevelFinishEffect : public Component {
 
   // False until the animals have appeared and the camera has been released; never reset.
   bool IsComplete() const { return isComplete; }
-  bool IsRunning() const { return running; }
+  // A celebration routine is under way (bursts included).
+  bool IsRunning() const { return running > 0; }
 
   void Inject(Injector& injector) override;
   void Start() override;
+  void OnDestroy() override;
 
  private:
+  // What one run of the sequence keeps; the scheduled appearances share it with the run.
+  struct Run {
+    std::unordered_map<ParticleEffect*, const Prefab*> emojis;
+    std::vector<ParticleEffect*> glows;  // one slot per animal
+    std::vector<ParticleEffect*> poofs;
+    bool emojisShown = false;
+  };
+
   void OnLevelComplete();
   Routine Celebrate();
+  void Appear(Run& run, std::size_t index);
+  ParticleEffect* Take(const Prefab* effect, const glm::vec3& position);
+  void Give(const Prefab* effect, ParticleEffect* instance);
+  float EmissionDuration(const Prefab* effect);
 
   ParticlesProvider* particlesProvider = nullptr;
   GameLevel* gameLevel = nullptr;
   std::unordered_map<ParticleEffect*, const Prefab*> particlesInstances;
+  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
   bool isComplete = false;
-  bool running = false;
+  int running = 0;
 };
 
 }  // namespace shelter::game

@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/render/DebugDraw.h"
 #include "game/junk/AutoGrownProp.h"
 #include "game/junk/GroupJunkZone.h"
 #include "game/junk/Junk.h"
@@ -155,7 +156,8 @@ class FinderTest : public ::testing::Test {
     beyond = &w.AddSingle("Beyond", {10.01f, 0.f, 0.f});
     inactive = &w.AddSingle("Inactive", {1.f, 0.f, 0.f});
     inactive->gameObject().SetActive(false);
-    w.AddGroup("Other group", {});  // at the origin, but groups are never found
+    // At the origin, but groups are never found; its own gizmos stay off.
+    w.AddGroup("Other group", {}).distanceFinder.drawGizmos = false;
   }
   ZoneWorld w;
   GameObject* parent = nullptr;
@@ -183,6 +185,29 @@ TEST_F(FinderTest, FillKeepsMembersAndAddsOnlyNewOnesRefillDropsTheOutOfRange) {
 
   group->RefillByDistance();
   EXPECT_EQ(group->zones, (std::vector<JunkZone*>{near, boundary}));
+}
+
+TEST_F(FinderTest, DebugViewShowsMembersRedCandidatesBlueAndTheScaledRadius) {
+  group->zones = {beyond, near};
+  DebugDraw& draw = w.scene.System<DebugDraw>();
+  w.scene.Frame(0.02f);
+  EXPECT_TRUE(draw.empty());  // off by default
+
+  draw.SetEnabled(true);
+  w.scene.Frame(0.02f);
+  ASSERT_EQ(draw.lines().size(), 3u);
+  EXPECT_EQ(draw.lines()[0].to, beyond->transform().position());
+  EXPECT_EQ(draw.lines()[1].to, near->transform().position());
+  EXPECT_EQ(draw.lines()[0].color, Color::Red());
+  EXPECT_EQ(draw.lines()[1].color, Color::Red());
+  EXPECT_EQ(draw.lines()[2].to, boundary->transform().position());
+  EXPECT_EQ(draw.lines()[2].color, Color(0.f, 0.f, 1.f));
+  ASSERT_EQ(draw.spheres().size(), 1u);
+  EXPECT_FLOAT_EQ(draw.spheres()[0].radius, 10.f);
+
+  group->distanceFinder.drawGizmos = false;
+  w.scene.Frame(0.02f);
+  EXPECT_TRUE(draw.empty());
 }
 
 // ---- grown props ------------------------------------------------------------------------
