@@ -79,8 +79,8 @@ TEST(BuildingsScenarioTest, WalkingToAPlaceAndTappingItsButtonBuysAndSavesIt) {
   Scenario first;
   first.scene = ScenarioScene("shelter.json");
   first.dataFiles["save.txt"] = SaveWith(25);
-  first.script = "0.2 key down down\n"
-                 "0.55 key down up\n"
+  first.script = "0.2 key left down\n"
+                 "0.55 key left up\n"
                  "1.5 dump " + shown + "\n"
                  "1.6 click " + kBuyButton + "\n";
   first.seconds = 4;
