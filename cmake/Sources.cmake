@@ -62,6 +62,10 @@ endforeach()
 if(TARGET shelter_physics)
   shelter_link(physics PUBLIC ${BULLET_LIBRARIES})
 endif()
+# Path search on the point graph is Boost.Graph's A* (header-only).
+if(TARGET shelter_navigation)
+  shelter_link(navigation PUBLIC Boost::headers)
+endif()
 # The background file writer runs a thread of its own.
 shelter_link(platform PUBLIC Threads::Threads)
 
@@ -71,6 +75,11 @@ target_link_libraries(shelter_engine INTERFACE ${SHELTER_ENGINE_LIBS})
 file(GLOB_RECURSE SHELTER_GAME_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/game/*.cpp)
 add_library(shelter_game STATIC ${SHELTER_GAME_SOURCES})
 target_link_libraries(shelter_game PUBLIC shelter_engine PRIVATE shelter_warnings)
+# libcsv reads the balance table (Debian's libcsv-dev).
+find_path(CSV_INCLUDE_DIR csv.h REQUIRED)
+find_library(CSV_LIBRARY csv REQUIRED)
+target_include_directories(shelter_game SYSTEM PRIVATE ${CSV_INCLUDE_DIR})
+target_link_libraries(shelter_game PRIVATE ${CSV_LIBRARY})
 
 if(SHELTER_TESTS)
   enable_testing()

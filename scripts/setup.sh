@@ -8,8 +8,9 @@ PACKAGES=(
   clang libclang-rt-14-dev
   libsdl2-dev libepoxy-dev libimgui-dev libglm-dev libbullet-dev
   nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev
-  libfontconfig-dev fonts-wqy-microhei libstb-dev
+  libfontconfig-dev fonts-wqy-microhei libstb-dev libcsv-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libboost-graph-dev
   xvfb xauth libgl1-mesa-dri libegl-mesa0 libglx-mesa0
 )
 

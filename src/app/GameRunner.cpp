@@ -9,7 +9,11 @@
 #include "engine/di/Container.h"
 #include "engine/di/Context.h"
 #include "engine/input/InputState.h"
+#include "engine/platform/DataFolderLock.h"
+#include "engine/platform/FileStore.h"
+#include "engine/platform/JsonLinesAnalyticsSink.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/TextResources.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/StateDump.h"
 #include "engine/ui/RectTransform.h"
@@ -21,6 +25,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -83,6 +88,23 @@ std::string PrepareDataDir(const RunOptions& o) {
   if (ec || !std::filesystem::is_directory(dir, ec))
     throw RunStop{kExitBadInput, fmt::format("--data-dir {}: cannot use it as the data folder", dir)};
   return dir;
+}
+
+// One game per data folder: taken before anything in it is read or written, held until the
+// run ends. Temporary files found then were left by a run that was killed mid-write.
+std::unique_ptr<DataFolderLock> LockDataDir(const std::string& dir, RunResult& result) {
+  std::unique_ptr<DataFolderLock> lock;
+  try {
+    lock = std::make_unique<DataFolderLock>(dir);
+  } catch (const DataFolderBusy& e) {
+    result.dataFolderBusy = true;
+    throw RunStop{kExitBadInput, fmt::format("shelter: {}; only one game can run on a data folder at a time", e.what())};
+  } catch (const FileError& e) {
+    throw RunStop{kExitBadInput, fmt::format("--data-dir {}: cannot use it as the data folder: {}", dir, e.what())};
+  }
+  for (const std::string& name : FileStore::RemoveStrayTemporaries(dir))
+    Log::Infof("Removed {}, a temporary file left by an earlier run", FileStore::JoinPath(dir, name));
+  return lock;
 }
 
 // Feeds the script into the game between frames.
@@ -186,6 +208,11 @@ void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result)
   const LogFileGuard logFile(o.logPath);
   const std::optional<InputScript> script = LoadScript(o);
   const std::string dataDir = PrepareDataDir(o);
+  const std::unique_ptr<DataFolderLock> dataLock = LockDataDir(dataDir, result);
+  // Analytics events of the run are appended to the data folder's file; the sink outlives
+  // the scene, whose last components may still report.
+  JsonLinesAnalyticsSink analytics(dataDir);
+  const ScopedAnalyticsSink analyticsInstalled(analytics);
   const std::string scenePath = o.scenePath.empty() ? DefaultScenePath() : o.scenePath;
   std::unique_ptr<FrontEnd> front = ChooseFrontEnd(o, desktop);
   const bool headless = dynamic_cast<HeadlessFrontEnd*>(front.get()) != nullptr;
@@ -204,6 +231,10 @@ void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result)
   // The player's preferences live in the data folder for the whole run.
   Preferences preferences(dataDir);
   const PreferencesGuard installed(preferences);
+  // The game's text resources (the balance table) are the bundled ones.
+  const std::string assets = AssetsDir();
+  TextResources resources(assets.empty() ? std::string() : FileStore::JoinPath(assets, "resources"));
+  const ScopedTextResources installedResources(resources);
 
   game::OnProcessStart(scene);
   try {

@@ -19,6 +19,9 @@ struct RunResult {
   std::string finalDump;
   std::vector<std::pair<std::string, std::string>> scriptDumps;
   std::uint64_t frames = 0;
+  // The run stopped because another game holds the data folder (the desktop tells the
+  // player in a message box as well).
+  bool dataFolderBusy = false;
 };
 
 // Without `desktop` (or when it cannot start) a run without --headless says so on

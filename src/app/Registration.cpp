@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationComponents.h"
 #include "engine/camera/CameraComponents.h"
 #include "engine/di/DiComponents.h"
+#include "engine/navigation/NavigationComponents.h"
 #include "engine/particles/ParticlesComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
@@ -10,10 +11,17 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/StateDump.h"
 #include "game/core/CoreComponents.h"
+#include "game/buildings/BuildingComponents.h"
+#include "game/buildings/ShopComponents.h"
 #include "game/buildings/WorldControlComponents.h"
 #include "game/hero/HeroComponents.h"
 #include "game/persistence/PersistenceComponents.h"
+#include "game/junk/CleaningVisualComponents.h"
 #include "game/junk/JunkComponents.h"
+#include "game/levels/LevelsComponents.h"
+#include "game/services/ServicesComponents.h"
+#include "game/junk/ZoneComponents.h"
+#include "game/utilities/UtilityComponents.h"
 
 namespace shelter::app {
 
@@ -26,11 +34,19 @@ void RegisterComponents(ComponentRegistry& registry) {
   RegisterPhysicsComponents(registry);
   RegisterParticlesComponents(registry);
   RegisterUiComponents(registry);
+  RegisterNavigationComponents(registry);
   game::RegisterCoreComponents(registry);
   game::RegisterPersistenceComponents(registry);
   game::RegisterHeroComponents(registry);
+  game::RegisterUtilityComponents(registry);
   game::RegisterJunkComponents(registry);
+  game::RegisterZoneComponents(registry);
+  game::RegisterCleaningVisualComponents(registry);
   game::RegisterWorldControlComponents(registry);
+  game::RegisterBuildingComponents(registry);
+  game::RegisterServicesComponents(registry);
+  game::RegisterShopComponents(registry);
+  game::RegisterLevelsComponents(registry);
 }
 
 void RegisterDumpSections(StateDump& dump) {
@@ -38,6 +54,11 @@ void RegisterDumpSections(StateDump& dump) {
   game::RegisterHeroDumpSections(dump);
   game::RegisterPersistenceDumpSections(dump);
   game::RegisterJunkDumpSections(dump);
+  game::RegisterBuildingDumpSections(dump);
+  game::RegisterZoneDumpSections(dump);
+  game::RegisterCleaningVisualDumpSections(dump);
+  game::RegisterShopDumpSections(dump);
+  game::RegisterLevelsDumpSections(dump);
 }
 
 const ComponentRegistry& SharedRegistry() {

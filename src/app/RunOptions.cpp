@@ -3,9 +3,16 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
 
 namespace shelter::app {
 namespace {
+
+constexpr double kMinDt = 1e-6;
+constexpr double kMaxDt = 10.0;
 
 bool ParseScreen(const std::string& text, glm::ivec2& out) {
   const auto x = text.find('x');
@@ -22,6 +29,28 @@ bool ParseScreen(const std::string& text, glm::ivec2& out) {
   return true;
 }
 
+// A whole number of 0 or more, in decimal digits only: "-1" is no count (an unsigned
+// reader would wrap it to 2^64 - 1).
+bool ParseCount(const std::string& text, std::uint64_t max, std::uint64_t& out) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  std::uint64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value > max) return false;
+  out = value;
+  return true;
+}
+
+// A finite decimal number (no NaN, no infinity, nothing beyond a double's range).
+bool ParseFinite(const std::string& text, double& out) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return false;
+  out = value;
+  return true;
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
 }  // namespace
 
 ParsedOptions ParseOptions(int argc, const char* const* argv) {
@@ -29,23 +58,24 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   RunOptions& o = parsed.options;
   CLI::App cli{"Shelter: clean up the animal shelter."};
   cli.name("shelter");
-  std::uint64_t frames = 0;
-  double seconds = 0;
-  std::uint32_t seed = 0;
+  std::string frames;
+  std::string seconds;
+  std::string dt;
+  std::string seed;
   std::string screen;
   cli.add_option("--scene", o.scenePath, "scene file; default: the bundled shelter");
   cli.add_option("--data-dir", o.dataDir, "the persistent data folder; default: the per-user data folder");
   cli.add_flag("--headless", o.headless, "no window, fixed frame time, nothing drawn");
   auto* framesOpt = cli.add_option("--frames", frames, "quit through the normal quit path after N frames");
-  auto* secondsOpt = cli.add_option("--seconds", seconds, "quit through the normal quit path after S seconds of game time")
-                         ->check(CLI::NonNegativeNumber);
-  cli.add_option("--dt", o.dt, "the headless frame time in seconds; default 1/60")->check(CLI::Range(1e-6, 10.0));
+  auto* secondsOpt = cli.add_option("--seconds", seconds, "quit through the normal quit path after S seconds of game time");
+  auto* dtOpt = cli.add_option("--dt", dt, "the headless frame time in seconds; default 1/60");
   cli.add_option("--screen", screen, "screen size in pixels, WxH; default 1280x720");
   cli.add_option("--input", o.inputPath, "scripted input file (see docs/cli.md)");
   auto* seedOpt = cli.add_option("--seed", seed, "random seed; the headless default is 1");
   cli.add_option("--dump-state", o.dumpStatePath, "write the game state as JSON when the run ends");
   cli.add_option("--screenshot", o.screenshotPath, "desktop: write a PNG of the last frame drawn");
   cli.add_option("--log", o.logPath, "write the log to FILE as well");
+  cli.add_flag("--debug-draw", o.debugDraw, "desktop: start with the debug drawing on (F3 toggles it)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -57,13 +87,33 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     parsed.error = std::string("shelter: ") + e.what() + "\nRun with --help for the options.";
     return parsed;
   }
-  if (*framesOpt) o.frames = frames;
-  if (*secondsOpt) o.seconds = seconds;
-  if (*seedOpt) o.seed = seed;
-  if (!screen.empty() && !ParseScreen(screen, o.screen)) {
+  const auto bad = [&parsed](std::string message) {
+    if (parsed.exitCode) return;
     parsed.exitCode = kExitBadInput;
-    parsed.error = "shelter: --screen: expected WxH in pixels (e.g. 1280x720), got \"" + screen + "\"";
+    parsed.error = "shelter: " + std::move(message);
+  };
+  if (*framesOpt) {
+    std::uint64_t n = 0;
+    if (ParseCount(frames, std::numeric_limits<std::uint64_t>::max(), n)) o.frames = n;
+    else bad("--frames: expected a whole number of frames, 0 or more, got " + Quoted(frames));
   }
+  if (*secondsOpt) {
+    double value = 0;
+    if (ParseFinite(seconds, value) && value >= 0) o.seconds = value;
+    else bad("--seconds: expected a number of seconds, 0 or more, got " + Quoted(seconds));
+  }
+  if (*dtOpt) {
+    double value = 0;
+    if (ParseFinite(dt, value) && value >= kMinDt && value <= kMaxDt) o.dt = value;
+    else bad("--dt: expected a frame time in seconds from 0.000001 to 10, got " + Quoted(dt));
+  }
+  if (*seedOpt) {
+    std::uint64_t value = 0;
+    if (ParseCount(seed, std::numeric_limits<std::uint32_t>::max(), value)) o.seed = static_cast<std::uint32_t>(value);
+    else bad("--seed: expected a whole number from 0 to 4294967295, got " + Quoted(seed));
+  }
+  if (!screen.empty() && !ParseScreen(screen, o.screen))
+    bad("--screen: expected WxH in pixels (e.g. 1280x720), got " + Quoted(screen));
   return parsed;
 }
 

@@ -23,6 +23,9 @@ struct RunOptions {
   std::string dumpStatePath;
   std::string screenshotPath;
   std::string logPath;
+  // Desktop: start with the debug view on (lines, spheres and boxes of the scene's gizmos);
+  // F3 toggles it.
+  bool debugDraw = false;
 };
 
 // Exit statuses of the command.

@@ -15,5 +15,7 @@ int main(int argc, char** argv) {
   }
   const RunResult result = RunGame(parsed.options, &CreateDesktopFrontEnd);
   if (!result.error.empty()) std::fprintf(stderr, "%s\n", result.error.c_str());
+  if (result.dataFolderBusy && !parsed.options.headless)
+    ShowStartupMessage("游戏已经在运行了。同一份存档一次只能打开一个游戏。");
   return result.exitCode;
 }

@@ -42,7 +42,7 @@ TEST(CommandTest, HelpListsEveryOption) {
   const Output out = RunShelter("--help");
   EXPECT_EQ(out.status, 0);
   for (const char* option : {"--scene", "--data-dir", "--headless", "--frames", "--seconds", "--dt", "--screen",
-                             "--input", "--seed", "--dump-state", "--screenshot", "--log", "--help"})
+                             "--input", "--seed", "--dump-state", "--screenshot", "--log", "--debug-draw", "--help"})
     EXPECT_THAT(out.text, HasSubstr(option)) << option;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputState.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/ui/EventSystem.h"
 
 #include <epoxy/gl.h>
@@ -25,6 +26,11 @@ std::vector<std::string> GameTexts(const RunOptions& options) {
 }
 
 }  // namespace
+
+void ShowStartupMessage(const std::string& text) {
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "庇护所", text.c_str(), nullptr) != 0)
+    Log::Infof("No message box: {}", SDL_GetError());
+}
 
 std::unique_ptr<FrontEnd> CreateDesktopFrontEnd(const RunOptions& options, std::string& error) {
   return DesktopFrontEnd::Create(options, error);
@@ -52,8 +58,10 @@ bool DesktopFrontEnd::Init(const RunOptions& options, std::string& error) {
   Haptics::SetDevice(rumble_.get());
   InputFeeder::Hooks hooks;
   hooks.toggleFullscreen = [w = window_.get()] { w->ToggleFullscreen(); };
+  hooks.toggleDebugDraw = [this] { debugDraw_ = !debugDraw_; };
   hooks.controllerEvent = [c = controllers_.get()](const SDL_Event& e) { c->OnDeviceEvent(e); };
   input_ = std::make_unique<InputFeeder>(std::move(hooks));
+  debugDraw_ = options.debugDraw;
   screenshotPath_ = options.screenshotPath;
   if (!screenshotPath_.empty()) target_.emplace();
   SDL_DisplayMode mode{};
@@ -81,7 +89,15 @@ bool DesktopFrontEnd::BeginFrame(Application& app, InputState& input, float& dt)
   return open;
 }
 
+void DesktopFrontEnd::SyncDebugDraw(Scene& scene) const {
+  DebugDraw& debug = scene.System<DebugDraw>();
+  if (debug.enabled() != debugDraw_) debug.SetEnabled(debugDraw_);
+  // Switched on since the frame ended: the sources have not drawn yet.
+  if (debugDraw_) debug.CollectSources();
+}
+
 void DesktopFrontEnd::Draw(Scene& scene) {
+  SyncDebugDraw(scene);
   const glm::ivec2 size = window_->drawableSize();
   if (target_) {
     target_->Resize(size);

@@ -37,6 +37,7 @@ class DesktopFrontEnd final : public FrontEnd {
   bool Init(const RunOptions& options, std::string& error);
   void Draw(Scene& scene);
   void LogStats(const Scene& scene, const RenderStats& stats);
+  void SyncDebugDraw(Scene& scene) const;
 
   // Declared first so the GL context outlives everything drawn with it.
   std::unique_ptr<GlWindow> window_;
@@ -50,10 +51,15 @@ class DesktopFrontEnd final : public FrontEnd {
   std::string screenshotPath_;
   std::vector<std::uint8_t> pixels_;
   fmt::memory_buffer line_;
+  bool debugDraw_ = false;
   bool vsyncPaces_ = false;
   bool sizeSynced_ = false;
   bool drawn_ = false;
 };
+
+// A message box for the player when the game cannot start at all (another game holds the
+// data folder); waits until it is closed. Does nothing without a display.
+void ShowStartupMessage(const std::string& text);
 
 // Matches FrontEndFactory: what main() hands to RunGame.
 std::unique_ptr<FrontEnd> CreateDesktopFrontEnd(const RunOptions& options, std::string& error);

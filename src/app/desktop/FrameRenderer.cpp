@@ -4,6 +4,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/ui/Label.h"
 
 #include <epoxy/gl.h>
@@ -26,7 +27,7 @@ bool FrameRenderer::Init(const std::vector<std::string>& texts, std::string& err
   io.BackendRendererName = "shelter-gl33";
   io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
   fonts_.Load(*io.Fonts, texts);
-  if (!scene_.Init(error) || !particles_.Init(error) || !ui_.Init(*io.Fonts, error)) return false;
+  if (!scene_.Init(error) || !particles_.Init(error) || !debug_.Init(error) || !ui_.Init(*io.Fonts, error)) return false;
   painter_ = std::make_unique<UiPainter>(fonts_.font());
   measure_ = std::make_unique<LabelPainter>(fonts_.font());
   LabelPainter* measure = measure_.get();
@@ -72,6 +73,8 @@ void FrameRenderer::DrawWorld(const Scene& scene, glm::ivec2 framebuffer, const 
   const glm::vec3 right(view[0][0], view[1][0], view[2][0]);
   const glm::vec3 up(view[0][1], view[1][1], view[2][1]);
   particles_.Draw(scene, projection * view, right, up, stats);
+  if (const DebugDraw* debug = scene.FindSystem<DebugDraw>(); debug && !debug->empty())
+    debug_.Draw(*debug, projection * view, stats);
 }
 
 void FrameRenderer::DrawUi(Scene& scene, glm::ivec2 framebuffer, const JoystickOverlay* joystick,

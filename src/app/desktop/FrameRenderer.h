@@ -1,8 +1,9 @@
 #pragma once
 // Draws one whole frame of a scene into the bound framebuffer: the world from
 // Camera::main() (whose object already holds the virtual-camera blend), its particles,
-// then the UI and the joystick through Dear ImGui's draw lists. It owns the ImGui context
+// the queued debug shapes while debug drawing is on, then the UI and the joystick through Dear ImGui's draw lists. It owns the ImGui context
 // and installs the font's text measure into the engine's labels while it lives.
+#include "app/desktop/DebugRenderer.h"
 #include "app/desktop/FontSet.h"
 #include "app/desktop/ImGuiGlRenderer.h"
 #include "app/desktop/LabelPainter.h"
@@ -58,6 +59,7 @@ class FrameRenderer {
   FontSet fonts_;
   SceneRenderer scene_;
   ParticleRenderer particles_;
+  DebugRenderer debug_;
   ImGuiGlRenderer ui_;
   std::unique_ptr<UiPainter> painter_;
   std::unique_ptr<LabelPainter> measure_;

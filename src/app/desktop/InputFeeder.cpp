@@ -84,6 +84,10 @@ void InputFeeder::HandleKey(const SDL_KeyboardEvent& e, InputState& input) {
     if (down && hooks_.toggleFullscreen) hooks_.toggleFullscreen();
     return;
   }
+  if (e.keysym.sym == SDLK_F3) {
+    if (down && hooks_.toggleDebugDraw) hooks_.toggleDebugDraw();
+    return;
+  }
   if (const auto key = MapKey(e.keysym.sym)) input.SetKey(*key, down);
 }
 

@@ -2,7 +2,8 @@
 // Turns SDL's events into the engine's raw input between frames: the left mouse button
 // or the first finger as the primary pointer (engine points, y up from the bottom left),
 // mouse movement as the mouse axes, the arrow keys, Escape and Space, focus and resizes.
-// It also answers the window-level keys (F11) and says when the window closes.
+// It also answers the window-level keys (F11 full screen, F3 debug drawing) and says when
+// the window closes.
 #include <SDL.h>
 #include <glm/vec2.hpp>
 
@@ -19,6 +20,7 @@ class InputFeeder {
  public:
   struct Hooks {
     std::function<void()> toggleFullscreen;
+    std::function<void()> toggleDebugDraw;
     std::function<void(const SDL_Event&)> controllerEvent;
   };
 

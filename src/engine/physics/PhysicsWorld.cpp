@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace shelter {
@@ -39,6 +40,8 @@ struct ColliderEntry {
   ShapeKey key;
   bool built = false;
   bool inCompound = false;
+  // Said once: an object shrinking away to nothing would otherwise repeat it every step.
+  bool warnedZero = false;
   int child = -1;
   std::uint64_t version = 0;  // transform version last handed to Bullet
 };
@@ -398,7 +401,7 @@ struct PhysicsWorld::Impl {
   void Rebuild(ColliderEntry& c, const ShapeKey& key) {
     Unplace(c);
     if (c.shape) graveyard.push_back(std::move(c.shape));
-    if (HasZeroExtent(key))
+    if (HasZeroExtent(key) && !std::exchange(c.warnedZero, true))
       Log::Warningf("{} on '{}' has a zero or negative size; it is given a size of {}", c.collider->TypeName(),
                     c.collider->gameObject().path(), kMinExtent);
     c.shape = BuildShape(key);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 namespace shelter::FileStore {
 namespace {
@@ -98,7 +99,56 @@ std::string ReadText(const std::string& path) {
   return text;
 }
 
-std::string TemporaryPathFor(const std::string& path) { return path + ".tmp"; }
+std::string MoveAside(const std::string& path, const std::string& target) {
+  constexpr int kMaxTries = 100;
+  for (int n = 1; n <= kMaxTries; ++n) {
+    const std::string candidate = n == 1 ? target : target + "-" + std::to_string(n);
+    // A hard link fails on a taken name, where a rename would replace that file.
+    if (::link(path.c_str(), candidate.c_str()) == 0) {
+      if (::unlink(path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(candidate.c_str());
+        Fail("Can't move aside", path, error);
+      }
+      SyncFolder(path);
+      return candidate;
+    }
+    if (errno == EEXIST) continue;
+    if (errno != EPERM && errno != EOPNOTSUPP) Fail("Can't move aside", path, errno);
+    // No hard links on this file system: rename to a name seen free (the folder is ours).
+    if (Exists(candidate)) continue;
+    if (std::rename(path.c_str(), candidate.c_str()) != 0) Fail("Can't move aside", path, errno);
+    SyncFolder(path);
+    return candidate;
+  }
+  throw FileError("Can't move aside " + path + ": every name up to " + target + "-" + std::to_string(kMaxTries) +
+                  " is taken");
+}
+
+// The writer's process id makes the name its own: two games that ever share a folder never
+// write into each other's temporary file.
+std::string TemporaryPathFor(const std::string& path) {
+  return path + std::string(kTemporaryMark) + std::to_string(::getpid());
+}
+
+bool IsTemporaryName(std::string_view name) {
+  const auto mark = name.rfind(kTemporaryMark);
+  if (mark == std::string_view::npos || mark == 0) return false;
+  const std::string_view pid = name.substr(mark + kTemporaryMark.size());
+  return !pid.empty() && pid.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+std::vector<std::string> RemoveStrayTemporaries(const std::string& folder) {
+  std::vector<std::string> removed;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!IsTemporaryName(name) || !it->is_regular_file(ec)) continue;
+    std::error_code removeError;
+    if (std::filesystem::remove(it->path(), removeError)) removed.push_back(name);
+  }
+  return removed;
+}
 
 void ReplaceText(const std::string& path, std::string_view text) {
   const std::string temp = TemporaryPathFor(path);

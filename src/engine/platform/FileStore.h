@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace shelter {
 
@@ -31,8 +32,23 @@ std::string ReadText(const std::string& path);
 // leaves the previous file untouched when anything fails.
 void ReplaceText(const std::string& path, std::string_view text);
 
-// The temporary file ReplaceText writes beside `path` before renaming it.
+// Renames the file at `path` to `target`, or to `target`-2, -3, ... when that name is
+// taken: never over an existing file. Returns the name it got; throws FileError (the file
+// stays where it was) when it cannot be moved.
+std::string MoveAside(const std::string& path, const std::string& target);
+
+// Marks a temporary file: "save.txt.tmp-4242" is save.txt's temporary of process 4242.
+inline constexpr std::string_view kTemporaryMark = ".tmp-";
+
+// The temporary file ReplaceText writes beside `path` before renaming it; the name is this
+// process's own.
 std::string TemporaryPathFor(const std::string& path);
+// True for names TemporaryPathFor gives ("<file>.tmp-<process id>").
+bool IsTemporaryName(std::string_view name);
+// Removes the temporary files left in `folder` (not below it) by a run that was killed
+// mid-write, and returns their names. Call it only while holding the folder's lock, when
+// no other writer can be half-way through one.
+std::vector<std::string> RemoveStrayTemporaries(const std::string& folder);
 
 }  // namespace FileStore
 }  // namespace shelter

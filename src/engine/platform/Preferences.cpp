@@ -6,9 +6,14 @@
 #include <nlohmann/json.hpp>
 
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 namespace shelter {
 namespace {
+
+// Preferences are one flat object; a little room for values a later version may nest.
+constexpr int kMaxDepth = 8;
 
 Preferences& InMemory() {
   static Preferences preferences;
@@ -79,7 +84,12 @@ void Preferences::Load() {
   if (!FileStore::Exists(path_)) return;
   nlohmann::json file;
   try {
-    file = nlohmann::json::parse(FileStore::ReadText(path_));
+    // A flat object of keys; anything nested deeply is refused while it is read.
+    file = nlohmann::json::parse(FileStore::ReadText(path_), [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+      const bool opens = event == nlohmann::json::parse_event_t::object_start || event == nlohmann::json::parse_event_t::array_start;
+      if (opens && depth >= kMaxDepth) throw std::runtime_error("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+      return true;
+    });
   } catch (const std::exception& e) {
     Log::Errorf("Preferences {} can't be read, starting without them: {}", path_, e.what());
     return;

@@ -14,6 +14,40 @@ namespace shelter {
 namespace {
 
 constexpr int kMaxIncludeDepth = 8;
+// Scene and template files nest a dozen levels; a deeper input is refused while it is
+// parsed, before a tree that deep exists (building it and tearing it down recurse).
+constexpr int kMaxJsonDepth = 256;
+
+struct NestedTooDeep {};
+
+// Where the nesting first goes deeper than kMaxJsonDepth, for the error's position.
+std::size_t DeepestOpening(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '{' || c == '[') {
+      if (++depth > kMaxJsonDepth) return i;
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+  return 0;
+}
+
+nlohmann::json ParseWithinDepth(std::string_view text) {
+  return nlohmann::json::parse(text, [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+    const bool opens = event == nlohmann::json::parse_event_t::object_start ||
+                       event == nlohmann::json::parse_event_t::array_start;
+    if (opens && depth >= kMaxJsonDepth) throw NestedTooDeep{};
+    return true;
+  });
+}
 
 std::string ReadWholeFile(const std::string& path, const std::string& what) {
   std::ifstream in(path, std::ios::binary);
@@ -62,7 +96,10 @@ void SceneFile::AddDocument(std::string_view text, std::string name, std::string
   doc->name = std::move(name);
   doc->folder = std::move(folder);
   try {
-    doc->root = nlohmann::json::parse(text);
+    doc->root = ParseWithinDepth(text);
+  } catch (const NestedTooDeep&) {
+    throw SceneLoadError(fmt::format("{}: JSON nested deeper than {} levels", TextPosition(doc->name, text, DeepestOpening(text)),
+                                     kMaxJsonDepth));
   } catch (const nlohmann::json::parse_error& e) {
     const std::size_t offset = e.byte > 0 ? e.byte - 1 : 0;
     throw SceneLoadError(

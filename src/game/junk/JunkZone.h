@@ -20,6 +20,10 @@ class JunkZone : public Component {
     return *isClean;
   }
 
+  // The remembered answer without asking: unset while nobody has asked. For dumps and
+  // tools, which must not change what the zone will raise later.
+  std::optional<bool> RememberedAnswer() const { return isClean; }
+
  protected:
   // Computes the answer from the zone's content.
   virtual bool CheckClean() = 0;

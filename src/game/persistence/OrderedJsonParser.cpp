@@ -1,5 +1,7 @@
 #include "game/persistence/OrderedJsonParser.h"
 
+#include <fmt/format.h>
+
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -47,6 +49,8 @@ void MergeRepeatedKeys(Json& object) {
 
 class Builder {
  public:
+  explicit Builder(std::size_t maxDepth) : maxDepth_(maxDepth) {}
+
   bool null() { return Add(nullptr); }
   bool boolean(bool value) { return Add(value); }
   bool number_integer(Json::number_integer_t value) { return Add(value); }
@@ -56,6 +60,7 @@ class Builder {
   bool binary(Json::binary_t& value) { return Add(Json::binary(std::move(value))); }
 
   bool start_object(std::size_t) {
+    if (!CanOpen()) return false;
     open_.push_back(&Place(Json::object()));
     return true;
   }
@@ -69,6 +74,7 @@ class Builder {
     return true;
   }
   bool start_array(std::size_t) {
+    if (!CanOpen()) return false;
     open_.push_back(&Place(Json::array()));
     return true;
   }
@@ -88,6 +94,14 @@ class Builder {
   }
 
  private:
+  // Checked before the container exists, so a deep input never grows a deep tree (whose
+  // copies and destruction would recurse once per level).
+  bool CanOpen() {
+    if (open_.size() < maxDepth_) return true;
+    error_ = fmt::format("objects and arrays nested deeper than {} levels", maxDepth_);
+    return false;
+  }
+
   template <class V>
   bool Add(V&& value) {
     Place(Json(std::forward<V>(value)));
@@ -113,6 +127,7 @@ class Builder {
     return members.back().second;
   }
 
+  std::size_t maxDepth_;
   Json root_;
   std::vector<Json*> open_;
   Json::string_t key_;
@@ -121,8 +136,8 @@ class Builder {
 
 }  // namespace
 
-Json ParseOrderedJson(std::string_view text) {
-  Builder builder;
+Json ParseOrderedJson(std::string_view text, std::size_t maxDepth) {
+  Builder builder(maxDepth);
   Json::sax_parse(text.begin(), text.end(), &builder);
   return builder.Take();
 }

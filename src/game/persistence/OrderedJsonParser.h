@@ -7,6 +7,7 @@
 // as nlohmann's parser would leave it.
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <stdexcept>
 #include <string_view>
 
@@ -18,7 +19,13 @@ class JsonTextError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Throws JsonTextError for text that is not one complete JSON value.
-nlohmann::ordered_json ParseOrderedJson(std::string_view text);
+// The deepest nesting of objects and arrays the readers of outside input accept. The
+// deepest save (a position's chain of normalised vectors, or a kept value of 64 levels
+// under its record) stays far below it.
+inline constexpr std::size_t kMaxJsonDepth = 128;
+
+// Throws JsonTextError for text that is not one complete JSON value, or that nests objects
+// and arrays deeper than `maxDepth` (found while parsing: the deep part is never built).
+nlohmann::ordered_json ParseOrderedJson(std::string_view text, std::size_t maxDepth = kMaxJsonDepth);
 
 }  // namespace shelter::game

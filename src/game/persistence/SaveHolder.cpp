@@ -5,9 +5,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/MessageBroker.h"
 #include "engine/platform/FileStore.h"
+#include "engine/platform/PlayerNotice.h"
 #include "game/persistence/LoadDataRequest.h"
 #include "game/persistence/SaveGatherDataRequest.h"
 #include "game/persistence/SaveSerializer.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <ctime>
 
 namespace shelter::game {
 
@@ -34,8 +40,22 @@ const SaveRecord* SaveHolder::SaveData::Lookup(std::string_view key, std::string
   return (*records)->Find(secondaryKey);
 }
 
+namespace {
+
+// The damaged file's new name: "save.txt.damaged-20261224-081500" (UTC).
+std::string DamagedName(const std::string& path) {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+  return path + ".damaged-" + stamp;
+}
+
+}  // namespace
+
 SaveHolder::SaveHolder(Application& application, IntervalTimers& timers)
-    : writer([](const std::string& what) { Log::Errorf("Save failed: {}", what); }),
+    : writer([this](const std::string& what) { NotSaving(what); }),
       application(application),
       timers(timers) {}
 
@@ -88,8 +108,15 @@ void SaveHolder::GatherAndSave() {
     broker->Publish(SaveGatherDataRequest{});
     Save();
   } catch (const std::exception& e) {
-    Log::Errorf("Save failed: {}", e.what());
+    NotSaving(e.what());
   }
+}
+
+// Said at every failure, so no log of a session that loses its progress reads as if it
+// saved; the player is told once.
+void SaveHolder::NotSaving(std::string_view why) {
+  Log::Errorf("Save failed: {}; progress is not being saved", why);
+  if (!playerTold.exchange(true)) PlayerNotice::Post(std::string(kNotSavingNotice));
 }
 
 void SaveHolder::Load() {
@@ -99,17 +126,48 @@ void SaveHolder::Load() {
     data.emplace();
     return;
   }
+  std::string content;
   try {
-    data = SaveSerializer::Read(FileStore::ReadText(path));
+    content = FileStore::ReadText(path);
   } catch (const std::exception& e) {
-    const std::string what = "Can't load save file " + path + ": " + e.what();
-    Log::Error(what);
-    throw SaveFileError(what);
+    Refuse(fmt::format("Can't load save file {}: {}", path, e.what()));
+  }
+  try {
+    data = SaveSerializer::Read(content);
+    loadFailure.clear();
+    return;
+  } catch (const SaveFileError& e) {
+    KeepAside(path, e.what());
   }
 }
 
+// A file that is no save (damaged, or some other JSON) is never written over: its bytes go
+// aside under a name of their own and this session starts a new save, which it keeps.
+void SaveHolder::KeepAside(const std::string& path, std::string_view why) {
+  std::string aside;
+  try {
+    aside = FileStore::MoveAside(path, DamagedName(path));
+  } catch (const std::exception& e) {
+    Refuse(fmt::format("Can't load save file {}: {}; it stays as it is ({})", path, why, e.what()));
+  }
+  Log::Errorf("Can't load save file {}: {}. Kept it as {}; this session saves anew", path, why, aside);
+  data.emplace();
+  loadFailure.clear();
+}
+
+// The file is left alone and the store unloaded: every later record request tries again,
+// and every save says that nothing is saved.
+void SaveHolder::Refuse(const std::string& what) {
+  Log::Error(what);
+  loadFailure = what;
+  throw SaveFileError(what);
+}
+
 void SaveHolder::Save() {
-  if (!data) return;
+  if (!data) {
+    if (!loadFailure.empty()) NotSaving(loadFailure);
+    return;
+  }
   text.clear();
   SaveSerializer::WriteTo(text, *data);
   writer.Submit(SavePath(), text);

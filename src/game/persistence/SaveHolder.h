@@ -5,6 +5,10 @@
 // its current state in first. Saves come every 45 seconds, on focus loss, on quit, on
 // container teardown and when forced.
 //
+// A file that is not a save (damaged, or JSON of something else) is moved aside, never
+// written over, and the session saves anew. Every failed save logs that progress is not
+// being saved, and the player is told once.
+//
 // A save gathers and serialises on the caller's thread, then leaves the durable file
 // replacement to a writer thread, so no frame waits on the disk. The teardown save waits
 // for it: when the container is gone, the file is on the disk.
@@ -16,6 +20,7 @@
 #include "game/persistence/SaveFileError.h"
 #include "game/persistence/SaveRecord.h"
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,6 +63,8 @@ class SaveHolder final : public IInitializable, public IDisposable {
   };
 
   static constexpr std::string_view kFileName = "save.txt";
+  // Shown once per store on the desktop when a save fails.
+  static constexpr std::string_view kNotSavingNotice = "无法保存进度！这次游戏的进度可能会丢失。";
   static constexpr double kAutoSavePeriod = 45.0;
 
   SaveHolder(Application& application, IntervalTimers& timers);
@@ -95,10 +102,16 @@ class SaveHolder final : public IInitializable, public IDisposable {
   void Load();
   void Save();
   void GatherAndSave();
+  void NotSaving(std::string_view why);
+  void KeepAside(const std::string& path, std::string_view why);
+  [[noreturn]] void Refuse(const std::string& what);
 
   MessageBroker* broker = nullptr;
   SubscriptionSet disposable;
   std::optional<SaveData> data;
+  // Why the file could not be loaded, while the store stays unloaded for it.
+  std::string loadFailure;
+  std::atomic<bool> playerTold{false};
   // The file's text, kept between saves so a large store is not re-allocated (and its pages
   // faulted in again) on every save.
   std::string text;

@@ -523,6 +523,9 @@ SaveHolder::SaveData SaveSerializer::Read(std::string_view text) {
     throw SaveFileError(std::string("not valid JSON: ") + e.what());
   }
   if (!root.is_object()) Fail("the file", "expected an object at the top");
+  // Only the root must carry its tag: an untagged object ({"a": "b"}) is some other file,
+  // not an empty store to be written over.
+  if (!root.contains(kTypeKey)) Fail("the file", fmt::format("not a save: no \"$type\": \"{}\" at the top", kRootTag));
   CheckTag(root, kRootTag, "the file");
   SaveHolder::SaveData data;
   data.Data = ReadHandlerMap(Member(root, "Data"));

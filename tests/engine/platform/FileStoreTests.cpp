@@ -5,7 +5,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace shelter {
 namespace {
@@ -58,6 +63,35 @@ TEST(FileStore, FailedReplaceKeepsThePreviousFileAndNamesThePath) {
     EXPECT_THAT(e.what(), HasSubstr("save.txt.tmp"));
   }
   EXPECT_EQ(folder.Read("save.txt"), "previous");
+}
+
+// Two processes writing one file each use a temporary of their own; the temporaries a
+// killed run leaves behind are recognised by name and nothing else is.
+TEST(FileStore, TemporariesAreNamedForTheirWriterAndStrayOnesAreRemoved) {
+  TempFolder folder;
+  const std::string temporary = FileStore::TemporaryPathFor(folder / "save.txt");
+  EXPECT_EQ(temporary, folder / "save.txt.tmp-" + std::to_string(::getpid()));
+
+  const struct {
+    const char* name;
+    bool stray;
+  } entries[] = {
+      {"save.txt.tmp-123", true},       {"preferences.json.tmp-98765", true}, {"save.txt", false},
+      {"save.txt.tmp", false},          {"save.txt.tmp-", false},             {"save.txt.tmp-12a", false},
+      {".tmp-12", false},               {"save.txt.damaged-20261224-081200", false},
+  };
+  for (const auto& e : entries) {
+    folder.Write(e.name, "x");
+    EXPECT_EQ(FileStore::IsTemporaryName(e.name), e.stray) << e.name;
+  }
+  std::filesystem::create_directories(folder / "below");
+  folder.Write("below/save.txt.tmp-5", "x");
+
+  std::vector<std::string> removed = FileStore::RemoveStrayTemporaries(folder.path());
+  std::sort(removed.begin(), removed.end());
+  EXPECT_EQ(removed, (std::vector<std::string>{"preferences.json.tmp-98765", "save.txt.tmp-123"}));
+  for (const auto& e : entries) EXPECT_EQ(folder.Has(e.name), !e.stray) << e.name;
+  EXPECT_TRUE(folder.Has("below/save.txt.tmp-5"));
 }
 
 TEST(FileStore, ReplaceInAFolderThatIsAFileFails) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 namespace shelter {
 namespace {
@@ -37,16 +38,18 @@ TEST(PreferencesTest, ValuesSurviveAReopenAndKeepTheirKinds) {
 }
 
 TEST(PreferencesTest, BadFilesAreLoggedAndReadAsEmpty) {
+  const std::string deep = R"({"odd": )" + std::string(1'000'000, '[');
   const struct {
-    const char* content;
+    std::string content;
     const char* line;
   } cases[] = {
       {"{ not json", "can't be read, starting without them"},
+      {deep, "nested deeper than 8 levels"},
       {"[1, 2]", "hold no object of keys, starting without them"},
       {R"({"ok": 2, "odd": [1], "big": 99999999999})", "is neither an integer nor a string, ignored"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.content);
+    SCOPED_TRACE(c.content.substr(0, 40));
     testing::TempFolder folder;
     folder.Write("preferences.json", c.content);
     LogCapture log;

@@ -367,6 +367,31 @@ const BadFile kBadFiles[] = {
 
 INSTANTIATE_TEST_SUITE_P(BadFiles, SceneFileErrorTest, ::testing::ValuesIn(kBadFiles));
 
+// Deep input is refused while parsing, so neither the reader nor the tree's teardown
+// recurses a million times; a scene within the limit still loads.
+TEST_F(SceneFileTest, RefusesNestingDeeperThanTheLimitWhereverItIs) {
+  std::string children = R"({ "objects": [)";
+  for (int i = 0; i < 1'000'000; ++i) children += R"({ "name": "A", "children": [)";
+  const std::string arrays = R"({ "objects": [], "templates": { "T": { "name": "T", "x": )" + std::string(1'000'000, '[');
+  for (const std::string& text : {children, arrays}) {
+    try {
+      Load(text);
+      ADD_FAILURE() << "a deep file loaded";
+    } catch (const SceneLoadError& e) {
+      EXPECT_THAT(e.what(), HasSubstr("test.json:1:"));
+      EXPECT_THAT(e.what(), HasSubstr("JSON nested deeper than 256 levels"));
+    }
+    EXPECT_EQ(scene.rootCount(), 0u);
+  }
+
+  std::string within = R"({ "objects": [)";
+  for (int i = 0; i < 60; ++i) within += i ? R"(, "children": [{ "name": "A")" : R"({ "name": "A")";
+  for (int i = 0; i < 60; ++i) within += "}]";
+  within += "}";
+  Load(within);
+  EXPECT_EQ(scene.rootCount(), 1u);
+}
+
 TEST(ComponentRegistryTest, RefusesRegistrationsAFileCouldNotUse) {
   ComponentRegistry registry;
   EXPECT_THROW(registry.Add<Probe>().Field("type", &Probe::count), std::logic_error);

@@ -53,37 +53,46 @@ TEST(SaveData, KeysKeepInsertionOrderAfterReplacements) {
 TEST(SaveReader, RejectsWhatIsNoStoreWithAClearError) {
   struct Case {
     const char* name;
-    const char* text;
+    std::string text;
     const char* message;
   };
+  const std::string deepArrays(1'000'000, '[');
+  std::string deepObjects;
+  for (int i = 0; i < 1'000'000; ++i) deepObjects += R"({"a":)";
   const Case cases[] = {
       {"empty", "", "not valid JSON"},
       {"truncated", R"({"$type": "SaveHolder+SaveData, Shelter", "Data": {)", "not valid JSON"},
       {"not json", "save me", "not valid JSON"},
       {"array at top", "[]", "expected an object"},
       {"other root tag", R"({"$type": "Junk+JunkState, Shelter"})", "expected \"SaveHolder+SaveData, Shelter\""},
-      {"data not a map", R"({"Data": 3})", "Data: expected a map"},
-      {"inner not a map", R"({"Data": {"g": [1]}})", "Data/g: expected a map of records"},
-      {"unknown tag", R"({"Data": {"g": {"k": {"$type": "Dragon+DragonState, Shelter"}}}})", "unknown type"},
-      {"tag not a string", R"({"Data": {"g": {"k": {"$type": 7}}}})", "Data/g/k: \"$type\" is not a string"},
-      {"bool as string", R"({"Data": {"g": {"k": {"$type": "Junk+JunkState, Shelter", "IsCleared": "yes"}}}})",
+      {"no root tag", R"({"a": "b"})", "not a save: no \"$type\""},
+      {"untagged store", R"({"Data": {}})", "not a save: no \"$type\""},
+      {"empty object", "{}", "not a save: no \"$type\""},
+      {"arrays a million deep", deepArrays, "nested deeper than 128 levels"},
+      {"objects a million deep", R"({"$type": "SaveHolder+SaveData, Shelter", "Data": )" + deepObjects,
+       "nested deeper than 128 levels"},
+      {"data not a map", R"({"$type": "SaveHolder+SaveData, Shelter", "Data": 3})", "Data: expected a map"},
+      {"inner not a map", R"({"$type": "SaveHolder+SaveData, Shelter", "Data": {"g": [1]}})", "Data/g: expected a map of records"},
+      {"unknown tag", R"({"$type": "SaveHolder+SaveData, Shelter", "Data": {"g": {"k": {"$type": "Dragon+DragonState, Shelter"}}}})", "unknown type"},
+      {"tag not a string", R"({"$type": "SaveHolder+SaveData, Shelter", "Data": {"g": {"k": {"$type": 7}}}})", "Data/g/k: \"$type\" is not a string"},
+      {"bool as string", R"({"$type": "SaveHolder+SaveData, Shelter", "Data": {"g": {"k": {"$type": "Junk+JunkState, Shelter", "IsCleared": "yes"}}}})",
        "Data/g/k/IsCleared: expected true or false"},
       {"count negative",
-       R"({"Data": {"g": {"k": {"$type": "Inventory+InventoryData, Shelter", "Items": [{"ItemCount": -1}]}}}})",
+       R"({"$type": "SaveHolder+SaveData, Shelter", "Data": {"g": {"k": {"$type": "Inventory+InventoryData, Shelter", "Items": [{"ItemCount": -1}]}}}})",
        "Items[0]/ItemCount: integer out of range"},
       {"type too large",
-       R"({"Data": {"g": {"k": {"$type": "Inventory+InventoryData, Shelter", "Items": [{"ItemType": 2147483648}]}}}})",
+       R"({"$type": "SaveHolder+SaveData, Shelter", "Data": {"g": {"k": {"$type": "Inventory+InventoryData, Shelter", "Items": [{"ItemType": 2147483648}]}}}})",
        "Items[0]/ItemType: integer out of range"},
-      {"level as float", R"({"Data": {"g": {"k": {"$type": "Profile+ProfileData, Shelter", "ToolsProgression": 1.5}}}})",
+      {"level as float", R"({"$type": "SaveHolder+SaveData, Shelter", "Data": {"g": {"k": {"$type": "Profile+ProfileData, Shelter", "ToolsProgression": 1.5}}}})",
        "ToolsProgression: expected an integer"},
-      {"items not a list", R"({"Data": {"g": {"k": {"$type": "Inventory+InventoryData, Shelter", "Items": {}}}}})",
+      {"items not a list", R"({"$type": "SaveHolder+SaveData, Shelter", "Data": {"g": {"k": {"$type": "Inventory+InventoryData, Shelter", "Items": {}}}}})",
        "Items: expected a list"},
-      {"position not a vector", R"({"Data": {"g": {"k": {"$type": "Hero+HeroState, Shelter", "Position": 1}}}})",
+      {"position not a vector", R"({"$type": "SaveHolder+SaveData, Shelter", "Data": {"g": {"k": {"$type": "Hero+HeroState, Shelter", "Position": 1}}}})",
        "Position: expected a vector object"},
-      {"coordinate as text", R"({"Data": {"g": {"k": {"$type": "Hero+HeroState, Shelter", "Position": {"x": "1"}}}}})",
+      {"coordinate as text", R"({"$type": "SaveHolder+SaveData, Shelter", "Data": {"g": {"k": {"$type": "Hero+HeroState, Shelter", "Position": {"x": "1"}}}}})",
        "Position/x: expected a number"},
       {"item of other type",
-       R"({"Data": {"g": {"k": {"$type": "Inventory+InventoryData, Shelter", "Items": [{"$type": "Vector3, Shelter"}]}}}})",
+       R"({"$type": "SaveHolder+SaveData, Shelter", "Data": {"g": {"k": {"$type": "Inventory+InventoryData, Shelter", "Items": [{"$type": "Vector3, Shelter"}]}}}})",
        "tagged \"Vector3, Shelter\""},
   };
   for (const Case& c : cases) {
@@ -97,7 +106,7 @@ TEST(SaveReader, RejectsWhatIsNoStoreWithAClearError) {
 }
 
 TEST(SaveReader, TakesCoordinatesAndIgnoresDerivedAndUnknownMembers) {
-  const auto data = SaveSerializer::Read(R"({"Data": {"g": {"Hero": {"$type": "Hero+HeroState, Shelter",
+  const auto data = SaveSerializer::Read(R"({"$type": "SaveHolder+SaveData, Shelter", "Data": {"g": {"Hero": {"$type": "Hero+HeroState, Shelter",
       "Position": {"x": 1, "y": -2.5, "magnitude": "whatever", "normalized": [], "extra": {}}, "Extra": 1}}}})");
   const auto hero = data.GetSaveData<Hero::HeroState>("g", "Hero");
   ASSERT_TRUE(hero.has_value());
@@ -106,7 +115,7 @@ TEST(SaveReader, TakesCoordinatesAndIgnoresDerivedAndUnknownMembers) {
 
 TEST(SaveReader, CoordinatesBeyondFloatRangeSaturate) {
   const auto data = SaveSerializer::Read(
-      R"({"Data": {"g": {"Hero": {"$type": "Hero+HeroState, Shelter", "Position": {"x": 1e39, "y": -1e300}}}}})");
+      R"({"$type": "SaveHolder+SaveData, Shelter", "Data": {"g": {"Hero": {"$type": "Hero+HeroState, Shelter", "Position": {"x": 1e39, "y": -1e300}}}}})");
   const auto hero = data.GetSaveData<Hero::HeroState>("g", "Hero");
   ASSERT_TRUE(hero.has_value());
   EXPECT_TRUE(std::isinf(hero->Position.x) && hero->Position.x > 0);
@@ -114,7 +123,7 @@ TEST(SaveReader, CoordinatesBeyondFloatRangeSaturate) {
 }
 
 TEST(SaveReader, NullMapsAreLoggedFaultsOnLookupAndHealWhenWritten) {
-  SaveHolder::SaveData data = SaveSerializer::Read(R"({"Data": {"g": null, "h": {}}})");
+  SaveHolder::SaveData data = SaveSerializer::Read(R"({"$type": "SaveHolder+SaveData, Shelter", "Data": {"g": null, "h": {}}})");
   {
     LogCapture log;
     EXPECT_FALSE(data.GetSaveData<Junk::JunkState>("g", "k").has_value());
@@ -125,7 +134,7 @@ TEST(SaveReader, NullMapsAreLoggedFaultsOnLookupAndHealWhenWritten) {
   data.SetSaveData("g", "k", Junk::JunkState{true});
   EXPECT_TRUE(data.GetSaveData<Junk::JunkState>("g", "k")->IsCleared);
 
-  SaveHolder::SaveData nullRoot = SaveSerializer::Read(R"({"Data": null})");
+  SaveHolder::SaveData nullRoot = SaveSerializer::Read(R"({"$type": "SaveHolder+SaveData, Shelter", "Data": null})");
   LogCapture log;
   EXPECT_FALSE(nullRoot.GetSaveData<Junk::JunkState>("g", "k").has_value());
   EXPECT_TRUE(AnyErrors(log));
@@ -162,11 +171,11 @@ TEST(SaveReader, ValuesThatAreNoRecordReadAsAbsentAndAreWrittenBackUnchanged) {
 }
 
 TEST(SaveReader, MissingTagsAndMembersTakeDefaults) {
-  const auto data = SaveSerializer::Read(R"({"Data": {"g": {"i": {"$type": "Inventory+InventoryData, Shelter",
+  const auto data = SaveSerializer::Read(R"({"$type": "SaveHolder+SaveData, Shelter", "Data": {"g": {"i": {"$type": "Inventory+InventoryData, Shelter",
       "Items": [{"ItemType": 3}]}, "p": {"$type": "Profile+ProfileData, Shelter"}}}})");
   EXPECT_EQ(data.GetSaveData<Inventory::InventoryData>("g", "i")->Items, std::vector<InventoryItem>{InventoryItem(3, 0)});
   EXPECT_EQ(data.GetSaveData<Profile::ProfileData>("g", "p")->ToolsProgression, 0);
-  EXPECT_TRUE(SaveSerializer::Read("{}").Data->empty());
+  EXPECT_TRUE(SaveSerializer::Read(R"({"$type": "SaveHolder+SaveData, Shelter"})").Data->empty());
 }
 
 }  // namespace

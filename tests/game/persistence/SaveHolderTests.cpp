@@ -1,5 +1,6 @@
 // When the store reads and writes, through a real main scene over a temporary data folder.
 #include "engine/platform/FileStore.h"
+#include "engine/platform/PlayerNotice.h"
 #include "engine/platform/TempFolder.h"
 #include "game/persistence/SaveTestWorld.h"
 
@@ -7,7 +8,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace shelter::game {
 namespace {
@@ -19,6 +23,12 @@ bool HasErrorStartingWith(const LogCapture& log, const std::string& prefix) {
   for (const auto& line : log.Lines())
     if (line.level == LogLevel::Error && line.text.rfind(prefix, 0) == 0) return true;
   return false;
+}
+
+int ErrorsContaining(const LogCapture& log, const std::string& text) {
+  int n = 0;
+  for (const auto& line : log.Lines()) n += line.level == LogLevel::Error && line.text.find(text) != std::string::npos;
+  return n;
 }
 
 class SaveHolderTest : public ::testing::Test {
@@ -85,7 +95,7 @@ TEST_F(SaveHolderTest, QuittingWritesForTheQuitAndAgainAtTeardown) {
 }
 
 TEST_F(SaveHolderTest, ForcedSaveKeepsRecordsOfObjectsAbsentFromTheScene) {
-  folder.Write("save.txt", R"({"Data": {"elsewhere": {"far-junk": {"$type": "Junk+JunkState, Shelter", "IsCleared": true}}}})");
+  folder.Write("save.txt", R"({"$type": "SaveHolder+SaveData, Shelter", "Data": {"elsewhere": {"far-junk": {"$type": "Junk+JunkState, Shelter", "IsCleared": true}}}})");
   SaveWorld world(folder.path());
   StartWithJunk(world);
   world.holder().ForceSave();
@@ -95,22 +105,57 @@ TEST_F(SaveHolderTest, ForcedSaveKeepsRecordsOfObjectsAbsentFromTheScene) {
   EXPECT_TRUE(SavedJson()["Data"].contains("level"));
 }
 
-TEST_F(SaveHolderTest, ADamagedFileIsNeverWrittenOverAndStopsOnlyTheReadersStartUp) {
-  const std::string damaged = R"({"Data": {"level": {"junk-1": {"$type": "Junk+JunkState, Shel)";
-  folder.Write("save.txt", damaged);
-  SaveWorld world(folder.path());
-  JunkStandIn& junk = StartWithJunk(world);
-  EXPECT_TRUE(HasErrorStartingWith(log, "Can't load save file " + world.holder().SavePath() + ": "));
-  EXPECT_TRUE(HasErrorStartingWith(log, "Exception: Can't load save file"));
-  EXPECT_TRUE(log.Contains("Save holder initialized"));
-  EXPECT_EQ(junk.reads, 1);
-  world.RunSeconds(45.f);
-  world.holder().ForceSave();
-  world.app.NotifyFocus(false);
-  world.app.NotifyFocus(true);
-  EXPECT_EQ(junk.writes, 0);
-  world.QuitAndTearDown();
-  EXPECT_EQ(folder.Read("save.txt"), damaged);
+// A file that is no save is never written over: its bytes go aside under a name of their
+// own, the session starts anew and its progress is saved and reloads.
+TEST_F(SaveHolderTest, AFileThatIsNoSaveIsKeptAsideByteForByteAndTheSessionSavesAnew) {
+  const std::string cases[] = {
+      R"({"$type": "SaveHolder+SaveData, Shelter", "Data": {"level": {"junk-1": {"$type": "Junk+JunkState, Shel)",
+      R"({"a":"b"})",
+      R"({"$type": "Junk+JunkState, Shelter", "IsCleared": true})",
+      std::string("\0\xff\xfe binary", 10),
+  };
+  for (const std::string& damaged : cases) {
+    SCOPED_TRACE(damaged);
+    shelter::testing::TempFolder here;
+    here.Write("save.txt", damaged);
+    LogCapture lines;
+    {
+      SaveWorld world(here.path());
+      JunkStandIn& junk = StartWithJunk(world);
+      EXPECT_EQ(junk.reads, 1);
+      junk.value = true;
+      world.QuitAndTearDown();
+    }
+    std::vector<std::string> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(here.path()))
+      if (entry.path().filename().string().rfind("save.txt.damaged-", 0) == 0) aside.push_back(entry.path().string());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(FileStore::ReadText(aside[0]), damaged);
+    EXPECT_TRUE(HasErrorStartingWith(lines, "Can't load save file " + here / "save.txt" + ": "));
+    EXPECT_EQ(ErrorsContaining(lines, "Kept it as " + aside[0] + "; this session saves anew"), 1);
+    EXPECT_EQ(ErrorsContaining(lines, "Save failed"), 0);
+
+    SaveWorld again(here.path());
+    JunkStandIn& junk = StartWithJunk(again);
+    EXPECT_TRUE(junk.value);
+    again.QuitAndTearDown();
+    EXPECT_EQ(FileStore::ReadText(aside[0]), damaged);
+  }
+}
+
+TEST_F(SaveHolderTest, ADamagedFileAlreadyKeptAsideIsNeverReplaced) {
+  // Within one second both get the same time in their name.
+  for (const char* text : {"first damage", "second damage"}) {
+    folder.Write("save.txt", text);
+    SaveWorld world(folder.path());
+    StartWithJunk(world);
+    world.QuitAndTearDown();
+  }
+  std::vector<std::string> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    if (entry.path().filename().string().rfind("save.txt.damaged-", 0) == 0) kept.push_back(FileStore::ReadText(entry.path()));
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, (std::vector<std::string>{"first damage", "second damage"}));
 }
 
 TEST_F(SaveHolderTest, AnUnreadableFileIsReportedToTheAskerAndLeftAlone) {
@@ -121,6 +166,8 @@ TEST_F(SaveHolderTest, AnUnreadableFileIsReportedToTheAskerAndLeftAlone) {
   EXPECT_THROW(world.holder().LoadSaveData<Junk::JunkState>("level", "junk-1"), SaveFileError);
   EXPECT_TRUE(HasErrorStartingWith(log, "Can't load save file"));
   world.holder().ForceSave();
+  EXPECT_TRUE(HasErrorStartingWith(log, "Save failed: Can't load save file"));
+  EXPECT_EQ(ErrorsContaining(log, "; progress is not being saved"), 1);
   EXPECT_TRUE(std::filesystem::is_directory(folder / "save.txt"));
 }
 
@@ -146,8 +193,11 @@ TEST_F(SaveHolderTest, ADataFolderThatCannotHoldFilesOnlyLogs) {
   StartWithJunk(world);
   world.QuitAndTearDown();
   EXPECT_EQ(log.Count("Save failed: Can't create " + FileStore::TemporaryPathFor(folder / "file/save.txt") +
-                      ": Not a directory"),
+                      ": Not a directory; progress is not being saved"),
             2);
+  // The player hears of it once, however often it fails.
+  EXPECT_EQ(PlayerNotice::Take(), std::string(SaveHolder::kNotSavingNotice));
+  EXPECT_EQ(PlayerNotice::Take(), std::nullopt);
 }
 
 TEST_F(SaveHolderTest, AStoreNobodyAskedWritesNoFile) {

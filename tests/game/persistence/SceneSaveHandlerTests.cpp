@@ -23,7 +23,7 @@ class SceneSaveHandlerTest : public ::testing::Test {
 };
 
 TEST_F(SceneSaveHandlerTest, SavablesOnInactiveChildrenAndDisabledComponentsReadAndWrite) {
-  folder.Write("save.txt", R"({"Data": {"level": {"hidden": {"$type": "Junk+JunkState, Shelter", "IsCleared": true}}}})");
+  folder.Write("save.txt", R"({"$type": "SaveHolder+SaveData, Shelter", "Data": {"level": {"hidden": {"$type": "Junk+JunkState, Shelter", "IsCleared": true}}}})");
   JunkStandIn* hidden = nullptr;
   JunkStandIn* disabled = nullptr;
   world.Start([&](Scene&) {

@@ -1,0 +1,5 @@
+#pragma once
+namespace shelter {
+class ComponentRegistry;
+void RegisterNavigationComponents(ComponentRegistry& registry);
+}  // namespace shelter

@@ -1,0 +1,105 @@
+#include "game/buildings/BuildingComponents.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/StateDump.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIGroup.h"
+#include "game/buildings/Building.h"
+#include "game/buildings/BuyBuildingUIControl.h"
+#include "game/buildings/IUIWorldControl.h"
+#include "game/buildings/SingleBuildingPlace.h"
+#include "game/buildings/WorldControlsContainer.h"
+#include "game/junk/JunkZone.h"
+#include "engine/ui/Label.h"
+#include "engine/core/Prefab.h"
+
+#include <vector>
+
+namespace shelter::game {
+namespace {
+
+StateDump::Json PathOf(const Component* component) {
+  return component ? StateDump::Json(component->gameObject().path()) : StateDump::Json(nullptr);
+}
+
+StateDump::Json PlacesSection(Scene& scene) {
+  StateDump::Json list = StateDump::Json::array();
+  std::vector<SingleBuildingPlace*> singles;
+  scene.FindObjectsOfType(singles, true);
+  for (SingleBuildingPlace* place : singles) {
+    StateDump::Json entry = StateDump::Json::object();
+    entry["path"] = place->gameObject().path();
+    entry["kind"] = "single";
+    entry["position"] = StateDump::Vector(place->transform().position());
+    entry["available"] = place->gameObject().activeInHierarchy() && place->IsAvailable();
+    entry["building"] = PathOf(place->Target());
+    entry["built"] = place->Target() && place->Target()->IsBuilt();
+    entry["price"] = place->Target() ? place->Target()->Price() : 0;
+    list.push_back(std::move(entry));
+  }
+  return list;
+}
+
+// Every control under the world-controls container that is active: its fade, whether it
+// takes taps, and each active button below it with its interactable state.
+StateDump::Json WorldControlsSection(Scene& scene) {
+  StateDump::Json list = StateDump::Json::array();
+  const auto* container = scene.FindObjectOfType<WorldControlsContainer>();
+  if (!container) return list;
+  const GameObject& root = container->gameObject();
+  for (std::size_t i = 0; i < root.childCount(); ++i) {
+    const GameObject& child = root.child(i);
+    if (!child.activeInHierarchy() || !child.GetComponent<IUIWorldControl>()) continue;
+    const UIGroupState group = UIGroup::Effective(child);
+    StateDump::Json entry = StateDump::Json::object();
+    entry["path"] = child.path();
+    entry["shown"] = group.alpha > 0.f;
+    entry["visibility"] = StateDump::Number(group.alpha);
+    entry["acceptsTaps"] = group.blocksRaycasts;
+    StateDump::Json buttons = StateDump::Json::array();
+    std::vector<Button*> found;
+    child.GetComponentsInChildren(found);
+    for (const Button* button : found) {
+      StateDump::Json b = StateDump::Json::object();
+      b["path"] = button->gameObject().path();
+      b["interactable"] = button->IsInteractable();
+      buttons.push_back(std::move(b));
+    }
+    entry["buttons"] = std::move(buttons);
+    list.push_back(std::move(entry));
+  }
+  return list;
+}
+
+}  // namespace
+
+void RegisterBuildingComponents(ComponentRegistry& registry) {
+  registry.Add<Building>()
+      .Field("DestroyedVersion", &Building::DestroyedVersion)
+      .Field("buildingName", &Building::buildingName)
+      .Field("price", &Building::price)
+      .SaveGuid("guid", &Building::guid)
+      .Method("Build", [](Building& b) { b.Build(); })
+      .Method("Disassemble", [](Building& b) { b.Disassemble(); });
+  registry.Add<SingleBuildingPlace>()
+      .Field("building", &SingleBuildingPlace::building)
+      .Field("uiControlPrefab", &SingleBuildingPlace::uiControlPrefab)
+      .Field("junkZone", &SingleBuildingPlace::junkZone)
+      .Field("requireBuildings", &SingleBuildingPlace::requireBuildings)
+      .Field("DefaultStay", &SingleBuildingPlace::DefaultStay);
+  registry.Add<BuyBuildingUIControl>()
+      .Field("buildingNameText", &BuyBuildingUIControl::buildingNameText)
+      .Field("buyButtonTextFormat", &BuyBuildingUIControl::buyButtonTextFormat)
+      .Field("buyButtonText", &BuyBuildingUIControl::buyButtonText)
+      .Field("buyButton", &BuyBuildingUIControl::buyButton);
+}
+
+void RegisterBuildingDumpSections(StateDump& dump) {
+  dump.Set("buildings", PlacesSection);
+  dump.Set("worldControls", WorldControlsSection);
+}
+
+}  // namespace shelter::game

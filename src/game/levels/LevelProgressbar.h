@@ -1,0 +1,38 @@
+#pragma once
+// The HUD bar of the level the hero is in: it fades in while the level is in progress and
+// out once it is complete, its marker shows the level's progress at once and its slider
+// fills up to it at `fillSpeed`.
+#include "engine/core/Component.h"
+
+namespace shelter {
+class Image;
+class Slider;
+class UIGroup;
+}  // namespace shelter
+
+namespace shelter::game {
+
+class GameLevel;
+
+class LevelProgressbar : public Component {
+ public:
+  // Editor-set.
+  UIGroup* progressbarGroup = nullptr;
+  Slider* progressSlider = nullptr;
+  Image* fillEffect = nullptr;
+  float fillSpeed = 1.f;
+
+  void Start() override;
+  void Update() override;
+
+  // Shows this level: the slider starts again from 0 and the marker jumps to its progress.
+  void SetLevel(GameLevel* level);
+  GameLevel* Level() const { return gameLevel; }
+
+ private:
+  void SetMarker(float progress);
+
+  GameLevel* gameLevel = nullptr;
+};
+
+}  // namespace shelter::game

@@ -1,0 +1,17 @@
+#include "game/services/ServicesComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "game/buildings/Building.h"
+#include "game/services/GameLevelAnalyticsTracker.h"
+#include "game/services/PlaytimeCalculator.h"
+
+namespace shelter::game {
+
+void RegisterServicesComponents(ComponentRegistry& registry) {
+  registry.Add<GameLevelAnalyticsTracker>()
+      .Field("levelIndex", &GameLevelAnalyticsTracker::levelIndex)
+      .Field("levelBridge", &GameLevelAnalyticsTracker::levelBridge);
+  registry.Add<PlaytimeCalculator>();
+}
+
+}  // namespace shelter::game

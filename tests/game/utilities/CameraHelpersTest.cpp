@@ -1,0 +1,181 @@
+#include "engine/camera/Camera.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputState.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/hero/Hero.h"
+#include "game/utilities/ObstacleMaterialSwitcher.h"
+#include "game/utilities/OrbitCamera.h"
+
+#include <glm/geometric.hpp>
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace shelter::game {
+namespace {
+
+class OrbitCameraTest : public ::testing::Test {
+ protected:
+  OrbitCameraTest() {
+    centre.transform().SetPosition({1.f, 2.f, 3.f});
+    orbit = &scene.CreateObject("Camera").AddComponent<OrbitCamera>();
+    orbit->OrbitCenter = &centre.transform();
+    orbit->OrbitDistance = 5.f;
+  }
+  void Frame() { scene.Frame(0.1f); }
+
+  Application app;
+  Scene scene{app};
+  InputState& input = scene.System<InputState>();
+  GameObject& centre = scene.CreateObject("Centre");
+  OrbitCamera* orbit = nullptr;
+};
+
+TEST_F(OrbitCameraTest, StartsFromItsInitialAnglesAndLooksAtTheCentre) {
+  GameObject& other = scene.CreateObject("Other");
+  other.SetActive(false);
+  auto& late = other.AddComponent<OrbitCamera>();
+  late.InitialRotation = {30.f, 45.f};
+  late.OrbitCenter = &centre.transform();
+  late.OrbitDistance = 5.f;
+  other.SetActive(true);
+  EXPECT_FLOAT_EQ(late.rotationX, 30.f);
+  EXPECT_FLOAT_EQ(late.rotationY, 45.f);
+  Frame();
+  const Transform& t = other.transform();
+  EXPECT_NEAR(glm::distance(t.position(), centre.transform().position()), 5.f, 1e-4f);
+  const glm::vec3 toCentre = glm::normalize(centre.transform().position() - t.position());
+  EXPECT_NEAR(glm::dot(t.forward(), toCentre), 1.f, 1e-5f);
+  // Pitched 45 degrees down onto the centre, so the camera is above it.
+  EXPECT_NEAR(t.position().y - 2.f, 5.f * std::sin(glm::radians(45.f)), 1e-4f);
+  EXPECT_NEAR(t.up().y, std::cos(glm::radians(45.f)), 1e-4f);  // no roll
+}
+
+TEST_F(OrbitCameraTest, TurnsUnderOneFingerOrTheHeldMouseOnly) {
+  struct Case {
+    const char* what;
+    int touches;
+    bool mouseHeld;
+    glm::vec2 pointerMove;
+    glm::vec2 mouseAxis;
+    glm::vec2 turn;  // expected change of (rotationX, rotationY)
+  };
+  // Sensitivity 15 and frames of 0.1 s: a unit of drag turns 1.5 degrees.
+  const Case cases[] = {
+      {"one touch uses its pixels", 1, true, {10.f, -4.f}, {100.f, 100.f}, {15.f, -6.f}},
+      {"two touches, no button", 2, false, {10.f, 0.f}, {3.f, 3.f}, {0.f, 0.f}},
+      {"no touch, no button", 0, false, {0.f, 0.f}, {3.f, 3.f}, {0.f, 0.f}},
+      {"two touches and the button: the mouse axes", 2, true, {10.f, 0.f}, {2.f, 1.f}, {3.f, 1.5f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    input.SetPointer(false, {100.f, 100.f});
+    input.SetTouchCount(0);
+    Frame();
+    const glm::vec2 before(orbit->rotationX, orbit->rotationY);
+    if (c.mouseHeld || c.touches == 1) input.SetPointer(true, {100.f, 100.f});
+    Frame();
+    input.SetTouchCount(c.touches);
+    if (c.mouseHeld || c.touches == 1) input.MovePointer(glm::vec2(100.f) + c.pointerMove);
+    input.AddMouseAxis(c.mouseAxis);
+    const glm::vec2 start(orbit->rotationX, orbit->rotationY);
+    EXPECT_EQ(start, before);
+    Frame();
+    EXPECT_NEAR(orbit->rotationX - start.x, c.turn.x, 1e-3f);
+    EXPECT_NEAR(orbit->rotationY - start.y, c.turn.y, 1e-3f);
+  }
+}
+
+class ObstacleSwitcherTest : public ::testing::Test {
+ protected:
+  ObstacleSwitcherTest() {
+    GameObject& eye = scene.CreateObject("Main Camera");
+    eye.AddComponent<Camera>().isMain = true;
+    GameObject& heroObject = scene.CreateObject("Hero");
+    heroObject.transform().SetPosition({0.f, 0.f, 10.f});
+    hero = &heroObject.AddComponent<Hero>();
+    ghost->SetTransparent(true);
+  }
+  // A unit box on the camera's line (+z), with a renderer of its own material.
+  GameObject& Block(const std::string& name, float z, float x = 0.f) {
+    GameObject& o = scene.CreateObject(name);
+    o.transform().SetPosition({x, 0.f, z});
+    o.AddComponent<BoxCollider>();
+    return o;
+  }
+  ObstacleMaterialSwitcher& Switcher(GameObject& obstacle) {
+    auto& r = obstacle.AddComponent<MeshRenderer>(Mesh::Box(), own);
+    auto& s = scene.CreateObject(obstacle.name() + " switcher").AddComponent<ObstacleMaterialSwitcher>();
+    s.obstacle = &obstacle;
+    s.renderer = &r;
+    s.ghostMaterial = ghost;
+    s.hero = hero;
+    s.Start();
+    return s;
+  }
+
+  Application app;
+  Scene scene{app};
+  Hero* hero = nullptr;
+  std::shared_ptr<Material> own = std::make_shared<Material>("Bark");
+  std::shared_ptr<Material> ghost = std::make_shared<Material>("Ghost");
+};
+
+TEST_F(ObstacleSwitcherTest, GhostsObstaclesInFrontOfAndBehindTheHeroOnly) {
+  auto& front = Switcher(Block("Front", 5.f));
+  auto& behind = Switcher(Block("Behind", 15.f));
+  auto& aside = Switcher(Block("Aside", 5.f, 3.f));
+  for (auto* s : {&front, &behind, &aside}) s->Update();
+  EXPECT_EQ(front.renderer->sharedMaterial(), ghost);
+  EXPECT_EQ(behind.renderer->sharedMaterial(), ghost);  // the ray does not stop at the hero
+  EXPECT_EQ(aside.renderer->sharedMaterial(), own);
+  EXPECT_EQ(front.initialMaterial(), own);
+
+  // The hero steps aside: the obstacle gets its own material back.
+  hero->transform().SetPosition({-6.f, 0.f, 10.f});
+  front.Update();
+  EXPECT_FALSE(front.ghosted());
+  EXPECT_EQ(front.renderer->sharedMaterial(), own);
+}
+
+TEST_F(ObstacleSwitcherTest, OnlyTheTenRecordedHitsAreExamined) {
+  std::vector<GameObject*> blocks;
+  for (int i = 0; i < 12; ++i) blocks.push_back(&Block("Block " + std::to_string(i), 1.f + 0.7f * i));
+  // Which ten a cast records is not set; an obstacle it leaves out stays as it is.
+  std::array<RaycastHit, ObstacleMaterialSwitcher::kMaxHits> hits{};
+  const Ray ray{{0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}};
+  ASSERT_EQ(Physics::RaycastNonAlloc(scene, ray, hits), 10);
+  GameObject* missed = nullptr;
+  GameObject* recorded = &hits[0].collider->gameObject();
+  for (GameObject* b : blocks) {
+    const bool found = std::any_of(hits.begin(), hits.end(), [&](const RaycastHit& h) { return &h.collider->gameObject() == b; });
+    if (!found) missed = b;
+  }
+  ASSERT_NE(missed, nullptr);
+  auto& left = Switcher(*missed);
+  auto& seen = Switcher(*recorded);
+  left.Update();
+  seen.Update();
+  EXPECT_FALSE(left.ghosted());
+  EXPECT_TRUE(seen.ghosted());
+}
+
+TEST_F(ObstacleSwitcherTest, ShowsItsRayInTheDebugView) {
+  auto& s = Switcher(Block("Front", 5.f));
+  DebugDraw& draw = scene.System<DebugDraw>();
+  draw.SetEnabled(true);
+  s.Update();
+  draw.CollectSources();
+  ASSERT_EQ(draw.lines().size(), 1u);
+  EXPECT_EQ(draw.lines()[0].to, glm::vec3(0.f, 0.f, 10.f));
+  EXPECT_EQ(draw.lines()[0].color, Color(1.f, 0.2f, 0.2f));
+}
+
+}  // namespace
+}  // namespace shelter::game
