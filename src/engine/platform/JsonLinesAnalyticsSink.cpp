@@ -29,8 +29,9 @@ std::string JsonLinesAnalyticsSink::Line(const AnalyticsEvent& event) {
                                                             : nlohmann::ordered_json(nullptr);
   line["value"] = event.value ? nlohmann::ordered_json(*event.value) : nlohmann::ordered_json(nullptr);
   nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
-  for (const auto& [key, value] : event.parameters)
-    std::visit([&](const auto& v) { parameters[key] = v; }, value);
+  // No structured binding here: clang 14 cannot capture one in the lambda (the fuzz builds).
+  for (const auto& parameter : event.parameters)
+    std::visit([&](const auto& v) { parameters[parameter.first] = v; }, parameter.second);
   line["parameters"] = std::move(parameters);
   // Names come from the game's own data; a broken UTF-8 byte is replaced, never thrown on.
   return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);

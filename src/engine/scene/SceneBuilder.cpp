@@ -258,14 +258,17 @@ void SceneBuilder::ResolveReferences() {
   // Resolving never adds entries, but index access keeps this safe if it ever does.
   for (std::size_t i = 0; i < pending_.size(); ++i) {
     if (pending_[i].cancelled) continue;
-    if (strict_) {
+    if (strict_ && !problems_) {
       pending_[i].resolve(pending_[i].site);
       continue;
     }
     try {
       pending_[i].resolve(pending_[i].site);
     } catch (const SceneLoadError& e) {
-      Log::Error(e.what());
+      if (problems_)
+        problems_->push_back(e.what());
+      else
+        Log::Error(e.what());
     }
   }
   pending_.clear();

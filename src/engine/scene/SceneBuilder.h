@@ -33,6 +33,9 @@ class SceneBuilder final : public ReadSession {
   // A copy of a template's tree under `parent`.
   GameObject& BuildTemplate(const JsonPrefab& prefab, GameObject* parent);
   void ResolveReferences();
+  // From now on a reference that cannot be resolved is added to `problems` (its message)
+  // and the build goes on with the field left empty, so a check can list every one.
+  void CollectReferenceProblems(std::vector<std::string>* problems) { problems_ = problems; }
   // Destroys every top-level object this builder made (after a failed strict build).
   void Rollback();
 
@@ -71,6 +74,7 @@ class SceneBuilder final : public ReadSession {
   bool strict_;
   std::vector<Pending> pending_;
   std::vector<GameObject*> built_;
+  std::vector<std::string>* problems_ = nullptr;
 };
 
 }  // namespace shelter

@@ -196,10 +196,17 @@ void CollectGuids(const ComponentRegistry& registry, const std::string& file, Ga
 
 }  // namespace
 
-SceneFile::BuildResult SceneFile::Build(Scene& scene) const {
+SceneFile::BuildResult SceneFile::Build(Scene& scene) const { return BuildWith(scene, nullptr); }
+
+SceneFile::BuildResult SceneFile::Build(Scene& scene, std::vector<std::string>& referenceProblems) const {
+  return BuildWith(scene, &referenceProblems);
+}
+
+SceneFile::BuildResult SceneFile::BuildWith(Scene& scene, std::vector<std::string>* referenceProblems) const {
   BuildResult result;
   scene.SuspendLifecycle();
   SceneBuilder builder(*this, scene, true);
+  builder.CollectReferenceProblems(referenceProblems);
   try {
     const auto& list = *objects_;
     for (std::size_t i = 0; i < list.size(); ++i)
@@ -208,6 +215,7 @@ SceneFile::BuildResult SceneFile::Build(Scene& scene) const {
     // Every template is copied once now, so a broken one stops the start, not a later frame.
     for (const auto& [templateName, prefab] : templates_) {
       SceneBuilder check(*this, scene, true);
+      check.CollectReferenceProblems(referenceProblems);
       try {
         check.BuildTemplate(*prefab, nullptr);
         check.ResolveReferences();

@@ -40,6 +40,10 @@ class SceneFile {
   // resolves every reference, checks that every template copies cleanly and warns about
   // repeated save guids (also into the log). On SceneLoadError nothing is left behind.
   BuildResult Build(Scene& scene) const;
+  // The same for checks: references that cannot be resolved (also inside templates) are
+  // listed in `referenceProblems` instead of stopping the build, and leave their field
+  // empty. Every other error still throws.
+  BuildResult Build(Scene& scene, std::vector<std::string>& referenceProblems) const;
 
   const JsonPrefab* FindTemplate(std::string_view name) const;
   std::vector<std::string> TemplateNames() const;
@@ -51,6 +55,7 @@ class SceneFile {
   explicit SceneFile(const ComponentRegistry& registry) : registry_(registry) {}
   void AddDocument(std::string_view text, std::string name, std::string folder, bool isScene, int depth);
   void AddTemplates(const Document& doc, const nlohmann::json& templates);
+  BuildResult BuildWith(Scene& scene, std::vector<std::string>* referenceProblems) const;
 
   const ComponentRegistry& registry_;
   std::vector<std::unique_ptr<Document>> documents_;

@@ -1,0 +1,211 @@
+#include "design/DesignCommand.h"
+
+#include "app/Registration.h"
+#include "design/DesignOperations.h"
+#include "design/DesignScene.h"
+#include "design/SceneValidator.h"
+#include "engine/core/Log.h"
+#include "engine/platform/FileStore.h"
+#include "engine/scene/SceneLoadError.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <functional>
+#include <sstream>
+
+namespace shelter::design {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+// A plain line diff of the part that differs: enough to review a change before writing it.
+void PrintDiff(const std::string& path, const std::string& before, const std::string& after, std::ostream& out) {
+  const auto a = Lines(before);
+  const auto b = Lines(after);
+  std::size_t head = 0;
+  while (head < a.size() && head < b.size() && a[head] == b[head]) ++head;
+  std::size_t tail = 0;
+  while (tail < a.size() - head && tail < b.size() - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) ++tail;
+  const std::size_t n = a.size() - head - tail;
+  const std::size_t m = b.size() - head - tail;
+  out << "--- " << path << "\n+++ " << path << " (after)\n";
+  out << fmt::format("@@ -{},{} +{},{} @@\n", head + 1, n, head + 1, m);
+  // Longest common subsequence of the middle, when it is small enough to be cheap.
+  if (n * m > 4'000'000) {
+    for (std::size_t i = 0; i < n; ++i) out << '-' << a[head + i] << '\n';
+    for (std::size_t j = 0; j < m; ++j) out << '+' << b[head + j] << '\n';
+    return;
+  }
+  std::vector<std::vector<std::uint32_t>> lcs(n + 1, std::vector<std::uint32_t>(m + 1, 0));
+  for (std::size_t i = n; i-- > 0;)
+    for (std::size_t j = m; j-- > 0;)
+      lcs[i][j] = a[head + i] == b[head + j] ? lcs[i + 1][j + 1] + 1 : std::max(lcs[i + 1][j], lcs[i][j + 1]);
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < n || j < m) {
+    if (i < n && j < m && a[head + i] == b[head + j]) {
+      out << ' ' << a[head + i] << '\n';
+      ++i;
+      ++j;
+    } else if (j < m && (i == n || lcs[i][j + 1] >= lcs[i + 1][j])) {
+      out << '+' << b[head + j++] << '\n';
+    } else {
+      out << '-' << a[head + i++] << '\n';
+    }
+  }
+}
+
+struct Context {
+  std::ostream& out;
+  std::ostream& err;
+  const ComponentRegistry& registry;
+  bool dryRun = false;
+};
+
+int Report(const OperationReport& report, Context& c) {
+  for (const auto& note : report.notes) c.out << note << '\n';
+  for (const auto& problem : report.problems) c.err << problem << '\n';
+  return report.problems.empty() ? kDesignOk : kDesignProblems;
+}
+
+// Writes the scene back when the operation changed its content: in the canonical layout,
+// atomically, after checking that the new text loads.
+int Finish(DesignScene& scene, const Json& original, const std::string& originalText, Context& c, int status) {
+  if (scene.document() == original) {
+    c.out << scene.name() << ": unchanged\n";
+    return status;
+  }
+  const std::string text = scene.CanonicalText();
+  try {
+    DesignScene::Parse(scene.registry(), text, scene.name(), scene.folder());
+  } catch (const SceneLoadError& e) {
+    c.err << "the changed scene would not load, nothing written: " << e.what() << '\n';
+    return kDesignFailure;
+  }
+  if (c.dryRun) {
+    PrintDiff(scene.name(), originalText, text, c.out);
+    return status;
+  }
+  try {
+    FileStore::ReplaceText(scene.name(), text);
+  } catch (const FileError& e) {
+    c.err << e.what() << '\n';
+    return kDesignFailure;
+  }
+  c.out << scene.name() << ": written\n";
+  return status;
+}
+
+using Operation = std::function<int(DesignScene&, Context&)>;
+
+int Modify(const std::string& path, Context& c, const Operation& operation) {
+  std::unique_ptr<DesignScene> scene = DesignScene::Load(c.registry, path);
+  const Json original = scene->document();
+  const int status = operation(*scene, c);
+  return Finish(*scene, original, scene->originalText(), c, status);
+}
+
+int DressCommand(const std::string& path, Context& c) {
+  std::unique_ptr<DesignScene> scene = DesignScene::Load(c.registry, path);
+  const Json original = scene->document();
+  int status = Report(Dress(*scene), c);
+  if (scene->document() == original) return Finish(*scene, original, scene->originalText(), c, status);
+  // New copies of junk carry the template's empty save guid: they get fresh ones, while
+  // copies that kept their slot keep theirs.
+  std::unique_ptr<DesignScene> dressed =
+      DesignScene::Parse(scene->registry(), scene->CanonicalText(), scene->name(), scene->folder());
+  const auto copies = DressingCopies(*dressed);
+  auto underACopy = [&copies](const GameObject& o) {
+    for (const GameObject* p = &o; p; p = p->parent())
+      if (std::find(copies.begin(), copies.end(), p) != copies.end()) return true;
+    return false;
+  };
+  GuidSource source;
+  status = std::max(status, Report(AssignGuids(*dressed, source, underACopy), c));
+  return Finish(*dressed, original, scene->originalText(), c, status);
+}
+
+int Validate(const std::string& path, Context& c) {
+  std::vector<std::string> references;
+  std::unique_ptr<DesignScene> scene = DesignScene::Load(c.registry, path, &references);
+  const auto problems = SceneValidator::Check(*scene, std::move(references));
+  for (const auto& p : problems) c.out << p << '\n';
+  if (problems.empty()) {
+    c.out << path << ": no problems\n";
+    return kDesignOk;
+  }
+  c.out << fmt::format("{}: {} problem{}\n", path, problems.size(), problems.size() == 1 ? "" : "s");
+  return kDesignProblems;
+}
+
+}  // namespace
+
+int RunDesign(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  return RunDesign(argc, argv, out, err, app::SharedRegistry());
+}
+
+int RunDesign(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+              const ComponentRegistry& registry) {
+  CLI::App cli{"shelter-design: the level designers' operations on Shelter's scene files."};
+  cli.name("shelter-design");
+  cli.require_subcommand(1);
+  Context c{out, err, registry};
+  std::string path;
+  bool refill = false;
+  auto withScene = [&](CLI::App* sub, bool modifies) {
+    sub->add_option("scene", path, "the scene file")->required();
+    if (modifies) sub->add_flag("--dry-run", c.dryRun, "print the changes instead of writing the file");
+    return sub;
+  };
+  auto* validate = withScene(cli.add_subcommand("validate", "report every problem of the scene; exit 2 when there are any"), false);
+  auto* guids = withScene(cli.add_subcommand("guids", "give every empty or duplicate save guid a fresh one"), true);
+  auto* fillLevels = withScene(cli.add_subcommand("fill-levels", "fill every level's junk and building lists from its bounds"), true);
+  auto* fillZones = withScene(cli.add_subcommand("fill-zones", "fill every group junk zone with the single zones in its range"), true);
+  fillZones->add_flag("--refill", refill, "replace the members instead of adding the missing ones");
+  auto* dress = withScene(cli.add_subcommand("dress", "place the copies of every dressing generator"), true);
+  auto* summary = withScene(cli.add_subcommand("summary", "per level: junk, health, reward, buildings and price"), false);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    out << cli.help();
+    return kDesignOk;
+  } catch (const CLI::ParseError& e) {
+    err << "shelter-design: " << e.what() << "\nRun with --help for the commands.\n";
+    return kDesignProblems;
+  }
+
+  // The game's log lines are not the tool's output; operations collect the errors.
+  Log::SetConsoleEnabled(false);
+  try {
+    if (*validate) return Validate(path, c);
+    if (*summary) {
+      out << Summary(*DesignScene::Load(registry, path));
+      return kDesignOk;
+    }
+    if (*guids)
+      return Modify(path, c, [](DesignScene& s, Context& ctx) {
+        GuidSource source;
+        return Report(AssignGuids(s, source), ctx);
+      });
+    if (*fillLevels) return Modify(path, c, [](DesignScene& s, Context& ctx) { return Report(FillLevels(s), ctx); });
+    if (*fillZones)
+      return Modify(path, c, [refill](DesignScene& s, Context& ctx) { return Report(FillZones(s, refill), ctx); });
+    if (*dress) return DressCommand(path, c);
+  } catch (const SceneLoadError& e) {
+    err << e.what() << '\n';
+    return kDesignProblems;
+  } catch (const std::exception& e) {
+    err << "shelter-design: " << e.what() << '\n';
+    return kDesignFailure;
+  }
+  return kDesignProblems;
+}
+
+}  // namespace shelter::design

@@ -1,0 +1,52 @@
+#pragma once
+// The authoring operations of `shelter-design` on an opened scene. Each changes the engine
+// objects (or, for dressing, the document) and leaves writing the file to the caller; each
+// returns the lines it has to report (what it could not do).
+#include "design/DesignScene.h"
+
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace shelter::design {
+
+struct OperationReport {
+  std::vector<std::string> problems;
+  std::vector<std::string> notes;
+};
+
+// A random source seeded from the system: fresh guids must never repeat those of another
+// designer's run, so the game's fixed seed is no use here.
+class GuidSource {
+ public:
+  GuidSource() : engine_(std::random_device{}()) {}
+  explicit GuidSource(std::uint64_t seed) : engine_(seed) {}
+  std::string Next();
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+// Every empty guid, and every guid already used by an earlier component in hierarchy order,
+// gets a fresh one; the others stay as they are.
+// With `only`, just the components of objects it accepts get fresh guids.
+OperationReport AssignGuids(DesignScene& scene, GuidSource& source,
+                            const std::function<bool(const GameObject&)>& only = {});
+// The stored copies of every dressing generator.
+std::vector<GameObject*> DressingCopies(DesignScene& scene);
+
+// GameLevel.FillByDistance on every level: its junk, places and summary figures.
+OperationReport FillLevels(DesignScene& scene);
+// GroupJunkZone.FillByDistance (or RefillByDistance) on every group zone.
+OperationReport FillZones(DesignScene& scene, bool refill);
+// Lays out every dressing generator and replaces its stored copies in the document. The
+// layout of a generator depends only on its fields and its path, so dressing twice gives
+// the same file; a copy in the same slot with the same template keeps its overrides (its
+// save guid).
+OperationReport Dress(DesignScene& scene);
+
+// Per level: junk count, total health and reward, building count and total price.
+std::string Summary(DesignScene& scene);
+
+}  // namespace shelter::design

@@ -1,0 +1,23 @@
+#pragma once
+// `shelter-design validate`: what is wrong with a scene, each problem naming the file, the
+// object path, the component and the field. The checks read the built scene; nothing of
+// the game runs.
+#include "design/DesignScene.h"
+
+#include <string>
+#include <vector>
+
+namespace shelter::design {
+
+class SceneValidator {
+ public:
+  // `referenceProblems` are those the build listed; they come first.
+  static std::vector<std::string> Check(DesignScene& scene, std::vector<std::string> referenceProblems);
+
+  static void CheckGuids(DesignScene& scene, std::vector<std::string>& out);
+  static void CheckJunkTools(DesignScene& scene, std::vector<std::string>& out);
+  static void CheckLevelLists(DesignScene& scene, std::vector<std::string>& out);
+  static void CheckBuildingRequirements(DesignScene& scene, std::vector<std::string>& out);
+};
+
+}  // namespace shelter::design
