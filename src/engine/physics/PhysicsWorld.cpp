@@ -40,7 +40,7 @@ struct ColliderEntry {
   ShapeKey key;
   bool built = false;
   bool inCompound = false;
-  // Said once: an object shrinking away to nothing would otherwise repeat it every step.
+  // A zero size is said once, not at every rebuild.
   bool warnedZero = false;
   int child = -1;
   std::uint64_t version = 0;  // transform version last handed to Bullet
@@ -104,6 +104,17 @@ glm::vec3 Unfrozen(std::uint8_t constraints, int firstBit) {
   for (int axis = 0; axis < 3; ++axis)
     if (constraints & (1 << (firstBit + axis))) f[axis] = 0.f;
   return f;
+}
+
+// The collider's own size, before its object's scale: an object scaled down to nothing (a
+// piece shrinking away) is no authoring fault.
+bool AuthoredZero(const ColliderGeometry& g) {
+  switch (g.shape) {
+    case ColliderShape::Box: return !(g.size.x > 0.f && g.size.y > 0.f && g.size.z > 0.f);
+    case ColliderShape::Sphere:
+    case ColliderShape::Capsule: return !(g.radius > 0.f);
+  }
+  return false;
 }
 
 ShapeKey MakeKey(const Collider& c) {
@@ -401,7 +412,7 @@ struct PhysicsWorld::Impl {
   void Rebuild(ColliderEntry& c, const ShapeKey& key) {
     Unplace(c);
     if (c.shape) graveyard.push_back(std::move(c.shape));
-    if (HasZeroExtent(key) && !std::exchange(c.warnedZero, true))
+    if (HasZeroExtent(key) && AuthoredZero(c.collider->geometry()) && !std::exchange(c.warnedZero, true))
       Log::Warningf("{} on '{}' has a zero or negative size; it is given a size of {}", c.collider->TypeName(),
                     c.collider->gameObject().path(), kMinExtent);
     c.shape = BuildShape(key);

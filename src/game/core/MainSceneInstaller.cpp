@@ -11,6 +11,8 @@
 #include "game/hero/IInputProvider.h"
 #include "game/hero/Location.h"
 #include "game/hero/PlayerInput.h"
+#include "game/hud/CanvasTransformsContainer.h"
+#include "game/hud/Fader.h"
 #include "game/persistence/Profile.h"
 #include "game/persistence/SaveHolder.h"
 
@@ -29,6 +31,14 @@ void MainSceneInstaller::BindHeroToolsDataSet(Container& container) {
     return;
   }
   container.Bind<HeroToolsDataSet>().FromInstance(*heroToolsDataSet);
+}
+
+void MainSceneInstaller::BindFader(Container& container) {
+  if (!fader) {
+    Log::Warning("MainSceneInstaller has no fader; nothing can fade the screen");
+    return;
+  }
+  container.Bind<Fader>().FromInstance(*fader).Eager();
 }
 
 void MainSceneInstaller::InstallBindings(Container& container) {
@@ -55,6 +65,8 @@ void MainSceneInstaller::InstallBindings(Container& container) {
       .FromFactory([](Container& c) { return std::make_unique<Profile>(c.Resolve<ISaveHandler>()); })
       .Eager();
   BindHeroToolsDataSet(container);
+  container.Bind<CanvasTransformsContainer>().FromComponentInHierarchy().Lazy();
+  BindFader(container);
 }
 
 }  // namespace shelter::game

@@ -271,6 +271,16 @@ TEST_F(RigidbodyTest, BadInputIsLoggedAndStillSimulated) {
   EXPECT_EQ(log.Count(massLine), 1);
 }
 
+TEST_F(RigidbodyTest, AnObjectScaledDownToNothingIsNoSizeFault) {
+  LogCapture log;
+  GameObject& piece = Box("Piece", {0, 10, 0}).gameObject();
+  piece.transform().SetLocalScale(glm::vec3(0.f));
+  Step(2);
+  piece.transform().SetLocalScale(glm::vec3(1e-5f));
+  Step(2);
+  EXPECT_FALSE(log.Contains("zero or negative size"));
+}
+
 }  // namespace
 }  // namespace shelter::test
 
