@@ -58,8 +58,9 @@ struct Scenario {
   // A data folder to use as it is; empty: a fresh folder of its own per run.
   std::string dataDir;
   // A fresh folder for the bundled scene starts with a save that says the first-run
-  // tutorial was shown, so scripts drive the hero from the first frame; false plays the
-  // tutorial as a new player meets it. No effect with a save.txt in dataFiles or a dataDir.
+  // tutorial was shown (added to a save.txt of dataFiles), so scripts drive the hero from
+  // the first frame; false plays the tutorial as a new player meets it. No effect with a
+  // dataDir, which holds what earlier runs left.
   bool tutorialShown = true;
 
   // Runs with `frames` (or `seconds`); with neither, 60 frames.
