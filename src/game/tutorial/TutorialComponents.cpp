@@ -42,6 +42,17 @@ StateDump::Json TutorialSection(Scene& scene) {
     tutorial["isFirstLaunch"] = c->IsFirstLaunch();
     tutorial["running"] = c->IsRunning();
     tutorial["step"] = c->Step();
+    tutorial["heroFrozen"] = c->playerHero && !c->playerHero->enabled();
+    if (const Material* m = c->trashMaterial.get()) {
+      const Color color = m->GetColor(c->trashHighlightParameterName);
+      tutorial["trash"] = {{"material", m->name()},
+                           {"emission", m->IsKeywordEnabled(TutorialController::kEmissionKeyword)},
+                           {"color", {StateDump::Number(color.r), StateDump::Number(color.g), StateDump::Number(color.b),
+                                      StateDump::Number(color.a)}}};
+    }
+    const auto active = [](const GameObject* camera) { return camera && camera->activeSelf(); };
+    tutorial["bridgeCamera"] = active(c->firstBridgeHighlightCamera);
+    tutorial["shopCamera"] = active(c->shopHighlightCamera);
   }
   const TutorialBubble* bubble = controllers.empty() || !controllers.front()->messageBubble
                                      ? (bubbles.empty() ? nullptr : bubbles.front())
