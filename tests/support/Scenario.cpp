@@ -59,6 +59,8 @@ static std::string WithTutorialShown(const std::string& save) {
   return root.dump(2);
 }
 
+std::string TutorialShownSave() { return WithTutorialShown(std::string()); }
+
 ScenarioResult Scenario::Run() const {
   ScenarioResult result;
   result.dataDir = dataDir.empty() ? FreshFolder("scenario") : dataDir;

@@ -69,6 +69,9 @@ struct Scenario {
 
 // A scene file under tests/data/scenes/, or "shelter.json" for the bundled one.
 std::string ScenarioScene(const std::string& name);
+// A save for the bundled scene that holds only the record saying the first-run tutorial
+// was shown.
+std::string TutorialShownSave();
 // A fresh empty folder under the system's temporary folder.
 std::string FreshFolder(const std::string& tag);
 
