@@ -42,6 +42,12 @@ std::string SceneWithJunk(int count) {
   std::stringstream text;
   text << in.rdbuf();
   nlohmann::ordered_json scene = nlohmann::ordered_json::parse(text.str());
+  // The generated file lives elsewhere: it names the bundled template files by full path.
+  const std::filesystem::path scenes = std::filesystem::path(app::DefaultScenePath()).parent_path();
+  auto files = nlohmann::ordered_json::array();
+  for (const auto& name : scene["templateFiles"])
+    if (name != "../templates/zones.json") files.push_back((scenes / name.get<std::string>()).lexically_normal().string());
+  scene["templateFiles"] = std::move(files);
   static const char* kinds[] = {"Junk.Grass", "Junk.Garbage", "Junk.Crate"};
   for (auto& object : scene["objects"]) {
     if (object.value("name", "") != "Junk") continue;
@@ -56,7 +62,7 @@ std::string SceneWithJunk(int count) {
     }
     object["children"] = std::move(children);
   }
-  // The yards name the bundled junk, which is gone here.
+  // The yards name the bundled junk, which is gone here (their file goes as well).
   auto& objects = scene["objects"];
   for (auto it = objects.begin(); it != objects.end(); ++it)
     if (it->value("template", "") == "Zones") {
@@ -75,7 +81,9 @@ class CleaningWorld {
     app.persistentDataPath = data.string();
     scene = std::make_unique<Scene>(app);
     game::OnProcessStart(*scene);
-    file = SceneFile::Parse(app::SharedRegistry(), SceneWithJunk(kJunk), app::DefaultScenePath());
+    const std::filesystem::path scenePath = data / "cleaning.json";
+    std::ofstream(scenePath) << SceneWithJunk(kJunk);
+    file = SceneFile::Load(app::SharedRegistry(), scenePath.string());
     StartMainScene(*scene, [&] { file->Build(*scene); });
     scene->FindObjectsOfType(junk);
     for (int i = 0; i < 5; ++i) scene->Frame(kFrame);
