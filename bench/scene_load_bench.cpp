@@ -1,5 +1,8 @@
-// Loading scenes: the bundled shelter from its file to the end of its first frame, and a
-// generated scene of 10,000 junk-like objects copied from one template with overrides.
+// Loading and closing scenes made from the bundled content: the bundled shelter from its
+// file to the end of its first frame; generated shelters with 1,000 to 100,000 more junk
+// copied from the bundled junk templates (support/JunkScene.h), loaded to their first
+// frame and quit (the quit save and the teardown of every object); and one copy of a
+// bundled junk template made in play, in the bundled scene and in the largest one.
 #include "app/AppPaths.h"
 #include "app/Registration.h"
 #include "engine/core/Log.h"
@@ -9,98 +12,125 @@
 #include "engine/scene/SceneFile.h"
 #include "game/core/GameStartup.h"
 #include "support/AllocationCounter.h"
+#include "support/JunkScene.h"
 
 #include <benchmark/benchmark.h>
-#include <fmt/format.h>
 
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
 
 namespace {
 
 using namespace shelter;
 
-// Stands in for a junk object's editor-set data until the junk subsystem registers its own.
-class BenchJunk final : public Component {
- public:
-  float maxHp = 10.f;
-  int junkResourceAmount = 1;
-  float interactDistance = 1.5f;
-  std::string guid;
-  GameObject* model = nullptr;
-  std::vector<GameObject*> heroInteractions;
-};
-
-std::string DataFolder() {
-  const auto dir = std::filesystem::temp_directory_path() / "shelter-scene-load-bench";
+std::string Folder(const char* name) {
+  const auto dir = std::filesystem::temp_directory_path() / "shelter-scene-load-bench" / name;
   std::filesystem::create_directories(dir);
   return dir.string();
 }
 
+// Scene files are written once per process; a count of 0 is the bundled scene itself.
+const std::string& ScenePath(int junk) {
+  static std::map<int, std::string> paths;
+  auto& path = paths[junk];
+  if (path.empty()) path = junk == 0 ? app::DefaultScenePath() : bench::WriteJunkScene(junk, Folder("scenes"));
+  return path;
+}
+
+// A loaded scene with its file (whose templates copies come from) and its data folder,
+// which starts empty so nothing is restored from an earlier run.
+struct Loaded {
+  explicit Loaded(const std::string& path) : data(Folder("data")) {
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    application.persistentDataPath = data;
+    scene = std::make_unique<Scene>(application);
+    game::OnProcessStart(*scene);
+    file = SceneFile::Load(app::SharedRegistry(), path);
+    StartMainScene(*scene, [&] { file->Build(*scene); });
+    scene->Frame(1.f / 60.f);
+  }
+  void Quit() {
+    application.NotifyQuit();
+    scene->UnloadMain();  // disposing the save store waits for its writes
+    scene.reset();
+  }
+  ~Loaded() {
+    if (scene) Quit();
+  }
+
+  std::string data;
+  Application application;
+  std::unique_ptr<Scene> scene;
+  std::unique_ptr<SceneFile> file;
+};
+
 void BM_BundledSceneToFirstFrame(benchmark::State& state) {
   Log::SetConsoleEnabled(false);
-  const std::string path = app::DefaultScenePath();
-  const std::string data = DataFolder();
   for (auto _ : state) {
-    Application application;
-    application.persistentDataPath = data;
-    Scene scene(application);
-    game::OnProcessStart(scene);
-    const auto file = SceneFile::Load(app::SharedRegistry(), path);
-    StartMainScene(scene, [&] { file->Build(scene); });
-    scene.Frame(1.f / 60.f);
-    benchmark::DoNotOptimize(scene.rootCount());
+    Loaded loaded(ScenePath(0));
+    benchmark::DoNotOptimize(loaded.scene->rootCount());
     state.PauseTiming();
-    application.NotifyQuit();
-    scene.UnloadMain();
+    loaded.Quit();
     state.ResumeTiming();
   }
 }
 BENCHMARK(BM_BundledSceneToFirstFrame)->Unit(benchmark::kMillisecond);
 
-std::string GeneratedScene(int count) {
-  std::string text = R"({ "templates": { "Junk": {
-      "name": "Junk",
-      "components": [{ "type": "BenchJunk", "maxHp": 10, "model": "Model", "heroInteractions": ["Hand", "Axe"] }],
-      "children": [{ "name": "Model", "scale": [1, 0.5, 1] }, { "name": "Hand" }, { "name": "Axe" }] } },
-    "objects": [{ "name": "Junk", "children": [)";
-  for (int i = 0; i < count; ++i) {
-    text += fmt::format(R"({}{{ "template": "Junk", "name": "Junk {}", "position": [{}, 0, {}], )"
-                        R"("set": {{ "BenchJunk": {{ "guid": "junk-{:05}", "maxHp": {} }} }} }})",
-                        i ? ",\n" : "\n", i, i % 100, i / 100, i, 5 + i % 7);
-  }
-  return text + "]}]}";
-}
-
-void BM_TenThousandJunkFromOneTemplate(benchmark::State& state) {
+// Reading the file, building, injecting and awakening every object, the first frame.
+void BM_JunkSceneToFirstFrame(benchmark::State& state) {
   Log::SetConsoleEnabled(false);
-  ComponentRegistry registry;
-  app::RegisterComponents(registry);
-  registry.Add<BenchJunk>()
-      .Field("maxHp", &BenchJunk::maxHp)
-      .Field("junkResourceAmount", &BenchJunk::junkResourceAmount)
-      .Field("interactDistance", &BenchJunk::interactDistance)
-      .SaveGuid("guid", &BenchJunk::guid)
-      .Field("model", &BenchJunk::model)
-      .Field("heroInteractions", &BenchJunk::heroInteractions);
-  const int count = static_cast<int>(state.range(0));
-  const std::string text = GeneratedScene(count);
-  std::uint64_t allocations = 0;
+  const std::string& path = ScenePath(static_cast<int>(state.range(0)));
+  std::size_t components = 0;
   for (auto _ : state) {
-    Application application;
-    auto scene = std::make_unique<Scene>(application);
-    const std::uint64_t before = bench::AllocationCount();
-    const auto file = SceneFile::Parse(registry, text, "generated.json");
-    const auto built = file->Build(*scene);
-    allocations = bench::AllocationCount() - before;
-    benchmark::DoNotOptimize(built.roots.size());
+    auto loaded = std::make_unique<Loaded>(path);
+    components = loaded->scene->componentCount();
     state.PauseTiming();
-    scene.reset();
+    loaded.reset();
     state.ResumeTiming();
   }
-  state.counters["objects"] = count * 4.0;
-  state.counters["allocs/object"] = static_cast<double>(allocations) / (count * 4.0);
+  state.counters["components"] = static_cast<double>(components);
 }
-BENCHMARK(BM_TenThousandJunkFromOneTemplate)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JunkSceneToFirstFrame)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Quitting: the quit save, unloading (disposing the services) and destroying every object.
+void BM_JunkSceneQuit(benchmark::State& state) {
+  Log::SetConsoleEnabled(false);
+  const std::string& path = ScenePath(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    Loaded loaded(path);
+    state.ResumeTiming();
+    loaded.Quit();
+  }
+}
+BENCHMARK(BM_JunkSceneQuit)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// One copy of the bundled grass junk (named materials, clips, effects) made during play,
+// with its components awakened; 0 is the bundled scene.
+void BM_JunkTemplateCopy(benchmark::State& state) {
+  Log::SetConsoleEnabled(false);
+  static std::map<int, std::unique_ptr<Loaded>> scenes;
+  const int junk = static_cast<int>(state.range(0));
+  auto& loaded = scenes[junk];
+  if (!loaded) loaded = std::make_unique<Loaded>(ScenePath(junk));
+  const Prefab* prefab = loaded->file->FindTemplate("Junk.Grass");
+  if (!prefab) {
+    state.SkipWithError("no Junk.Grass template");
+    return;
+  }
+  Scene& scene = *loaded->scene;
+  for (auto _ : state) {
+    GameObject& copy = scene.Instantiate(*prefab);
+    benchmark::DoNotOptimize(&copy);
+    state.PauseTiming();
+    scene.DestroyImmediate(copy);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_JunkTemplateCopy)->Arg(0)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

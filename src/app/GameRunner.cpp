@@ -102,6 +102,11 @@ std::unique_ptr<DataFolderLock> LockDataDir(const std::string& dir, RunResult& r
   } catch (const FileError& e) {
     throw RunStop{kExitBadInput, fmt::format("--data-dir {}: cannot use it as the data folder: {}", dir, e.what())};
   }
+  if (!lock->locked()) {
+    Log::Warningf("Can't lock the data folder {} ({}); another game on it would not be noticed", dir,
+                  lock->unsupported());
+    return lock;
+  }
   for (const std::string& name : FileStore::RemoveStrayTemporaries(dir))
     Log::Infof("Removed {}, a temporary file left by an earlier run", FileStore::JoinPath(dir, name));
   return lock;
@@ -220,6 +225,7 @@ void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result)
 
   Application app;
   app.screenSize = glm::vec2(o.screen);
+  if (o.safeArea) app.safeArea = *o.safeArea;
   app.persistentDataPath = dataDir;
   std::unique_ptr<SceneFile> file;  // its templates outlive every object of the scene
   Scene scene(app);

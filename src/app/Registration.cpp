@@ -22,6 +22,8 @@
 #include "game/services/ServicesComponents.h"
 #include "game/junk/ZoneComponents.h"
 #include "game/utilities/UtilityComponents.h"
+#include "game/hud/HudComponents.h"
+#include "game/tutorial/TutorialComponents.h"
 
 namespace shelter::app {
 
@@ -47,6 +49,8 @@ void RegisterComponents(ComponentRegistry& registry) {
   game::RegisterServicesComponents(registry);
   game::RegisterShopComponents(registry);
   game::RegisterLevelsComponents(registry);
+  game::RegisterHudComponents(registry);
+  game::RegisterTutorialComponents(registry);
 }
 
 void RegisterDumpSections(StateDump& dump) {
@@ -59,6 +63,8 @@ void RegisterDumpSections(StateDump& dump) {
   game::RegisterCleaningVisualDumpSections(dump);
   game::RegisterShopDumpSections(dump);
   game::RegisterLevelsDumpSections(dump);
+  game::RegisterHudDumpSections(dump);
+  game::RegisterTutorialDumpSections(dump);
 }
 
 const ComponentRegistry& SharedRegistry() {

@@ -51,6 +51,25 @@ bool ParseFinite(const std::string& text, double& out) {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// "X,Y,W,H": four integers, the rectangle non-empty and not negative.
+bool ParseSafeArea(const std::string& text, glm::vec4& out) {
+  int values[4] = {0, 0, 0, 0};
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  for (int i = 0; i < 4; ++i) {
+    auto [next, ec] = std::from_chars(p, end, values[i]);
+    if (ec != std::errc() || values[i] < 0 || values[i] > 16384) return false;
+    p = next;
+    if (i < 3) {
+      if (p == end || *p != ',') return false;
+      ++p;
+    }
+  }
+  if (p != end || values[2] == 0 || values[3] == 0) return false;
+  out = glm::vec4(values[0], values[1], values[2], values[3]);
+  return true;
+}
+
 }  // namespace
 
 ParsedOptions ParseOptions(int argc, const char* const* argv) {
@@ -63,6 +82,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   std::string dt;
   std::string seed;
   std::string screen;
+  std::string safeArea;
   cli.add_option("--scene", o.scenePath, "scene file; default: the bundled shelter");
   cli.add_option("--data-dir", o.dataDir, "the persistent data folder; default: the per-user data folder");
   cli.add_flag("--headless", o.headless, "no window, fixed frame time, nothing drawn");
@@ -76,6 +96,8 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   cli.add_option("--screenshot", o.screenshotPath, "desktop: write a PNG of the last frame drawn");
   cli.add_option("--log", o.logPath, "write the log to FILE as well");
   cli.add_flag("--debug-draw", o.debugDraw, "desktop: start with the debug drawing on (F3 toggles it)");
+  cli.add_option("--safe-area", safeArea,
+                 "pretend the screen's safe area is this rectangle, X,Y,W,H in pixels from the bottom left (a notch)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -114,6 +136,10 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   }
   if (!screen.empty() && !ParseScreen(screen, o.screen))
     bad("--screen: expected WxH in pixels (e.g. 1280x720), got " + Quoted(screen));
+  if (glm::vec4 area; !safeArea.empty()) {
+    if (ParseSafeArea(safeArea, area)) o.safeArea = area;
+    else bad("--safe-area: expected X,Y,W,H in pixels (e.g. 0,0,1280,660), got " + Quoted(safeArea));
+  }
   return parsed;
 }
 

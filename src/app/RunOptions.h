@@ -1,6 +1,7 @@
 #pragma once
 // What one run of the game is asked to do: the `shelter` command's options.
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include <cstdint>
 #include <optional>
@@ -16,6 +17,8 @@ struct RunOptions {
   std::optional<double> seconds;
   double dt = 1.0 / 60.0;
   glm::ivec2 screen{1280, 720};
+  // x, y, width, height in pixels from the bottom left: a pretended safe area (a notch).
+  std::optional<glm::vec4> safeArea;
   std::string inputPath;
   // Script text given in memory (scenario tests); used when inputPath is empty.
   std::optional<std::string> inputText;

@@ -42,7 +42,8 @@ TEST(CommandTest, HelpListsEveryOption) {
   const Output out = RunShelter("--help");
   EXPECT_EQ(out.status, 0);
   for (const char* option : {"--scene", "--data-dir", "--headless", "--frames", "--seconds", "--dt", "--screen",
-                             "--input", "--seed", "--dump-state", "--screenshot", "--log", "--debug-draw", "--help"})
+                             "--input", "--seed", "--dump-state", "--screenshot", "--log", "--safe-area",
+                             "--debug-draw", "--help"})
     EXPECT_THAT(out.text, HasSubstr(option)) << option;
 }
 
@@ -57,6 +58,9 @@ TEST(CommandTest, BadInputExitsWithStatusTwoAndSaysWhy) {
       {"--frames many", {"--frames"}},
       {"--screen 12by7", {"--screen", "12by7"}},
       {"--dt 0", {"--dt"}},
+      {"--safe-area 0,0,1280", {"--safe-area", "X,Y,W,H"}},
+      {"--safe-area 0,0,0,720", {"--safe-area", "0,0,0,720"}},
+      {"--safe-area 10,0,1200,700,5", {"--safe-area"}},
       {base + "--scene " + dir + "/missing.json", {dir + "/missing.json", "cannot read the scene file"}},
       {base + "--scene " + ScenarioScene("bad_syntax.json"), {"bad_syntax.json:3:", "JSON syntax error"}},
       {base + "--scene " + ScenarioScene("bad_field.json"),

@@ -55,6 +55,7 @@ ScenarioResult Scenario::Run() const {
   if (!frames && !seconds) options.frames = 60;
   options.dt = dt;
   options.screen = {screenWidth, screenHeight};
+  options.safeArea = safeArea;
   options.inputText = script;
   options.seed = seed;
 

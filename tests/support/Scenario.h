@@ -12,6 +12,7 @@
 //   EXPECT_TRUE(r.HasLog("Auto save"));
 #include "engine/core/Log.h"
 
+#include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -50,6 +51,8 @@ struct Scenario {
   std::uint32_t seed = 1;
   int screenWidth = 1280;
   int screenHeight = 720;
+  // As --safe-area gives it: x, y, width, height in pixels from the bottom left.
+  std::optional<glm::vec4> safeArea;
   // Files put into the data folder before the run (e.g. a save file).
   std::map<std::string, std::string> dataFiles;
   // A data folder to use as it is; empty: a fresh folder of its own per run.

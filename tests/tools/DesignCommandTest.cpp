@@ -115,7 +115,13 @@ TEST_F(DesignToolTest, ValidateNamesEveryKindOfProblem) {
     { "name": "Nameless", "components": [{ "type": "Junk", "guid": "" }] },
     { "name": "Place", "components": [
       { "type": "Building", "guid": "bbbbbbbb-0000-4000-8000-000000000002", "price": 10 },
-      { "type": "SingleBuildingPlace", "building": ".", "requireBuildings": ["."] } ] }
+      { "type": "SingleBuildingPlace", "building": ".", "requireBuildings": ["."] } ] },
+    { "name": "Paths", "components": [{ "type": "PointGraph", "root": ".", "connections": [{ "from": "Paths/A", "to": "Paths/B" }] }],
+      "children": [
+        { "name": "A", "components": [{ "type": "VisitorPathPoint" }] },
+        { "name": "B", "components": [{ "type": "VisitorPathPoint" }] },
+        { "name": "Alone", "components": [{ "type": "VisitorPathPoint" }] } ] },
+    { "name": "Stray", "components": [{ "type": "VisitorPathPoint" }] }
   ]
 })");
   const DesignRun run = Run({"validate", scene});
@@ -129,11 +135,14 @@ TEST_F(DesignToolTest, ValidateNamesEveryKindOfProblem) {
       R"(object "Nameless", component "Junk": the junk is in no level's junks)",
       R"(object "Place", component "SingleBuildingPlace": the building place is in no level's buildings)",
       R"(object "Place", component "SingleBuildingPlace", field "requireBuildings": the place's own building is its requirement)",
+      R"(object "Paths/Alone", component "VisitorPathPoint": the path point is joined to no other point)",
+      R"(object "Stray", component "VisitorPathPoint": the path point is not a node of the point graph "Paths")",
   };
   for (const char* line : expected) EXPECT_THAT(run.out, HasSubstr(line)) << line;
   EXPECT_THAT(run.out, HasSubstr("s.json: object"));
-  EXPECT_THAT(run.out, HasSubstr("8 problems"));
+  EXPECT_THAT(run.out, HasSubstr("10 problems"));
   EXPECT_THAT(run.out, Not(HasSubstr(R"(object "Listed", component "Junk":)")));
+  EXPECT_THAT(run.out, Not(HasSubstr(R"(object "Paths/A")")));
 }
 
 TEST_F(DesignToolTest, DressStoresTheCopiesOnceAndKeepsTheirGuids) {

@@ -1,12 +1,8 @@
 #pragma once
 // Scene files in a folder of their own and `shelter-design` run on them in process, with
-// the game's registrations (plus the level's, should a test run before they land).
+// the game's registrations.
 #include "app/Registration.h"
 #include "design/DesignCommand.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/physics/BoxCollider.h"
-#include "game/junk/Junk.h"
-#include "game/levels/GameLevel.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -21,26 +17,7 @@ namespace shelter::design::test {
 
 namespace fs = std::filesystem;
 
-inline const ComponentRegistry& ToolRegistry() {
-  static ComponentRegistry registry;
-  static const bool filled = [] {
-    app::RegisterComponents(registry);
-    if (!registry.Find("GameLevel")) {
-      registry.Add<game::GameLevel>()
-          .Field("LevelIndex", &game::GameLevel::LevelIndex)
-          .Field("junks", &game::GameLevel::junks)
-          .Field("levelBounds", &game::GameLevel::levelBounds)
-          .Field("JunkCount", &game::GameLevel::JunkCount)
-          .Field("BuildingsCount", &game::GameLevel::BuildingsCount)
-          .Field("totalHealth", &game::GameLevel::totalHealth)
-          .Field("totalReward", &game::GameLevel::totalReward)
-          .Field("totalBuildingPrice", &game::GameLevel::totalBuildingPrice);
-    }
-    return true;
-  }();
-  (void)filled;
-  return registry;
-}
+inline const ComponentRegistry& ToolRegistry() { return app::SharedRegistry(); }
 
 struct DesignRun {
   int status = -1;

@@ -53,10 +53,12 @@ std::uint32_t SeedOf(std::string_view text) {
   return h;
 }
 
-// Authoring numbers read better rounded to what anyone would type.
-double Tidy(float v) {
+// Authoring numbers read better rounded to what anyone would type, and whole ones as
+// integers, as designers write them.
+Json Tidy(float v) {
   const double r = std::round(static_cast<double>(v) * 10000.0) / 10000.0;
-  return r == 0.0 ? 0.0 : r;  // no "-0.0"
+  if (r == std::floor(r) && std::abs(r) < 1e9) return static_cast<std::int64_t>(r);
+  return r;
 }
 
 Json Vector(const glm::vec3& v) { return Json::array({Tidy(v.x), Tidy(v.y), Tidy(v.z)}); }

@@ -8,7 +8,9 @@
 #include "game/junk/HeroJunkInteraction.h"
 #include "game/junk/InteractiveJunk.h"
 #include "game/junk/Junk.h"
+#include "engine/navigation/PointGraph.h"
 #include "game/levels/GameLevel.h"
+#include "game/levels/VisitorPathPoint.h"
 #include "game/utilities/IgnoreGlobalSearch.h"
 
 #include <fmt/format.h>
@@ -43,6 +45,7 @@ std::vector<std::string> SceneValidator::Check(DesignScene& scene, std::vector<s
   CheckJunkTools(scene, out);
   CheckLevelLists(scene, out);
   CheckBuildingRequirements(scene, out);
+  CheckPathPoints(scene, out);
   return out;
 }
 
@@ -141,6 +144,28 @@ void SceneValidator::CheckBuildingRequirements(DesignScene& scene, std::vector<s
     out.push_back(scene.Where(*place, "requireBuildings") +
                   (direct ? ": the place's own building is its requirement, so it is never offered"
                           : ": the place's own building is required through other places, so it is never offered"));
+  }
+}
+
+void SceneValidator::CheckPathPoints(DesignScene& scene, std::vector<std::string>& out) {
+  const auto points = All<game::VisitorPathPoint>(scene);
+  if (points.empty()) return;
+  // Visitors walk the scene's first point graph.
+  const auto graphs = All<PointGraph>(scene);
+  PointGraph* graph = graphs.empty() ? nullptr : graphs.front();
+  if (graph) graph->Scan();
+  for (const game::VisitorPathPoint* point : points) {
+    const std::string where = scene.Where(*point, {});
+    if (!graph) {
+      out.push_back(where + ": the scene has no PointGraph for its path points");
+      continue;
+    }
+    const int node = graph->FindNode(point->gameObject());
+    if (node == PointGraph::kNoNode)
+      out.push_back(where + ": the path point is not a node of the point graph \"" + graph->gameObject().path() +
+                    "\" (list it in nodes or put it under root)");
+    else if (graph->Neighbours(node).empty())
+      out.push_back(where + ": the path point is joined to no other point of the graph (add a connection)");
   }
 }
 

@@ -18,6 +18,7 @@ class SceneValidator {
   static void CheckJunkTools(DesignScene& scene, std::vector<std::string>& out);
   static void CheckLevelLists(DesignScene& scene, std::vector<std::string>& out);
   static void CheckBuildingRequirements(DesignScene& scene, std::vector<std::string>& out);
+  static void CheckPathPoints(DesignScene& scene, std::vector<std::string>& out);
 };
 
 }  // namespace shelter::design

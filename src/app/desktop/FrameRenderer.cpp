@@ -1,7 +1,11 @@
 #include "app/desktop/FrameRenderer.h"
 
+#include "app/AppPaths.h"
 #include "app/desktop/JoystickOverlay.h"
+#include "engine/core/Log.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/DebugDraw.h"
@@ -28,8 +32,10 @@ bool FrameRenderer::Init(const std::vector<std::string>& texts, std::string& err
   io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
   fonts_.Load(*io.Fonts, texts);
   if (!scene_.Init(error) || !particles_.Init(error) || !debug_.Init(error) || !ui_.Init(*io.Fonts, error)) return false;
-  painter_ = std::make_unique<UiPainter>(fonts_.font());
-  measure_ = std::make_unique<LabelPainter>(fonts_.font());
+  if (std::string why; !sprites_.Load(AssetsDir() + "/ui/sprites.json", why))
+    Log::Errorf("UI sprites: {}; sprites draw as plain shapes", why);
+  painter_ = std::make_unique<UiPainter>(fonts_.font(), &sprites_);
+  measure_ = std::make_unique<LabelPainter>(fonts_.font(), &sprites_);
   LabelPainter* measure = measure_.get();
   Label::SetMeasure([measure](const RichTextLayout& layout) { return measure->Measure(layout); });
   return true;
@@ -77,6 +83,41 @@ void FrameRenderer::DrawWorld(const Scene& scene, glm::ivec2 framebuffer, const 
     debug_.Draw(*debug, projection * view, stats);
 }
 
+void FrameRenderer::DrawNotch(const Application& app, ImDrawList& list) {
+  // Only a pretended safe area (--safe-area) is shown: the desktop's own is the window.
+  if (app.safeArea.z <= 0.f) return;
+  const glm::vec2 screen = app.screenSize;
+  const glm::vec4 a = app.safeArea;
+  const ImU32 black = IM_COL32(0, 0, 0, 235);
+  // ImGui's y runs down: the area's top edge is at screen.y - (y + h).
+  const float top = screen.y - (a.y + a.w);
+  const float bottom = screen.y - a.y;
+  list.AddRectFilled(ImVec2(0.f, 0.f), ImVec2(screen.x, top), black);
+  list.AddRectFilled(ImVec2(0.f, bottom), ImVec2(screen.x, screen.y), black);
+  list.AddRectFilled(ImVec2(0.f, top), ImVec2(a.x, bottom), black);
+  list.AddRectFilled(ImVec2(a.x + a.z, top), ImVec2(screen.x, bottom), black);
+}
+
+void FrameRenderer::ShowNotice(std::string text, int frames) {
+  notice_ = std::move(text);
+  noticeFrames_ = frames;
+}
+
+// A dark band above the middle of the screen (below the HUD) with the notice in white.
+void FrameRenderer::DrawNotice(const glm::vec2& screen, ImDrawList& list) {
+  if (noticeFrames_ <= 0) return;
+  --noticeFrames_;
+  ImFont* font = fonts_.font();
+  if (!font) return;
+  const float size = font->FontSize;
+  const ImVec2 text = font->CalcTextSizeA(size, screen.x, 0.f, notice_.c_str());
+  const float pad = size * 0.6f;
+  const ImVec2 from((screen.x - text.x) * 0.5f - pad, screen.y * 0.2f);
+  const ImVec2 to(from.x + text.x + 2.f * pad, from.y + text.y + 2.f * pad);
+  list.AddRectFilled(from, to, IM_COL32(40, 20, 20, 220), size * 0.4f);
+  list.AddText(font, size, ImVec2(from.x + pad, from.y + pad), IM_COL32(255, 255, 255, 255), notice_.c_str());
+}
+
 void FrameRenderer::DrawUi(Scene& scene, glm::ivec2 framebuffer, const JoystickOverlay* joystick,
                            RenderStats& stats) {
   ImGui::SetCurrentContext(imgui_);
@@ -86,10 +127,15 @@ void FrameRenderer::DrawUi(Scene& scene, glm::ivec2 framebuffer, const JoystickO
   io.DisplayFramebufferScale = ImVec2(static_cast<float>(framebuffer.x) / screen.x,
                                       static_cast<float>(framebuffer.y) / screen.y);
   io.DeltaTime = 1.f / 60.f;
+  if (CanvasSystem* canvases = scene.FindSystem<CanvasSystem>();
+      canvases && sprites_.count() > 0 && canvases->sprites().count() != sprites_.count())
+    canvases->sprites().Set(sprites_.Names());
   ImGui::NewFrame();
   ImDrawList& background = *ImGui::GetBackgroundDrawList();
   painter_->Paint(scene, background, screen.y);
+  DrawNotch(scene.app(), *ImGui::GetForegroundDrawList());
   if (joystick) joystick->Draw(*ImGui::GetForegroundDrawList(), screen.y);
+  DrawNotice(screen, *ImGui::GetForegroundDrawList());
   ImGui::Render();
   ui_.Draw(*ImGui::GetDrawData(), stats);
 }

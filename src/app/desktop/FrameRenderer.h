@@ -1,7 +1,9 @@
 #pragma once
 // Draws one whole frame of a scene into the bound framebuffer: the world from
 // Camera::main() (whose object already holds the virtual-camera blend), its particles,
-// the queued debug shapes while debug drawing is on, then the UI and the joystick through Dear ImGui's draw lists. It owns the ImGui context
+// the queued debug shapes while debug drawing is on, then the UI and the joystick through
+// Dear ImGui's draw lists, with the sprite sheet of "assets/ui/sprites.json", whose names it
+// gives the scene's SpriteSheet. It owns the ImGui context
 // and installs the font's text measure into the engine's labels while it lives.
 #include "app/desktop/DebugRenderer.h"
 #include "app/desktop/FontSet.h"
@@ -10,6 +12,7 @@
 #include "app/desktop/ParticleRenderer.h"
 #include "app/desktop/RenderStats.h"
 #include "app/desktop/SceneRenderer.h"
+#include "app/desktop/SpriteArt.h"
 #include "app/desktop/UiPainter.h"
 
 #include <glm/mat4x4.hpp>
@@ -22,6 +25,7 @@
 struct ImGuiContext;
 
 namespace shelter {
+class Application;
 class Scene;
 }
 
@@ -44,6 +48,11 @@ class FrameRenderer {
   RenderStats Draw(Scene& scene, glm::ivec2 framebuffer, const glm::mat4& view, const glm::mat4& projection,
                    const JoystickOverlay* joystick);
 
+  // Shows a line for the player over everything else, for `frames` frames drawn.
+  void ShowNotice(std::string text, int frames = kNoticeFrames);
+  bool ShowsNotice() const { return noticeFrames_ > 0; }
+  static constexpr int kNoticeFrames = 8 * 60;
+
   const FontSet& fonts() const { return fonts_; }
   const SceneRenderer& sceneRenderer() const { return scene_; }
 
@@ -53,7 +62,10 @@ class FrameRenderer {
   void Clear(glm::ivec2 framebuffer) const;
   void DrawWorld(const Scene& scene, glm::ivec2 framebuffer, const glm::mat4& view, const glm::mat4& projection,
                  RenderStats& stats);
+  // Blacks out what lies outside a pretended safe area, as a phone's notch would.
+  static void DrawNotch(const Application& app, ImDrawList& list);
   void DrawUi(Scene& scene, glm::ivec2 framebuffer, const JoystickOverlay* joystick, RenderStats& stats);
+  void DrawNotice(const glm::vec2& screen, ImDrawList& list);
 
   ImGuiContext* imgui_ = nullptr;
   FontSet fonts_;
@@ -61,8 +73,11 @@ class FrameRenderer {
   ParticleRenderer particles_;
   DebugRenderer debug_;
   ImGuiGlRenderer ui_;
+  SpriteArt sprites_;
   std::unique_ptr<UiPainter> painter_;
   std::unique_ptr<LabelPainter> measure_;
+  std::string notice_;
+  int noticeFrames_ = 0;
 };
 
 }  // namespace shelter::app

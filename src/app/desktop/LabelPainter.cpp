@@ -71,12 +71,12 @@ ImU32 LabelPainter::SpriteColor(int index, float alpha) {
   return ToImColor(kPalette[((index % n) + n) % n], alpha);
 }
 
-void LabelPainter::DrawSpriteIcon(ImDrawList& list, ImVec2 centre, float size, int index, float alpha) {
-  const float r = size * 0.42f;
-  list.AddCircleFilled(centre, r, SpriteColor(index, alpha), 20);
-  list.AddCircle(centre, r, ToImColor(Color(0.f, 0.f, 0.f, 0.55f), alpha), 20, std::max(1.f, size * 0.07f));
-  list.AddCircleFilled(ImVec2(centre.x - r * 0.3f, centre.y - r * 0.3f), r * 0.28f,
-                       ToImColor(Color(1.f, 1.f, 1.f, 0.45f), alpha), 12);
+void LabelPainter::DrawSpriteIcon(ImDrawList& list, ImVec2 centre, float size, int index, float alpha) const {
+  const float half = size * 0.5f;
+  if (sprites_ && sprites_->Draw(list, ImVec2(centre.x - half, centre.y - half), ImVec2(centre.x + half, centre.y + half),
+                                 index, alpha))
+    return;
+  list.AddCircleFilled(centre, size * 0.42f, SpriteColor(index, alpha), 20);
 }
 
 float LabelPainter::TextWidth(const TextStyle& style, const char* begin, const char* end) const {

@@ -1,8 +1,9 @@
 #pragma once
 // Lays out and draws a label's rich-text runs with the UI font: line breaks, optional
 // word wrap inside the label's width, alignment, the typing effect's visible count,
-// bold, and `<sprite=N>` runs as small coloured resource icons inline with the text. The
-// same walk measures text for the engine's layout, so what is measured is what is drawn.
+// bold, and `<sprite=N>` runs as the sprite sheet's icons inline with the text. The same
+// walk measures text for the engine's layout, so what is measured is what is drawn.
+#include "app/desktop/SpriteArt.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
 
@@ -28,15 +29,16 @@ class LabelPainter {
     float height = 0.f;
   };
 
-  explicit LabelPainter(const ImFont* font) : font_(font) {}
+  LabelPainter(const ImFont* font, const SpriteArt* sprites) : font_(font), sprites_(sprites) {}
 
   // The size `layout` takes on one line per break, unwrapped.
   glm::vec2 Measure(const RichTextLayout& layout);
   // `area` in engine screen points (y up); `screenHeight` flips into ImGui's y-down space.
   void Draw(ImDrawList& list, const Label& label, const Rect& area, float alpha, float screenHeight);
 
-  // Small round icon for resource `index`, the same colour for the same index everywhere.
-  static void DrawSpriteIcon(ImDrawList& list, ImVec2 centre, float size, int index, float alpha);
+  // The sheet's icon `index` in a square of `size` round `centre`; a sprite the sheet
+  // lacks (or no sheet) draws as a plain disc of a colour of its own.
+  void DrawSpriteIcon(ImDrawList& list, ImVec2 centre, float size, int index, float alpha) const;
   static ImU32 SpriteColor(int index, float alpha);
 
   // Lines after the last Measure or Draw, for tests.
@@ -49,6 +51,7 @@ class LabelPainter {
   void DrawPiece(ImDrawList& list, const Piece& piece, ImVec2 origin, float alpha) const;
 
   const ImFont* font_;
+  const SpriteArt* sprites_;
   std::vector<Line> lines_;
   std::vector<Line> metrics_;
 };

@@ -73,8 +73,10 @@ void UiPainter::PaintImage(ImDrawList& list, const Image& image, const Rect& are
     return;
   }
   ToImGui(image.type == ImageType::Filled ? LinearFill(image, area, amount) : area, screenHeight, min, max);
-  // Without sprite art, an image that names a sprite is drawn as a rounded tile so
-  // icons read apart from plain panels.
+  const int index = image.ResolveSprite();
+  if (index >= 0 && sprites_ && sprites_->Draw(list, min, max, index, image.color.a * alpha)) return;
+  // Without art for it, an image that names a sprite is drawn as a rounded tile so icons
+  // read apart from plain panels.
   const bool sprite = image.spriteIndex >= 0 || !image.sprite.empty();
   const float rounding = sprite ? std::min(max.x - min.x, max.y - min.y) * 0.2f : 0.f;
   list.AddRectFilled(min, max, color, rounding);

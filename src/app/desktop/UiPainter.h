@@ -1,7 +1,7 @@
 #pragma once
 // Draws the engine's UI model into an ImGui draw list: every enabled canvas bottom first,
 // each tree parent before children, images as coloured (optionally part-filled)
-// rectangles, labels through the LabelPainter, everything faded by its groups. Engine
+// rectangles or, when they name a sprite of the sheet, as its icon tinted by their colour, labels through the LabelPainter, everything faded by its groups. Engine
 // screen points are y-up; ImGui's are y-down, so every point is flipped here.
 #include "app/desktop/LabelPainter.h"
 #include "engine/ui/Rect.h"
@@ -17,7 +17,7 @@ namespace shelter::app {
 
 class UiPainter {
  public:
-  explicit UiPainter(const ImFont* font) : labels_(font) {}
+  UiPainter(const ImFont* font, const SpriteArt* sprites) : labels_(font, sprites), sprites_(sprites) {}
 
   void Paint(Scene& scene, ImDrawList& list, float screenHeight);
   // A rectangle of engine screen space as ImGui's min and max corners.
@@ -30,6 +30,7 @@ class UiPainter {
   static void PaintRadial(ImDrawList& list, const Image& image, ImVec2 min, ImVec2 max, ImU32 color);
 
   LabelPainter labels_;
+  const SpriteArt* sprites_;
 };
 
 }  // namespace shelter::app

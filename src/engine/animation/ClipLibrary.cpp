@@ -1,8 +1,20 @@
 #include "engine/animation/ClipLibrary.h"
 
+#include "engine/core/AssetIndex.h"
 #include "engine/core/Scene.h"
 
 namespace shelter {
+namespace {
+struct ClipEntries {
+  using Pointer = std::shared_ptr<const AnimationClip>;
+  static const std::vector<Pointer>& Entries(const ClipLibrary& library) { return library.clips; }
+  static std::string_view NameOf(const AnimationClip& clip) { return clip.name; }
+};
+using ClipIndex = AssetIndex<ClipLibrary, ClipEntries>;
+}  // namespace
+
+ClipLibrary::ClipLibrary() { AssetLibraries<ClipLibrary>::Added(*this); }
+ClipLibrary::~ClipLibrary() { AssetLibraries<ClipLibrary>::Removed(*this); }
 
 std::shared_ptr<const AnimationClip> ClipLibrary::Find(std::string_view name) const {
   for (const auto& c : clips)
@@ -11,11 +23,7 @@ std::shared_ptr<const AnimationClip> ClipLibrary::Find(std::string_view name) co
 }
 
 std::shared_ptr<const AnimationClip> ClipLibrary::FindIn(const Scene& scene, std::string_view name) {
-  std::vector<ClipLibrary*> libraries;
-  scene.FindObjectsOfType(libraries, true);
-  for (const ClipLibrary* library : libraries)
-    if (auto found = library->Find(name)) return found;
-  return nullptr;
+  return ClipIndex::Of(scene).Find(name);
 }
 
 }  // namespace shelter

@@ -15,10 +15,16 @@ class Scene;
 
 class ClipLibrary final : public Component {
  public:
+  ClipLibrary();
+  ~ClipLibrary() override;
+  ClipLibrary(const ClipLibrary&) = delete;
+  ClipLibrary& operator=(const ClipLibrary&) = delete;
+
   std::vector<std::shared_ptr<const AnimationClip>> clips;
 
   std::shared_ptr<const AnimationClip> Find(std::string_view name) const;
-  // The first clip of that name in any library of the scene, inactive ones included.
+  // The first clip of that name in any library of the scene (hierarchy order), inactive
+  // ones included; constant time through the scene's index of libraries.
   static std::shared_ptr<const AnimationClip> FindIn(const Scene& scene, std::string_view name);
 };
 

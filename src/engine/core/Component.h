@@ -47,6 +47,9 @@ class Component : public Object {
   // Enabled, started and not being destroyed: the frame loop calls its hooks.
   bool runnable() const { return hotFlag_; }
   bool injected() const { return injected_; }
+  // Added to an object (of a scene) yet; marked for destruction.
+  bool attached() const { return scene_ != nullptr; }
+  bool destroyQueued() const { return destroyQueued_; }
 
   // Type name used in logs, dumps and scene files; set when the component is added.
   std::string_view TypeName() const { return typeName_; }

@@ -4,10 +4,12 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <mutex>
 #include <typeindex>
+#include <unordered_map>
 
 namespace shelter {
 
@@ -35,9 +37,66 @@ std::string_view ShortTypeName(const std::type_info& type) {
   return name;
 }
 
+namespace {
+// Positions from the top level down to the object, then the component's place on it.
+std::vector<std::size_t> HierarchyKey(const Component& c) {
+  std::vector<std::size_t> key;
+  const GameObject& object = c.gameObject();
+  for (std::size_t i = 0; i < object.componentCount(); ++i)
+    if (&object.component(i) == &c) key.push_back(i);
+  for (const GameObject* o = &object; o; o = o->parent()) {
+    const Scene& scene = o->scene();
+    std::size_t index = 0;
+    if (const GameObject* p = o->parent()) {
+      while (index < p->childCount() && &p->child(index) != o) ++index;
+    } else {
+      while (index < scene.rootCount() && &scene.root(index) != o) ++index;
+    }
+    key.push_back(index);
+  }
+  std::reverse(key.begin(), key.end());
+  return key;
+}
+}  // namespace
+
+bool PrecedesInHierarchy(const Component& a, const Component& b) {
+  const auto ka = HierarchyKey(a);
+  const auto kb = HierarchyKey(b);
+  // Object paths first; when one is the other's ancestor, its components come first.
+  const std::size_t common = std::min(ka.size(), kb.size()) - 1;
+  for (std::size_t i = 0; i < common; ++i)
+    if (ka[i] != kb[i]) return ka[i] < kb[i];
+  if (ka.size() != kb.size()) return ka.size() < kb.size();
+  return ka.back() < kb.back();
+}
+
+// Keys view the children's own names; any rename drops the whole index.
+struct GameObject::ChildNames {
+  std::unordered_map<std::string_view, std::vector<GameObject*>> byName;
+};
+
 GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() = default;
+
+void GameObject::SetName(std::string name) {
+  name_ = std::move(name);
+  if (parent_) parent_->ChildrenChanged();
+}
+
+void GameObject::ChildAppended(GameObject& child) {
+  if (childNames_) childNames_->byName[child.name_].push_back(&child);
+}
+
+void GameObject::ChildrenChanged() { childNames_.reset(); }
+
+const GameObject::ChildNames& GameObject::Names() const {
+  if (!childNames_) {
+    childNames_ = std::make_unique<ChildNames>();
+    for (const auto& ch : children_) childNames_->byName[ch->name_].push_back(ch.get());
+  }
+  return *childNames_;
+}
 
 void GameObject::SetActive(bool active) { scene_->SetActive(*this, active); }
 
@@ -62,11 +121,21 @@ GameObject* GameObject::Find(std::string_view path) const {
   if (path.empty()) return const_cast<GameObject*>(this);
   const auto slash = path.find('/');
   const std::string_view head = path.substr(0, slash);
-  for (const auto& ch : children_) {
-    if (ch->destroyQueued_ || ch->name_ != head) continue;
-    if (slash == std::string_view::npos) return ch.get();
-    if (auto* found = ch->Find(path.substr(slash + 1))) return found;
+  auto step = [&](GameObject* ch) -> GameObject* {
+    if (ch->destroyQueued_ || ch->name_ != head) return nullptr;
+    if (slash == std::string_view::npos) return ch;
+    return ch->Find(path.substr(slash + 1));
+  };
+  if (children_.size() >= kIndexedChildren) {
+    const auto& byName = Names().byName;
+    const auto it = byName.find(head);
+    if (it == byName.end()) return nullptr;
+    for (GameObject* ch : it->second)
+      if (GameObject* found = step(ch)) return found;
+    return nullptr;
   }
+  for (const auto& ch : children_)
+    if (GameObject* found = step(ch.get())) return found;
   return nullptr;
 }
 

@@ -19,13 +19,17 @@ class Scene;
 // Readable type name of a component type, without namespaces ("Junk", "Rigidbody").
 std::string_view ShortTypeName(const std::type_info& type);
 
+// Whether `a` comes before `b` in a search of their scene's hierarchy (top-level objects in
+// order, each object's components before its children, depth first).
+bool PrecedesInHierarchy(const Component& a, const Component& b);
+
 class GameObject : public Object {
  public:
   GameObject(Scene& scene, std::string name);
   ~GameObject() override;
 
   const std::string& name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name);
   Scene& scene() const { return *scene_; }
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
@@ -101,12 +105,23 @@ class GameObject : public Object {
   friend class Scene;
   friend class Transform;
 
+  // Children by name, made the first time a path is looked up below an object with many
+  // children (the shelter's junk group), so resolving "Junk/Crate 1" costs the same among
+  // ten thousand junk as among ten. Kept up to date as children are appended; dropped
+  // (and made again on the next lookup) when children are removed, moved or renamed.
+  struct ChildNames;
+  static constexpr std::size_t kIndexedChildren = 32;
+  void ChildAppended(GameObject& child);
+  void ChildrenChanged();
+  const ChildNames& Names() const;
+
   Scene* scene_;
   std::string name_;
   Transform transform_;
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::unique_ptr<ChildNames> childNames_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroyQueued_ = false;

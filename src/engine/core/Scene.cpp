@@ -42,6 +42,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
   ref.activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
   if (parent) {
     parent->children_.push_back(std::move(owned));
+    parent->ChildAppended(ref);
   } else {
     roots_.push_back(std::move(owned));
   }
@@ -185,9 +186,11 @@ void Scene::Reparent(GameObject& object, GameObject* newParent) {
   if (it == from.end()) return;
   auto owned = std::move(*it);
   from.erase(it);
+  if (object.parent_) object.parent_->ChildrenChanged();
   ++hierarchyVersion_;
   object.parent_ = newParent;
   SiblingsOf(object).push_back(std::move(owned));
+  if (newParent) newParent->ChildAppended(object);
   const bool parentActive = newParent ? newParent->activeInHierarchy_ : true;
   const bool now = object.activeSelf_ && parentActive;
   if (now != object.activeInHierarchy_) Propagate(object, now);
@@ -354,6 +357,7 @@ void Scene::DestroyImmediate(GameObject& object) {
   if (it != siblings.rend()) {
     owned = std::move(*it);
     siblings.erase(std::next(it).base());
+    if (object.parent_) object.parent_->ChildrenChanged();
   }
   if (batchDepth_ > 0 && owned) {
     MarkDestroyed(object);

@@ -15,10 +15,16 @@ class Scene;
 
 class MaterialLibrary final : public Component {
  public:
+  MaterialLibrary();
+  ~MaterialLibrary() override;
+  MaterialLibrary(const MaterialLibrary&) = delete;
+  MaterialLibrary& operator=(const MaterialLibrary&) = delete;
+
   std::vector<std::shared_ptr<Material>> materials;
 
   std::shared_ptr<Material> Find(std::string_view name) const;
-  // The first material of that name in any library of the scene, inactive ones included.
+  // The first material of that name in any library of the scene (hierarchy order),
+  // inactive ones included; constant time through the scene's index of libraries.
   static std::shared_ptr<Material> FindIn(const Scene& scene, std::string_view name);
 };
 

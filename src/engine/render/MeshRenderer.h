@@ -64,6 +64,8 @@ class MeshRenderer : public Component {
   std::vector<std::shared_ptr<Material>> materials_;
   bool ownMaterial_ = false;
   RenderWorld* world_ = nullptr;
+  friend class RenderWorld;
+  std::size_t worldSlot_ = 0;  // position in the render world's list while listed
   mutable Bounds worldBounds_;
   mutable std::uint64_t boundsVersion_ = 0;
   mutable const Mesh* boundsMesh_ = nullptr;

@@ -4,6 +4,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 
+#include <cstddef>
+
 namespace shelter {
 
 class RenderWorld;
@@ -19,7 +21,9 @@ class Outline : public Component {
   void OnDisable() override;
 
  private:
+  friend class RenderWorld;
   RenderWorld* world_ = nullptr;
+  std::size_t worldSlot_ = 0;  // position in the render world's list while listed
 };
 
 }  // namespace shelter

@@ -90,7 +90,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
       .Field("richText", &Label::richText)
       .Field("wordWrap", &Label::wordWrap)
       .Field("maxVisibleCharacters", &Label::maxVisibleCharacters);
-  AddSelectable<Button>(registry);
+  AddSelectable<Button>(registry).Field("onClick", &Button::onClick);
   AddSelectable<Toggle>(registry).Field("isOn", &Toggle::isOn);
   AddSelectable<Slider>(registry)
       .Field("minValue", &Slider::minValue)

@@ -8,7 +8,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIGroup.h"
 #include "game/buildings/Building.h"
+#include "game/buildings/BuildingActionPrevew.h"
+#include "game/buildings/BuildingEffect.h"
+#include "game/buildings/BuildingPlace.h"
+#include "game/buildings/SelectBuildingButton.h"
+#include "game/buildings/SelectBuildingUIControl.h"
 #include "game/buildings/BuyBuildingUIControl.h"
+#include "game/buildings/IUIInteractiveObject.h"
 #include "game/buildings/IUIWorldControl.h"
 #include "game/buildings/SingleBuildingPlace.h"
 #include "game/buildings/WorldControlsContainer.h"
@@ -25,20 +31,48 @@ StateDump::Json PathOf(const Component* component) {
   return component ? StateDump::Json(component->gameObject().path()) : StateDump::Json(nullptr);
 }
 
+StateDump::Json SingleEntry(SingleBuildingPlace& place) {
+  StateDump::Json entry = StateDump::Json::object();
+  entry["path"] = place.gameObject().path();
+  entry["kind"] = "single";
+  entry["position"] = StateDump::Vector(place.transform().position());
+  entry["available"] = place.gameObject().activeInHierarchy() && place.IsAvailable();
+  entry["building"] = PathOf(place.Target());
+  entry["built"] = place.Target() && place.Target()->IsBuilt();
+  entry["price"] = place.Target() ? place.Target()->Price() : 0;
+  return entry;
+}
+
+StateDump::Json ChoiceEntry(BuildingPlace& place) {
+  const int index = place.BuiltBuildingIndex();
+  const Building* chosen = index >= 0 ? place.buildings[static_cast<std::size_t>(index)] : nullptr;
+  StateDump::Json entry = StateDump::Json::object();
+  entry["path"] = place.gameObject().path();
+  entry["kind"] = "choice";
+  entry["position"] = StateDump::Vector(place.transform().position());
+  entry["available"] = place.gameObject().activeInHierarchy() && place.IsAvailable();
+  entry["building"] = PathOf(chosen);
+  entry["built"] = chosen && chosen->IsBuilt();
+  StateDump::Json offered = StateDump::Json::array();
+  for (const Building* b : place.buildings) {
+    StateDump::Json choice = StateDump::Json::object();
+    choice["path"] = PathOf(b);
+    choice["built"] = b && b->IsBuilt();
+    offered.push_back(std::move(choice));
+  }
+  entry["choices"] = std::move(offered);
+  return entry;
+}
+
+// Both kinds of place, in hierarchy order. Asking a place whether it is available may ask
+// its junk zone for the first time; places ask that every frame anyway.
 StateDump::Json PlacesSection(Scene& scene) {
   StateDump::Json list = StateDump::Json::array();
-  std::vector<SingleBuildingPlace*> singles;
-  scene.FindObjectsOfType(singles, true);
-  for (SingleBuildingPlace* place : singles) {
-    StateDump::Json entry = StateDump::Json::object();
-    entry["path"] = place->gameObject().path();
-    entry["kind"] = "single";
-    entry["position"] = StateDump::Vector(place->transform().position());
-    entry["available"] = place->gameObject().activeInHierarchy() && place->IsAvailable();
-    entry["building"] = PathOf(place->Target());
-    entry["built"] = place->Target() && place->Target()->IsBuilt();
-    entry["price"] = place->Target() ? place->Target()->Price() : 0;
-    list.push_back(std::move(entry));
+  std::vector<IUIInteractiveObject*> owners;
+  scene.FindObjectsOfType(owners, true);
+  for (IUIInteractiveObject* owner : owners) {
+    if (auto* single = dynamic_cast<SingleBuildingPlace*>(owner)) list.push_back(SingleEntry(*single));
+    if (auto* choice = dynamic_cast<BuildingPlace*>(owner)) list.push_back(ChoiceEntry(*choice));
   }
   return list;
 }
@@ -94,7 +128,22 @@ void RegisterBuildingComponents(ComponentRegistry& registry) {
       .Field("buildingNameText", &BuyBuildingUIControl::buildingNameText)
       .Field("buyButtonTextFormat", &BuyBuildingUIControl::buyButtonTextFormat)
       .Field("buyButtonText", &BuyBuildingUIControl::buyButtonText)
-      .Field("buyButton", &BuyBuildingUIControl::buyButton);
+      .Field("buyButton", &BuyBuildingUIControl::buyButton)
+      .Field("disabledButtonColor", &BuyBuildingUIControl::disabledButtonColor);
+  registry.Add<BuildingPlace>()
+      .Field("buildings", &BuildingPlace::buildings)
+      .Field("controlPrefab", &BuildingPlace::controlPrefab);
+  registry.Add<SelectBuildingUIControl>()
+      .Field("buttonPrototype", &SelectBuildingUIControl::buttonPrototype)
+      .Field("buttonPrefab", &SelectBuildingUIControl::buttonPrefab);
+  registry.Add<SelectBuildingButton>().Field("button", &SelectBuildingButton::button);
+  registry.Add<BuildingActionPrevew>().Field("previewObject", &BuildingActionPrevew::previewObject);
+  registry.Add<BuildingEffect>()
+      .Field("effect", &BuildingEffect::effect)
+      .Field("effectOffset", &BuildingEffect::effectOffset)
+      .Field("effectScale", &BuildingEffect::effectScale)
+      .Field("target", &BuildingEffect::target)
+      .Field("Animate", &BuildingEffect::Animate);
 }
 
 void RegisterBuildingDumpSections(StateDump& dump) {

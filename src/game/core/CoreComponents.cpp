@@ -9,12 +9,14 @@
 #include "game/core/ParticlesRestarter.h"
 #include "game/core/PoolReleaseHandler.h"
 #include "game/hero/HeroToolsDataSet.h"
+#include "game/hud/Fader.h"
 
 namespace shelter::game {
 
 void RegisterCoreComponents(ComponentRegistry& registry) {
-  // fader joins once its type exists.
-  registry.Add<MainSceneInstaller>().Field("heroToolsDataSet", &MainSceneInstaller::heroToolsDataSet);
+  registry.Add<MainSceneInstaller>()
+      .Field("heroToolsDataSet", &MainSceneInstaller::heroToolsDataSet)
+      .Field("fader", &MainSceneInstaller::fader);
   registry.Add<HeroInstaller>();
   registry.Add<JunkInstaller>();
   // Pool helpers on effect and prop templates.

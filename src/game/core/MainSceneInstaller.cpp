@@ -15,6 +15,8 @@
 #include "game/hero/PlayerInput.h"
 #include "game/junk/HeroJunkInteraction.h"
 #include "game/junk/InteractiveJunk.h"
+#include "game/hud/CanvasTransformsContainer.h"
+#include "game/hud/Fader.h"
 #include "game/persistence/Profile.h"
 #include "game/persistence/SaveHolder.h"
 
@@ -71,6 +73,14 @@ void MainSceneInstaller::BindHeroToolsDataSet(Container& container) {
   CheckJunkTools(container.scene(), *heroToolsDataSet);
 }
 
+void MainSceneInstaller::BindFader(Container& container) {
+  if (!fader) {
+    Log::Warning("MainSceneInstaller has no fader; nothing can fade the screen");
+    return;
+  }
+  container.Bind<Fader>().FromInstance(*fader).Eager();
+}
+
 void MainSceneInstaller::InstallBindings(Container& container) {
   scene().app().targetFrameRate = kTargetFrameRate;
   globalSaveHandler = std::make_unique<SaveHandler>(std::string(SaveHandler::kGlobalGuid));
@@ -95,6 +105,8 @@ void MainSceneInstaller::InstallBindings(Container& container) {
       .FromFactory([](Container& c) { return std::make_unique<Profile>(c.Resolve<ISaveHandler>()); })
       .Eager();
   BindHeroToolsDataSet(container);
+  container.Bind<CanvasTransformsContainer>().FromComponentInHierarchy().Lazy();
+  BindFader(container);
 }
 
 }  // namespace shelter::game

@@ -8,6 +8,7 @@
 
 namespace shelter::game {
 
+class Fader;
 class HeroToolsDataSet;
 
 class MainSceneInstaller final : public MonoInstaller {
@@ -16,11 +17,14 @@ class MainSceneInstaller final : public MonoInstaller {
 
   // Editor-set: the tools table, handed to the container as a given instance.
   HeroToolsDataSet* heroToolsDataSet = nullptr;
+  // Editor-set: the HUD's full-screen fader, handed to the container as a given instance.
+  Fader* fader = nullptr;
 
   void InstallBindings(Container& container) override;
 
  private:
   void BindHeroToolsDataSet(Container& container);
+  void BindFader(Container& container);
 
   // The global save handler lives as long as the installer, which outlives its container.
   std::unique_ptr<SaveHandler> globalSaveHandler;

@@ -42,6 +42,11 @@ class Hero final : public Component, public ISavable {
   static constexpr std::string_view kKey = "Hero";
   static constexpr float kAnimationFade = 0.25f;
 
+  // How far below his start height the world ends (editor-set): a hero lower than that
+  // has fallen off it and is put back where he last stood on the ground; a saved position
+  // lower than that (or not finite) is not taken.
+  float fallDistance = 20.f;
+
   Hero();
 
   // Raised when the active tool changes, not when it is set to the tool already held.
@@ -77,7 +82,17 @@ class Hero final : public Component, public ISavable {
   void WriteSave(ISaveHandler& handler) override;
   void ReadSave(ISaveHandler& handler) override;
 
+  // The lowest height of the world: fallDistance below the hero's start height.
+  float WorldBottom() const;
+  // Where the hero last stood on the ground (his start position until he has).
+  glm::vec3 LastGroundPosition() const { return lastGroundPosition; }
+
  private:
+  void RememberStart();
+  void KeepInsideWorld();
+  bool StandsOnGround() const;
+  void PutAt(const glm::vec3& position);
+
   HeroFreeBehaviour moveBehaviour;
   Location* location = nullptr;
   IInputProvider* input = nullptr;
@@ -87,6 +102,9 @@ class Hero final : public Component, public ISavable {
   HeroToolsDataSet* toolDataSet = nullptr;
   SingleBehaviourStack<Hero*> behaviourStack;
   std::optional<HeroToolTypeId> activeTool;
+  // The scene's placement, taken before any saved position is applied.
+  std::optional<glm::vec3> startPosition;
+  glm::vec3 lastGroundPosition{0.f};
 };
 
 }  // namespace shelter::game

@@ -83,7 +83,7 @@ void RegisterHeroComponents(ComponentRegistry& registry) {
       .Field("moveSpeed", &MovementMechanic::moveSpeed)
       .Field("controlVectorRotation", &MovementMechanic::controlVectorRotation);
   registry.Add<Location>();
-  registry.Add<Hero>();
+  registry.Add<Hero>().Field("fallDistance", &Hero::fallDistance);
   registry.Add<HeroToolHolder>().Field("toolType", &HeroToolHolder::toolType);
 }
 

@@ -21,12 +21,12 @@ float MoveTowards(float current, float target, float maxDelta) {
 
 void LevelProgressbar::Start() {
   if (progressbarGroup) progressbarGroup->alpha = 0.f;
-  if (progressSlider) progressSlider->SetValueWithoutNotify(0.f);
+  if (progressSlider) progressSlider->SetValue(0.f);
 }
 
 void LevelProgressbar::SetLevel(GameLevel* level) {
   gameLevel = level;
-  if (progressSlider) progressSlider->SetValueWithoutNotify(0.f);
+  if (progressSlider) progressSlider->SetValue(0.f);
   if (level) SetMarker(level->Progress());
 }
 
@@ -43,7 +43,7 @@ void LevelProgressbar::Update() {
   const float progress = gameLevel->Progress();
   SetMarker(progress);
   if (progressSlider)
-    progressSlider->SetValueWithoutNotify(MoveTowards(progressSlider->value, progress, fillSpeed * dt));
+    progressSlider->SetValue(MoveTowards(progressSlider->value, progress, fillSpeed * dt));
 }
 
 }  // namespace shelter::game

@@ -1,7 +1,8 @@
 #pragma once
 // The HUD bar of the level the hero is in: it fades in while the level is in progress and
 // out once it is complete, its marker shows the level's progress at once and its slider
-// fills up to it at `fillSpeed`.
+// fills up to it at `fillSpeed`. The slider's own listeners hear every change, so a bar
+// drawn elsewhere can follow it.
 #include "engine/core/Component.h"
 
 namespace shelter {

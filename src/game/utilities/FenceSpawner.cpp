@@ -1,5 +1,10 @@
 #include "game/utilities/FenceSpawner.h"
 
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
 namespace shelter::game {
 
 const Prefab* FenceSpawner::randomFence(Random& random) const {
@@ -22,6 +27,17 @@ std::vector<DressingPlacement> FenceSpawner::Layout(Random& random) const {
     for (int i = 0; i < LengthCount; ++i)
       add({x, 0.f, -length * 0.5f + (static_cast<float>(i) + 0.5f) * LengthOffset}, LengthRotation);
   return out;
+}
+
+
+void FenceSpawner::OnEnable() { scene().System<DebugDraw>().Add(*this); }
+void FenceSpawner::OnDisable() { scene().System<DebugDraw>().Remove(*this); }
+
+void FenceSpawner::DrawGizmos(DebugDraw& draw) {
+  const float width = static_cast<float>(std::max(WidthCount, 0)) * WidthOffset;
+  const float length = static_cast<float>(std::max(LengthCount, 0)) * LengthOffset;
+  draw.DrawWireBox(transform().localToWorldMatrix(), glm::vec3(0.f, 0.5f, 0.f), glm::vec3(width, 1.f, length),
+                   Color(0.9f, 0.6f, 0.2f));
 }
 
 }  // namespace shelter::game

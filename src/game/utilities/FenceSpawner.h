@@ -5,6 +5,7 @@
 // authored (`shelter-design dress`) and stored with it; in play the component only
 // carries their list.
 #include "engine/core/Component.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/core/Random.h"
 #include "game/utilities/DressingPlacement.h"
 
@@ -14,7 +15,7 @@
 
 namespace shelter::game {
 
-class FenceSpawner final : public Component {
+class FenceSpawner final : public Component, public GizmoSource {
  public:
   // Editor-set.
   int WidthCount = 0;
@@ -26,6 +27,11 @@ class FenceSpawner final : public Component {
   std::vector<const Prefab*> fencePrefabs;
   // The stored copies.
   std::vector<GameObject*> spawnedInstances;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  // The rectangle the fences run along.
+  void DrawGizmos(DebugDraw& draw) override;
 
   // A piece drawn uniformly from fencePrefabs; null when the list is empty.
   const Prefab* randomFence(Random& random = Random::Global()) const;

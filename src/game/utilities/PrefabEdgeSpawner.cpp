@@ -1,6 +1,7 @@
 #include "game/utilities/PrefabEdgeSpawner.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 
 #include <glm/glm.hpp>
@@ -50,6 +51,18 @@ void PrefabEdgeSpawner::Start() {
     const glm::mat4 toLocal = glm::inverse(transform().localToWorldMatrix());
     copy->SetActive(!Masked(glm::vec3(toLocal * glm::vec4(copy->transform().position(), 1.f))));
   }
+}
+
+
+void PrefabEdgeSpawner::OnEnable() { scene().System<DebugDraw>().Add(*this); }
+void PrefabEdgeSpawner::OnDisable() { scene().System<DebugDraw>().Remove(*this); }
+
+void PrefabEdgeSpawner::DrawGizmos(DebugDraw& draw) {
+  const glm::mat4& m = transform().localToWorldMatrix();
+  draw.DrawLine(glm::vec3(m * glm::vec4(StartPoint, 1.f)), glm::vec3(m * glm::vec4(EndPoint, 1.f)),
+                Color(0.2f, 0.9f, 0.9f));
+  for (const BoxCollider* mask : ExcludeMasks)
+    if (mask) draw.DrawWireBox(mask->transform().localToWorldMatrix(), mask->center, mask->size, Color(1.f, 0.25f, 0.2f));
 }
 
 }  // namespace shelter::game

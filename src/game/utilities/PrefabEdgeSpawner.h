@@ -8,6 +8,7 @@
 // In play, with UpdateMasks on, the stored copies inside a mask are switched off when the
 // spawner starts, so moving a mask box takes effect without dressing the scene again.
 #include "engine/core/Component.h"
+#include "engine/render/DebugDraw.h"
 #include "game/utilities/DressingPlacement.h"
 
 #include <glm/vec3.hpp>
@@ -20,7 +21,7 @@ class BoxCollider;
 
 namespace shelter::game {
 
-class PrefabEdgeSpawner final : public Component {
+class PrefabEdgeSpawner final : public Component, public GizmoSource {
  public:
   // More would be a typing slip (an Offset of 0.001), not a fence.
   static constexpr int kMaxCopies = 1000;
@@ -40,6 +41,10 @@ class PrefabEdgeSpawner final : public Component {
   bool UpdateMasks = true;
 
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  // The row (cyan) and its exclusion boxes (red).
+  void DrawGizmos(DebugDraw& draw) override;
 
   // The row in the spawner's space; empty without a piece or with an Offset that is not
   // positive.

@@ -1,5 +1,8 @@
 #include "game/utilities/PrefabsPlacementZone.h"
 
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+
 #include <algorithm>
 
 namespace shelter::game {
@@ -26,6 +29,15 @@ std::vector<DressingPlacement> PrefabsPlacementZone::Layout(Random& random) cons
     out.push_back({entry->Prefab, {x, 0.f, z}, {0.f, yaw, 0.f}, glm::vec3(scale)});
   }
   return out;
+}
+
+
+void PrefabsPlacementZone::OnEnable() { scene().System<DebugDraw>().Add(*this); }
+void PrefabsPlacementZone::OnDisable() { scene().System<DebugDraw>().Remove(*this); }
+
+void PrefabsPlacementZone::DrawGizmos(DebugDraw& draw) {
+  draw.DrawWireBox(transform().localToWorldMatrix(), glm::vec3(0.f, 0.25f, 0.f), glm::vec3(ZoneWidth, 0.5f, ZoneLength),
+                   Color(0.8f, 0.3f, 0.9f));
 }
 
 }  // namespace shelter::game

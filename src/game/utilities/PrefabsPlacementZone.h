@@ -4,6 +4,7 @@
 // axis and scaled within that entry's ranges. Placed while the scene is authored
 // (`shelter-design dress`) and stored with it; in play the component only carries the list.
 #include "engine/core/Component.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/core/Random.h"
 #include "game/utilities/DressingPlacement.h"
 
@@ -13,7 +14,7 @@
 
 namespace shelter::game {
 
-class PrefabsPlacementZone final : public Component {
+class PrefabsPlacementZone final : public Component, public GizmoSource {
  public:
   struct JunkPrefabInstanceParams {
     const ::shelter::Prefab* Prefab = nullptr;
@@ -28,6 +29,11 @@ class PrefabsPlacementZone final : public Component {
   std::vector<JunkPrefabInstanceParams> junkPrefabs;
   // The stored copies.
   std::vector<GameObject*> spawnedInstances;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  // The zone's rectangle.
+  void DrawGizmos(DebugDraw& draw) override;
 
   // An entry drawn uniformly from junkPrefabs; null when the list is empty.
   const JunkPrefabInstanceParams* randomJunk(Random& random = Random::Global()) const;

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "game/buildings/BuildingTestWorld.h"
 #include "game/junk/JunkZone.h"
+#include "game/levels/GameLevel.h"
 #include "game/persistence/SaveHolder.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,25 @@ TEST_F(SingleBuildingPlaceTest, ThePlaceIsBuiltBeforeThePriceIsTaken) {
   parts.place->Purchase();
   parts.place->Purchase();  // already built: nothing more is built or paid
   EXPECT_EQ(moneyAtBuilt, std::vector<int>{40});
+  EXPECT_EQ(world.Money(), 0);
+}
+
+TEST_F(SingleBuildingPlaceTest, BuyingALevelsLastOpenPlaceCompletesTheLevelBeforeThePriceIsTaken) {
+  GameLevel* level = nullptr;
+  std::vector<int> moneyAtComplete;
+  Start(40, [&](BuildingWorld& w, PlaceParts& p) {
+    level = &w.scene->CreateObject("Level 1").AddComponent<GameLevel>();
+    level->LevelIndex = 1;
+    level->buildings = {p.place};
+    level->OnComplete.Add(CallbackKey::Tag(&moneyAtComplete), [&] { moneyAtComplete.push_back(w.Money()); });
+  });
+  world.Pay(40);
+  world.Frames(3);
+  EXPECT_FALSE(level->IsComplete());
+  ASSERT_NE(Control(), nullptr);
+  BuyButton().Click();
+  EXPECT_TRUE(level->IsComplete());
+  EXPECT_EQ(moneyAtComplete, std::vector<int>{40});  // completed inside the tap, still unpaid
   EXPECT_EQ(world.Money(), 0);
 }
 

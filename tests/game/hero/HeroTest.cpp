@@ -1,9 +1,13 @@
 #include "HeroWorld.h"
 
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace shelter::game {
 namespace {
@@ -145,6 +149,96 @@ TEST(HeroTest, AHeroWithoutASavedRecordKeepsItsPlacement) {
   HeroWorld world;
   world.Start([&](Scene& scene) { scene.Find("HeroSaves/Hero")->transform().SetPosition({1.f, 2.f, 3.f}); });
   EXPECT_EQ(world.hero->transform().position(), glm::vec3(1.f, 2.f, 3.f));
+}
+
+// Ground ten metres wide, its top at y = 0, with nothing around it; the hero's feet are at
+// his origin and gravity pulls him.
+void FallingWorld(HeroWorld& world, Scene& scene) {
+  GameObject& ground = scene.CreateObject("Ground");
+  ground.transform().SetPosition({0.f, -0.5f, 0.f});
+  ground.AddComponent<BoxCollider>().size = {10.f, 1.f, 10.f};
+  GameObject& hero = *scene.Find("HeroSaves/Hero");
+  hero.GetComponent<SphereCollider>()->center = {0.f, 0.5f, 0.f};
+  hero.GetComponent<Rigidbody>()->useGravity = true;
+  world.hero->fallDistance = 5.f;
+}
+
+TEST(HeroTest, AHeroWhoWalksOffTheEdgeIsPutBackWhereHeLastStood) {
+  HeroWorld world;
+  LogCapture log;
+  world.Start([&](Scene& scene) { FallingWorld(world, scene); });
+  world.keys().SetKey(Key::Right, true);
+  float lowest = 0.f;
+  bool putBack = false;
+  for (int frame = 0; frame < 600 && !putBack; ++frame) {
+    const float before = world.hero->transform().position().y;
+    world.Frames(1);
+    const float after = world.hero->transform().position().y;
+    lowest = std::min(lowest, before);
+    putBack = after > before + 1.f;
+  }
+  world.keys().SetKey(Key::Right, false);
+  ASSERT_TRUE(putBack) << "the hero kept falling";
+  EXPECT_LT(lowest, world.hero->WorldBottom() + 0.5f);
+  const glm::vec3 at = world.hero->transform().position();
+  EXPECT_GT(at.x, 3.f);
+  EXPECT_LE(at.x, 5.f);
+  EXPECT_NEAR(at.y, 0.f, 0.1f);
+  EXPECT_EQ(world.body->velocity().y, 0.f);  // the fall is over (the held key walks on)
+  EXPECT_EQ(at, world.hero->LastGroundPosition());
+  bool warned = false;
+  for (const auto& line : log.Lines()) warned = warned || line.text.rfind("Hero fell below the world at (", 0) == 0;
+  EXPECT_TRUE(warned);
+  // Back on the ground he stays there.
+  world.Frames(30);
+  EXPECT_NEAR(world.hero->transform().position().y, 0.f, 0.1f);
+}
+
+TEST(HeroTest, AHeroPlacedBelowTheWorldIsPutBackAtOnce) {
+  HeroWorld world;
+  world.Start([&](Scene& scene) { FallingWorld(world, scene); });
+  world.Frames(5);
+  const glm::vec3 ground = world.hero->LastGroundPosition();
+  for (const glm::vec3 at : {glm::vec3(1.f, -50.f, 1.f), glm::vec3(NAN, 0.f, 0.f), glm::vec3(0.f, -INFINITY, 0.f)}) {
+    world.hero->transform().SetPosition(at);
+    world.Frames(1);
+    EXPECT_NEAR(world.hero->transform().position().y, ground.y, 0.1f);
+    EXPECT_NEAR(world.hero->transform().position().x, ground.x, 0.1f);
+  }
+}
+
+TEST(HeroTest, ASavedPositionThatIsNoPlaceInTheWorldGivesTheStartPosition) {
+  const glm::vec3 start{1.f, 2.f, 3.f};
+  for (const glm::vec3 saved : {glm::vec3(NAN, 0.f, 0.f), glm::vec3(0.f, INFINITY, 0.f), glm::vec3(4.f, -6.3e9f, 5.f),
+                                glm::vec3(0.f, start.y - 21.f, 0.f)}) {
+    shelter::testing::TempFolder folder;
+    {
+      HeroWorld world(folder.path());
+      world.Start();
+      world.hero->transform().SetPosition(saved);
+      world.QuitAndTearDown();
+    }
+    LogCapture log;
+    HeroWorld again(folder.path());
+    again.Start([&](Scene& scene) { scene.Find("HeroSaves/Hero")->transform().SetPosition(start); });
+    EXPECT_EQ(again.hero->transform().position(), start);
+    bool logged = false;
+    for (const auto& line : log.Lines())
+      logged = logged || (line.level == LogLevel::Error && line.text.rfind("Saved hero position (", 0) == 0 &&
+                          line.text.find("the hero starts at his start position") != std::string::npos);
+    EXPECT_TRUE(logged);
+  }
+  // Within the fall distance a saved position is taken as it is.
+  shelter::testing::TempFolder folder;
+  {
+    HeroWorld world(folder.path());
+    world.Start();
+    world.hero->transform().SetPosition({0.f, start.y - 19.f, 0.f});
+    world.QuitAndTearDown();
+  }
+  HeroWorld again(folder.path());
+  again.Start([&](Scene& scene) { scene.Find("HeroSaves/Hero")->transform().SetPosition(start); });
+  EXPECT_EQ(again.hero->transform().position(), glm::vec3(0.f, start.y - 19.f, 0.f));
 }
 
 }  // namespace

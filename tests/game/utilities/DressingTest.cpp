@@ -3,6 +3,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/DebugDraw.h"
 #include "game/utilities/FenceSpawner.h"
 #include "game/utilities/PrefabEdgeSpawner.h"
 #include "game/utilities/PrefabsPlacementZone.h"
@@ -159,6 +160,27 @@ TEST_F(DressingTest, StoredCopiesInsideAMaskAreSwitchedOffInPlay) {
   scene.Frame(0.02f);
   EXPECT_FALSE(inside.activeSelf());
   EXPECT_TRUE(outside.activeSelf());
+}
+
+TEST_F(DressingTest, GeneratorsShowTheirAreaInTheDebugView) {
+  GameObject& holder = scene.CreateObject("Row");
+  holder.transform().SetPosition({0.f, 0.f, 10.f});
+  auto& row = holder.AddComponent<PrefabEdgeSpawner>();
+  row.EndPoint = {4.f, 0.f, 0.f};
+  auto& mask = scene.CreateObject("Gate").AddComponent<BoxCollider>();
+  row.ExcludeMasks = {&mask, nullptr};
+  auto& zone = Make<PrefabsPlacementZone>("Zone");
+  zone.ZoneWidth = 3.f;
+  DebugDraw& draw = scene.System<DebugDraw>();
+  draw.SetEnabled(true);
+  scene.Frame(0.02f);
+  ASSERT_EQ(draw.lines().size(), 1u);
+  EXPECT_EQ(draw.lines()[0].from, glm::vec3(0.f, 0.f, 10.f));
+  EXPECT_EQ(draw.lines()[0].to, glm::vec3(4.f, 0.f, 10.f));
+  EXPECT_EQ(draw.boxes().size(), 2u);  // the gate and the zone
+  holder.SetActive(false);
+  scene.Frame(0.02f);
+  EXPECT_TRUE(draw.lines().empty());
 }
 
 }  // namespace

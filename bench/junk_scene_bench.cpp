@@ -1,0 +1,138 @@
+// Frames of generated shelters with 1,000 to 100,000 more junk copied from the bundled
+// junk templates (support/JunkScene.h): the hero idle in its clearing, and the hero
+// walking to and fro past the junk. A frame should cost what is near the hero, not what
+// the whole scene holds. Reports time per frame and heap allocations per steady frame;
+// the frames in which the 45-second autosave gathers and writes every record are counted
+// apart, as they are no steady frame.
+#include "app/AppPaths.h"
+#include "app/Registration.h"
+#include "engine/core/Log.h"
+#include "engine/core/MessageBroker.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Subscription.h"
+#include "engine/di/Container.h"
+#include "engine/di/Context.h"
+#include "engine/input/InputState.h"
+#include "engine/scene/SceneFile.h"
+#include "game/core/GameStartup.h"
+#include "game/hero/Location.h"
+#include "game/persistence/SaveGatherDataRequest.h"
+#include "game/persistence/SaveHolder.h"
+#include "support/AllocationCounter.h"
+#include "support/JunkScene.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace shelter;
+
+constexpr float kFrame = 1.f / 60.f;
+// The walking hero turns round this often, so it stays among the junk near its start.
+constexpr int kTurnFrames = 90;
+
+std::string Folder(const char* name) {
+  const auto dir = std::filesystem::temp_directory_path() / "shelter-junk-scene-bench" / name;
+  std::filesystem::create_directories(dir);
+  return dir.string();
+}
+
+// One loaded scene per junk count, kept for the process as a game keeps its scene.
+class JunkWorld {
+ public:
+  explicit JunkWorld(int junk) : data(Folder("data")) {
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    app.persistentDataPath = data;
+    scene = std::make_unique<Scene>(app);
+    game::OnProcessStart(*scene);
+    file = SceneFile::Load(app::SharedRegistry(), bench::WriteJunkScene(junk, Folder("scenes")));
+    SceneContext* context = StartMainScene(*scene, [&] { file->Build(*scene); });
+    holder = &context->container()->Resolve<game::SaveHolder>();
+    gathers = context->container()->Resolve<MessageBroker>().Subscribe<game::SaveGatherDataRequest>(
+        [this](const game::SaveGatherDataRequest&) { ++saves; });
+    for (int i = 0; i < 60; ++i) scene->Frame(kFrame);
+  }
+  ~JunkWorld() {
+    app.NotifyQuit();
+    scene->UnloadMain();
+    scene.reset();
+  }
+
+  void SetWalking(bool walking) {
+    auto& input = scene->System<InputState>();
+    input.SetKey(Key::Right, walking);
+    input.SetKey(Key::Left, false);
+    walkingFrames = 0;
+    this->walking = walking;
+  }
+
+  void Frame() {
+    if (walking && ++walkingFrames % kTurnFrames == 0) {
+      auto& input = scene->System<InputState>();
+      const bool right = (walkingFrames / kTurnFrames) % 2 == 0;
+      input.SetKey(Key::Right, right);
+      input.SetKey(Key::Left, !right);
+    }
+    scene->Frame(kFrame);
+  }
+
+  std::string data;
+  Application app;
+  std::unique_ptr<Scene> scene;
+  std::unique_ptr<SceneFile> file;
+  game::SaveHolder* holder = nullptr;
+  Subscription gathers;
+  std::uint64_t saves = 0;
+  bool walking = false;
+  int walkingFrames = 0;
+};
+
+void BM_JunkSceneFrame(benchmark::State& state) {
+  Log::SetConsoleEnabled(false);
+  static std::map<int, std::unique_ptr<JunkWorld>> worlds;
+  const int junk = static_cast<int>(state.range(0));
+  auto& slot = worlds[junk];
+  if (!slot) slot = std::make_unique<JunkWorld>(junk);
+  JunkWorld& world = *slot;
+  world.SetWalking(state.range(1) != 0);
+  for (int i = 0; i < 10; ++i) world.Frame();
+
+  std::uint64_t frames = 0;
+  std::uint64_t steadyAllocations = 0;
+  std::uint64_t saveFrames = 0;
+  for (auto _ : state) {
+    const std::uint64_t allocationsBefore = bench::AllocationCount();
+    const std::uint64_t savesBefore = world.saves;
+    world.Frame();
+    ++frames;
+    if (world.saves != savesBefore) {
+      ++saveFrames;
+      state.PauseTiming();
+      world.holder->WaitForWrites();
+      state.ResumeTiming();
+      continue;
+    }
+    steadyAllocations += bench::AllocationCount() - allocationsBefore;
+  }
+  const std::uint64_t steadyFrames = frames - saveFrames;
+  state.counters["allocs_per_frame"] =
+      steadyFrames ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0.0;
+  state.counters["autosave_frames"] = static_cast<double>(saveFrames);
+  const auto* location = world.scene->FindObjectOfType<game::Location>();
+  state.counters["registered"] = location ? static_cast<double>(location->TouchInteractiveObjects().size()) : 0.0;
+}
+// Arguments: more junk, hero walking (1) or idle (0).
+BENCHMARK(BM_JunkSceneFrame)
+    ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
+    ->ArgNames({"junk", "walking"})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,64 @@
+#include "game/buildings/BuildingEffect.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/di/Container.h"
+#include "engine/particles/ParticleEffect.h"
+#include "engine/tween/Tweens.h"
+#include "game/buildings/Building.h"
+#include "game/core/ParticlesProvider.h"
+
+namespace shelter::game {
+
+void BuildingEffect::Inject(Injector& in) { in.Optional(effectProvider); }
+
+void BuildingEffect::Start() {
+  if (!target) {
+    Log::Errorf("BuildingEffect \"{}\" has no target; it never plays", gameObject().path());
+    return;
+  }
+  target->Built.Add(this, &BuildingEffect::OnBuilt);
+  subscribed = true;
+}
+
+void BuildingEffect::OnDestroy() {
+  if (subscribed && target) target->Built.Remove(this, &BuildingEffect::OnBuilt);
+  subscribed = false;
+}
+
+void BuildingEffect::OnBuilt() {
+  if (!(scene().time().time() > kSilentUntil)) return;
+  if (!effectProvider) {
+    Log::Errorf("BuildingEffect \"{}\" has no particle pool; the build effect does not play", gameObject().path());
+    return;
+  }
+  effectProvider->StartRoutine(Play(effectProvider, WeakRef<Building>(target), Animate, effect,
+                                    transform().position() + effectOffset, effectScale));
+}
+
+Routine BuildingEffect::Play(ParticlesProvider* provider, WeakRef<Building> building, bool animate,
+                             const Prefab* effect, glm::vec3 position, glm::vec3 scale) {
+  if (animate && building) {
+    Transform& grown = building->transform();
+    const glm::vec3 full = grown.localScale();
+    grown.SetLocalScale(glm::vec3(0.f));
+    tween::ShakeRotation(grown, kGrowDuration, glm::vec3(kShakeStrength), kShakeVibrato, kShakeRandomness, false);
+    tween::Scale(grown, full * 0.33f, kStepDuration).SetEase(Ease::OutBounce);
+    tween::Scale(grown, full * 0.66f, kStepDuration).SetDelay(kGrowDuration / 2.f).SetEase(Ease::OutBounce);
+    tween::Scale(grown, full, kStepDuration).SetDelay(kGrowDuration).SetEase(Ease::OutBounce);
+    co_await WaitForSeconds(kGrowDuration);
+  }
+  if (!effect) co_return;
+  ParticleEffect* instance = provider->Pop(*effect);
+  if (!instance) co_return;
+  instance->transform().SetPosition(position);
+  instance->transform().SetLocalScale(scale);
+  instance->gameObject().SetActive(true);
+  // The emission only: particles still in the air when it ends go back with the instance.
+  co_await WaitForSeconds(instance->duration);
+  instance->gameObject().SetActive(false);
+  provider->Push(*effect, instance);
+}
+
+}  // namespace shelter::game

@@ -1,0 +1,26 @@
+#include "game/buildings/SelectBuildingButton.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+
+namespace shelter::game {
+
+void SelectBuildingButton::Init(Building& /*building*/) {
+  if (!button) {
+    Log::Errorf("SelectBuildingButton \"{}\" has no button; it cannot be chosen", gameObject().path());
+    return;
+  }
+  if (subscribed) return;
+  button->onClick.Add(this, &SelectBuildingButton::OnClicked);
+  subscribed = true;
+}
+
+void SelectBuildingButton::OnDestroy() {
+  if (subscribed && button) button->onClick.Remove(this, &SelectBuildingButton::OnClicked);
+  subscribed = false;
+}
+
+void SelectBuildingButton::OnClicked() { Selected.Invoke(); }
+
+}  // namespace shelter::game

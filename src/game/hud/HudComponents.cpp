@@ -1,0 +1,129 @@
+#include "game/hud/HudComponents.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/StateDump.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "game/hud/AnimatedProgressbar.h"
+#include "game/hud/CanvasTransformsContainer.h"
+#include "game/hud/Fader.h"
+#include "game/hud/GatheringIndicator.h"
+#include "game/hud/ResourceLabel.h"
+#include "game/hud/SafeAreaSetter.h"
+#include "game/hud/UnstackButton.h"
+#include "game/hud/VibrationControlToggle.h"
+
+#include <vector>
+
+namespace shelter::game {
+namespace {
+
+StateDump::Json LabelsOf(Scene& scene) {
+  std::vector<ResourceLabel*> labels;
+  scene.FindObjectsOfType(labels, false);
+  StateDump::Json list = StateDump::Json::array();
+  for (const ResourceLabel* l : labels) {
+    StateDump::Json entry = StateDump::Json::object();
+    entry["path"] = l->gameObject().path();
+    entry["type"] = l->ItemType;
+    entry["text"] = l->label ? l->label->text : "";
+    entry["iconScale"] = l->iconRect ? StateDump::Number(l->iconRect->transform().localScale().x) : 1.0;
+    list.push_back(std::move(entry));
+  }
+  return list;
+}
+
+StateDump::Json IndicatorsOf(Scene& scene) {
+  std::vector<GatheringIndicator*> indicators;
+  scene.FindObjectsOfType(indicators, false);
+  StateDump::Json list = StateDump::Json::array();
+  for (const GatheringIndicator* g : indicators)
+    for (const Label* label : g->UsedIndicators()) {
+      if (!label) continue;
+      StateDump::Json entry = StateDump::Json::object();
+      entry["path"] = label->gameObject().path();
+      entry["text"] = label->text;
+      entry["position"] = StateDump::Vector(label->transform().position());
+      list.push_back(std::move(entry));
+    }
+  return list;
+}
+
+StateDump::Json HudSection(Scene& scene) {
+  StateDump::Json hud = StateDump::Json::object();
+  hud["labels"] = LabelsOf(scene);
+  hud["indicators"] = IndicatorsOf(scene);
+  std::vector<AnimatedProgressbar*> bars;
+  scene.FindObjectsOfType(bars, false);
+  StateDump::Json progressbars = StateDump::Json::array();
+  for (const AnimatedProgressbar* bar : bars) {
+    StateDump::Json entry = StateDump::Json::object();
+    entry["path"] = bar->gameObject().path();
+    entry["real"] = StateDump::Number(bar->RealProgress ? bar->RealProgress->GetFillAmount() : bar->RealFill());
+    entry["target"] = StateDump::Number(bar->TargetProgress ? bar->TargetProgress->GetFillAmount() : bar->TargetFill());
+    progressbars.push_back(std::move(entry));
+  }
+  hud["progressbars"] = std::move(progressbars);
+  std::vector<VibrationControlToggle*> toggles;
+  scene.FindObjectsOfType(toggles, false);
+  const Toggle* toggle = toggles.empty() ? nullptr : toggles.front()->controlToggle.Get();
+  if (toggle) {
+    hud["haptics"] = {{"path", toggle->gameObject().path()}, {"isOn", toggle->isOn}};
+  } else {
+    hud["haptics"] = nullptr;
+  }
+  std::vector<SafeAreaSetter*> fitters;
+  scene.FindObjectsOfType(fitters, false);
+  if (!fitters.empty()) {
+    const glm::vec4 a = fitters.front()->LastSafeArea();
+    hud["safeArea"] = {StateDump::Number(a.x), StateDump::Number(a.y), StateDump::Number(a.z), StateDump::Number(a.w)};
+  }
+  return hud;
+}
+
+}  // namespace
+
+void RegisterHudComponents(ComponentRegistry& registry) {
+  registry.Add<ResourceLabel>()
+      .Field("ItemType", &ResourceLabel::ItemType)
+      .Field("label", &ResourceLabel::label)
+      .Field("iconRect", &ResourceLabel::iconRect);
+  registry.Add<GatheringIndicator>()
+      .Field("targetWorldOFfset", &GatheringIndicator::targetWorldOFfset)
+      .Field("offset", &GatheringIndicator::offset)
+      .Field("AnimationPixelOffset", &GatheringIndicator::AnimationPixelOffset)
+      .Field("AnimationDuration", &GatheringIndicator::AnimationDuration)
+      .Field("indicatorsPanel", &GatheringIndicator::indicatorsPanel)
+      .Field("Indicators", &GatheringIndicator::Indicators);
+  registry.Add<CanvasTransformsContainer>()
+      .Field("canvas", &CanvasTransformsContainer::canvas)
+      .Field("depth", &CanvasTransformsContainer::depth)
+      .Field("starsPivot", &CanvasTransformsContainer::starsPivot)
+      .Field("coinsPivot", &CanvasTransformsContainer::coinsPivot);
+  registry.Add<AnimatedProgressbar>()
+      .Field("RealProgress", &AnimatedProgressbar::RealProgress)
+      .Field("TargetProgress", &AnimatedProgressbar::TargetProgress)
+      .Field("TargerProgressGraphic", &AnimatedProgressbar::TargerProgressGraphic)
+      .Field("RealProgressGraphic", &AnimatedProgressbar::RealProgressGraphic)
+      .Field("ChangeColors", &AnimatedProgressbar::ChangeColors)
+      .Field("ProgressColor", &AnimatedProgressbar::ProgressColor)
+      .Field("RegressColor", &AnimatedProgressbar::RegressColor)
+      .Field("MinFillAmount", &AnimatedProgressbar::MinFillAmount)
+      .Field("AnimationDuration", &AnimatedProgressbar::AnimationDuration)
+      .Field("AnimationDelay", &AnimatedProgressbar::AnimationDelay);
+  registry.Add<Fader>().Field("faderImage", &Fader::faderImage).Field("defaultStay", &Fader::defaultStay);
+  registry.Add<SafeAreaSetter>();
+  registry.Add<UnstackButton>()
+      .Field("playerTeleportPosition", &UnstackButton::playerTeleportPosition)
+      .Method("Teleport", [](UnstackButton& b) { b.Teleport(); });
+  registry.Add<VibrationControlToggle>().Field("controlToggle", &VibrationControlToggle::controlToggle);
+}
+
+void RegisterHudDumpSections(StateDump& dump) { dump.Set("hud", HudSection); }
+
+}  // namespace shelter::game

@@ -1,0 +1,30 @@
+#include "game/hud/VibrationControlToggle.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Toggle.h"
+#include "game/services/HapticFeedbackService.h"
+
+namespace shelter::game {
+
+void VibrationControlToggle::Start() {
+  Toggle* toggle = controlToggle.Get();
+  if (!toggle) {
+    Log::Errorf("VibrationControlToggle \"{}\" has no controlToggle", gameObject().path());
+    return;
+  }
+  // Showing the stored choice is not a choice of the player: nothing is written back.
+  toggle->SetIsOnWithoutNotify(HapticFeedbackService::HapticsEnabledByUser());
+  toggle->onValueChanged.Add(CallbackKey::Tag(this), [this, toggle](bool) { ToggleValueChanged(*toggle); });
+  subscribed = true;
+}
+
+void VibrationControlToggle::OnDestroy() {
+  if (Toggle* toggle = controlToggle.Get(); subscribed && toggle) toggle->onValueChanged.Remove(CallbackKey::Tag(this));
+}
+
+void VibrationControlToggle::ToggleValueChanged(const Toggle& toggle) {
+  HapticFeedbackService::HapticsEnabledByUser(toggle.isOn);
+}
+
+}  // namespace shelter::game

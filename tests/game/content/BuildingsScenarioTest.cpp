@@ -1,0 +1,174 @@
+// The bundled shelter's building places played headless: a place is walked to, bought with
+// a scripted tap on its control's button and paid for, the save keeps it built, and the
+// next start shows it standing with nothing on offer there. Buying the bridge reports the
+// next level's start and saves at once.
+#include "support/Scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace shelter::test {
+namespace {
+
+constexpr const char* kBuildingsHandler = "c4b364c4-65b2-4e82-b8a8-7a8c4e59febe";
+constexpr const char* kFeedingStation = "1f475ccd-91ae-4d42-a434-2d92a77531e1";
+constexpr const char* kBridgeHandler = "ef6d1672-7671-4166-bcdb-59d6830918ad";
+constexpr const char* kBridge = "a16d9887-f4d2-45c3-ba47-a6e54566d1e0";
+constexpr const char* kBuyButton = "HUD/Canvas/WorldControls/BuyBuilding/Buy";
+
+// A save holding `junk` of resource 0 and, when given, the hero's position.
+std::string SaveWith(int junk, const char* heroAt = nullptr) {
+  std::string hero;
+  if (heroAt)
+    hero = std::string(R"("4b8e2f1c-7d3a-4e6b-9a51-0c2d8f6e3b71":{"$type":"SaveHolder+SaveData+RecordMap, Shelter",)") +
+           R"("Hero":{"$type":"Hero+HeroState, Shelter","Position":{"$type":"Vector3, Shelter",)" + heroAt + "}}},";
+  return std::string(R"({"$type":"SaveHolder+SaveData, Shelter","Data":{"$type":"SaveHolder+SaveData+HandlerMap, Shelter",)") +
+         hero + R"("global":{"$type":"SaveHolder+SaveData+RecordMap, Shelter","inventory":{"$type":"Inventory+InventoryData, Shelter",)" +
+         R"("Items":[{"$type":"InventoryItem, Shelter","ItemType":0,"ItemCount":)" + std::to_string(junk) + "}]}}}}";
+}
+
+const nlohmann::ordered_json* PlaceAt(const nlohmann::ordered_json& dump, const std::string& path) {
+  for (const auto& p : dump["buildings"])
+    if (p["path"] == path) return &p;
+  return nullptr;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(BuildingsScenarioTest, TheFirstAreaOffersItsPlacesWithTheirConditions) {
+  Scenario s;
+  s.scene = ScenarioScene("shelter.json");
+  s.frames = 3;
+  const ScenarioResult r = s.Run();
+  ASSERT_EQ(r.exitCode, 0) << r.error;
+  const struct {
+    const char* path;
+    bool available;
+  } expected[] = {
+      {"Buildings/Feeding Station Place", true},
+      {"Buildings/Kennel Place", false},     // its junk zone is still dirty
+      {"Buildings/Cat House Place", false},  // the kennel does not stand yet
+      {"Buildings/Decorations Place", true},
+      {"Bridge 2/Bridge Place", true},
+  };
+  for (const auto& e : expected) {
+    SCOPED_TRACE(e.path);
+    const auto* place = PlaceAt(r.dump, e.path);
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ((*place)["available"], e.available);
+    EXPECT_EQ((*place)["built"], false);
+  }
+  EXPECT_EQ((*PlaceAt(r.dump, "Buildings/Decorations Place"))["choices"].size(), 3u);
+  EXPECT_TRUE(r.dump["worldControls"].empty());
+}
+
+TEST(BuildingsScenarioTest, WalkingToAPlaceAndTappingItsButtonBuysAndSavesIt) {
+  const std::string shown = FreshFolder("buildings-scenario") + "/shown.json";
+  Scenario first;
+  first.scene = ScenarioScene("shelter.json");
+  first.dataFiles["save.txt"] = SaveWith(25);
+  first.script = "0.2 key left down\n"
+                 "0.55 key left up\n"
+                 "1.5 dump " + shown + "\n"
+                 "1.6 click " + kBuyButton + "\n";
+  first.seconds = 4;
+  const ScenarioResult r = first.Run();
+  ASSERT_EQ(r.exitCode, 0) << r.error;
+
+  // Faded in beside the place, its one button enabled by the money.
+  ASSERT_TRUE(r.scriptDumps.contains(shown));
+  const auto& before = r.scriptDumps.at(shown);
+  ASSERT_EQ(before["worldControls"].size(), 1u);
+  const auto& control = before["worldControls"][0];
+  EXPECT_TRUE(control["shown"].get<bool>());
+  EXPECT_EQ(control["visibility"], 1.0);
+  ASSERT_EQ(control["buttons"].size(), 1u);
+  EXPECT_EQ(control["buttons"][0]["path"], kBuyButton);
+  EXPECT_TRUE(control["buttons"][0]["interactable"].get<bool>());
+  EXPECT_FALSE((*PlaceAt(before, "Buildings/Feeding Station Place"))["built"].get<bool>());
+
+  // Bought: built, paid, the control gone, the record saved as built.
+  const auto* place = PlaceAt(r.dump, "Buildings/Feeding Station Place");
+  ASSERT_NE(place, nullptr);
+  EXPECT_TRUE((*place)["built"].get<bool>());
+  EXPECT_FALSE((*place)["available"].get<bool>());
+  EXPECT_EQ(r.dump["inventory"], nlohmann::ordered_json::parse(R"([{ "type": 0, "count": 15 }])"));
+  EXPECT_TRUE(r.dump["worldControls"].empty());
+  const nlohmann::json save = nlohmann::json::parse(r.save);
+  EXPECT_TRUE(save["Data"][kBuildingsHandler][kFeedingStation]["IsBuilt"].get<bool>());
+  EXPECT_EQ(save["Data"][kBuildingsHandler][kFeedingStation]["$type"], "Building+BuildingState, Shelter");
+
+  // The next start: standing at once, nothing offered although the hero is right there.
+  Scenario second;
+  second.scene = ScenarioScene("shelter.json");
+  second.dataDir = r.dataDir;
+  second.seconds = 2;
+  const ScenarioResult again = second.Run();
+  ASSERT_EQ(again.exitCode, 0) << again.error;
+  const auto* restored = PlaceAt(again.dump, "Buildings/Feeding Station Place");
+  ASSERT_NE(restored, nullptr);
+  EXPECT_TRUE((*restored)["built"].get<bool>());
+  EXPECT_FALSE((*restored)["available"].get<bool>());
+  EXPECT_TRUE(again.dump["worldControls"].empty());
+  EXPECT_EQ(again.dump["inventory"], r.dump["inventory"]);
+}
+
+TEST(BuildingsScenarioTest, BuyingTheBridgeReportsTheNextLevelsStartAndSavesAtOnce) {
+  Scenario s;
+  s.scene = ScenarioScene("shelter.json");
+  s.dataFiles["save.txt"] = SaveWith(20, R"("x":0.0,"y":0.0,"z":9.2)");
+  s.script = std::string("1.5 click ") + kBuyButton + "\n";
+  s.seconds = 2;
+  const ScenarioResult r = s.Run();
+  ASSERT_EQ(r.exitCode, 0) << r.error;
+  EXPECT_EQ(r.LogCount("Level started: 2"), 1);
+  EXPECT_TRUE((*PlaceAt(r.dump, "Bridge 2/Bridge Place"))["built"].get<bool>());
+
+  const std::string analytics = ReadFile(r.dataDir + "/analytics.jsonl");
+  std::istringstream lines(analytics);
+  int starts = 0;
+  for (std::string line; std::getline(lines, line);) {
+    const auto event = nlohmann::json::parse(line);
+    if (event["kind"] != "progression") continue;
+    EXPECT_EQ(event["name"], "Level 2");
+    EXPECT_EQ(event["status"], "Start");
+    EXPECT_GT(event["time"].get<double>(), 1.0);
+    ++starts;
+  }
+  EXPECT_EQ(starts, 1);
+  const nlohmann::json save = nlohmann::json::parse(r.save);
+  EXPECT_TRUE(save["Data"][kBridgeHandler][kBridge]["IsBuilt"].get<bool>());
+  // Saved at once: the forced save follows the report, well before the quit's save.
+  std::vector<std::string> texts;
+  for (const LogLine& line : r.log) texts.push_back(line.text);
+  const auto started = std::find(texts.begin(), texts.end(), "Level started: 2");
+  ASSERT_NE(started, texts.end());
+  ASSERT_NE(started + 1, texts.end());
+  EXPECT_EQ(*(started + 1), "Forced save");
+  EXPECT_LT(started - texts.begin(), std::find(texts.begin(), texts.end(), "On app quit. Save game data") - texts.begin());
+
+  // Started again with the bridge standing: no second Start.
+  Scenario again;
+  again.scene = ScenarioScene("shelter.json");
+  again.dataDir = r.dataDir;
+  again.seconds = 2;
+  const ScenarioResult restored = again.Run();
+  ASSERT_EQ(restored.exitCode, 0) << restored.error;
+  EXPECT_EQ(restored.LogCount("Level started: 2"), 0);
+  EXPECT_EQ(ReadFile(r.dataDir + "/analytics.jsonl"), analytics);
+}
+
+}  // namespace
+}  // namespace shelter::test

@@ -1,0 +1,83 @@
+// The HUD of the bundled shelter, driven by scripted input: the junk count and a rising
+// indicator after a gather, the unstuck button while walking, the haptics toggle and a
+// pretended notch.
+#include "support/Scenario.h"
+
+#include <gtest/gtest.h>
+
+namespace shelter::test {
+namespace {
+
+constexpr const char* kUnstuck = "HUD/Canvas/SafeArea/Buttons/Unstuck";
+constexpr const char* kHaptics = "HUD/Canvas/SafeArea/Buttons/Haptics";
+
+TEST(HudScenarioTest, AGatherCountsUpAndFloatsAnIndicator) {
+  Scenario s;
+  s.script =
+      "0.2 key right down\n"
+      "0.8 key right up\n"
+      "0.1 dump start.json\n"
+      "2.5 dump gathered.json\n";
+  s.seconds = 4.5;
+  const ScenarioResult r = s.Run();
+  ASSERT_EQ(r.exitCode, 0) << r.error;
+  const auto& start = r.scriptDumps.at("start.json")["hud"];
+  ASSERT_EQ(start["labels"].size(), 1u);
+  EXPECT_EQ(start["labels"][0]["type"], 0);
+  EXPECT_EQ(start["labels"][0]["text"], "0");
+  EXPECT_TRUE(start["indicators"].empty());
+
+  const auto& gathered = r.scriptDumps.at("gathered.json")["hud"];
+  EXPECT_EQ(gathered["labels"][0]["text"], "3");
+  EXPECT_GT(gathered["labels"][0]["iconScale"].get<double>(), 1.0) << "the icon pulses on the gain";
+  ASSERT_EQ(gathered["indicators"].size(), 1u);
+  EXPECT_EQ(gathered["indicators"][0]["text"], "+3 <sprite=0>");
+
+  // The indicator has risen and gone back to the free labels; the count stays.
+  EXPECT_TRUE(r.dump["hud"]["indicators"].empty());
+  EXPECT_EQ(r.dump["hud"]["labels"][0]["text"], "3");
+  EXPECT_EQ(r.dump["hud"]["labels"][0]["iconScale"], 1.0);
+}
+
+TEST(HudScenarioTest, UnstuckPutsAWalkingHeroBackAtTheStart) {
+  Scenario s;
+  s.script = std::string("0.2 key right down\n") + "1.0 dump walking.json\n" + "1.0 click " + kUnstuck + "\n" +
+             "1.04 dump back.json\n";
+  s.seconds = 1.05;
+  const ScenarioResult r = s.Run();
+  ASSERT_EQ(r.exitCode, 0) << r.error;
+  const double walked = r.scriptDumps.at("walking.json")["hero"]["position"][0].get<double>();
+  const double back = r.scriptDumps.at("back.json")["hero"]["position"][0].get<double>();
+  EXPECT_GT(walked, 2.0);
+  EXPECT_LT(back, 0.3) << "at the start at once, still walking on from there";
+}
+
+TEST(HudScenarioTest, HapticsToggleStartsOnAndAClickStoresOff) {
+  Scenario s;
+  s.script = std::string("0.5 click ") + kHaptics + "\n";
+  s.seconds = 1;
+  const ScenarioResult first = s.Run();
+  ASSERT_EQ(first.exitCode, 0) << first.error;
+  EXPECT_EQ(first.dump["hud"]["haptics"]["isOn"], false);
+  const auto files = first.DataFiles();
+  ASSERT_TRUE(files.count("preferences.json"));
+  EXPECT_NE(files.at("preferences.json").find("-1"), std::string::npos) << files.at("preferences.json");
+
+  Scenario again;
+  again.dataDir = first.dataDir;
+  again.seconds = 0.2;
+  const ScenarioResult second = again.Run();
+  EXPECT_EQ(second.dump["hud"]["haptics"]["isOn"], false) << "the stored choice is shown";
+}
+
+TEST(HudScenarioTest, ThePretendedSafeAreaHoldsTheHud) {
+  Scenario s;
+  s.safeArea = glm::vec4(128.f, 36.f, 1024.f, 684.f);
+  s.frames = 2;
+  const ScenarioResult r = s.Run();
+  ASSERT_EQ(r.exitCode, 0) << r.error;
+  EXPECT_EQ(r.dump["hud"]["safeArea"], nlohmann::ordered_json::parse("[128.0, 36.0, 1024.0, 684.0]"));
+}
+
+}  // namespace
+}  // namespace shelter::test
