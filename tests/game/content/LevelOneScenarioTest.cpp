@@ -233,6 +233,10 @@ TEST(LevelOneScenarioTest, ClearingAndBuildingTheFirstAreaCompletesLevelOneAndCe
   ASSERT_GE(first.dump["visitors"].size(), 3u);
   ASSERT_GE(first.dump["animals"].size(), 3u);
   for (const auto& animal : first.dump["animals"]) EXPECT_FALSE(animal["active"].get<bool>()) << animal["path"];
+  const Json* bridge = Find(first.dump["buildings"], "Bridge 2/Bridge Place");
+  ASSERT_NE(bridge, nullptr);
+  EXPECT_FALSE((*bridge)["available"].get<bool>());  // locked until level 1 is complete
+  ASSERT_EQ((*startLevel)["places"].size(), 3u);
 
   const std::string folder = FreshFolder("level-one");
   LevelRun run = PlanLevel(first.dump, folder);
@@ -240,6 +244,12 @@ TEST(LevelOneScenarioTest, ClearingAndBuildingTheFirstAreaCompletesLevelOneAndCe
   ASSERT_EQ(r.exitCode, 0) << r.error;
 
   for (const auto& junk : r.dump["junk"]) EXPECT_FALSE(junk["active"].get<bool>()) << junk["path"] << " is left";
+  for (const auto& place : (*startLevel)["places"]) {
+    const Json* bought = Find(r.dump["buildings"], place);
+    ASSERT_NE(bought, nullptr);
+    EXPECT_TRUE((*bought)["built"].get<bool>()) << place << " was not bought";
+  }
+  EXPECT_TRUE((*Find(r.dump["buildings"], "Bridge 2/Bridge Place"))["available"].get<bool>());  // the bridge opened
   const Json* level = Find(r.dump["levels"], "Level 1");
   ASSERT_NE(level, nullptr);
   EXPECT_TRUE((*level)["complete"].get<bool>());
@@ -260,16 +270,27 @@ TEST(LevelOneScenarioTest, ClearingAndBuildingTheFirstAreaCompletesLevelOneAndCe
   }
   EXPECT_EQ(finished, 1) << analytics;
 
-  // Along the way, every visitor with a target was heading for a walkable point.
+  // Along the way, every visitor with a target was heading for a walkable point, and one
+  // beside a building only once that building stood.
+  const std::map<std::string, std::string> pointOwners = {
+      {"Level 1/Points/Feeding Station", "Buildings/Feeding Station Place"},
+      {"Level 1/Points/Kennel", "Buildings/Kennel Place"},
+      {"Level 1/Points/Cat House", "Buildings/Cat House Place"}};
   for (const std::string& file : run.dumps) {
     ASSERT_TRUE(r.scriptDumps.contains(file)) << file;
     const Json& d = r.scriptDumps.at(file);
     for (const auto& visitor : d["visitors"]) {
       if (visitor["target"].is_null()) continue;
-      const Json* point = Find(d["pathPoints"], visitor["target"]);
+      const std::string target = visitor["target"];
+      const Json* point = Find(d["pathPoints"], target);
       ASSERT_NE(point, nullptr);
-      EXPECT_TRUE((*point)["walkable"].get<bool>()) << file << ": " << visitor["path"] << " -> " << visitor["target"];
+      EXPECT_TRUE((*point)["walkable"].get<bool>()) << file << ": " << visitor["path"] << " -> " << target;
+      if (const auto owner = pointOwners.find(target); owner != pointOwners.end()) {
+        EXPECT_TRUE((*Find(d["buildings"], owner->second))["built"].get<bool>()) << file << ": " << target;
+      }
     }
+    for (const auto& [pointPath, placePath] : pointOwners)
+      EXPECT_EQ((*Find(d["pathPoints"], pointPath))["walkable"], (*Find(d["buildings"], placePath))["built"]) << pointPath;
   }
 
   // A restart: the animals are there at once, and nothing is celebrated.
