@@ -276,3 +276,22 @@ TEST_F(SingleBuildingPlaceTest, ThePlaceStopsListeningToTheInventoryWhileDisable
 
 }  // namespace
 }  // namespace shelter::game
+
+namespace shelter::game {
+namespace {
+
+TEST_F(SingleBuildingPlaceTest, APlaceDestroyedWhileItsControlShowsTakesTheControlAlong) {
+  Start(5);
+  world.Pay(5);
+  world.Frames(3);
+  ASSERT_NE(Control(), nullptr);
+  ASSERT_EQ(world.container->gameObject().childCount(), 1u);
+  world.scene->Destroy(parts.place->gameObject());
+  world.Frames(2);
+  EXPECT_EQ(world.container->gameObject().childCount(), 0u);
+  world.Pay(1);  // nothing listens any more
+  EXPECT_EQ(world.Money(), 6);
+}
+
+}  // namespace
+}  // namespace shelter::game
