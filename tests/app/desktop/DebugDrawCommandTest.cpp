@@ -27,21 +27,25 @@ class DebugDrawCommand : public ::testing::Test {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     dir = fs::temp_directory_path() / ("shelter_debug_draw_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
-    fs::create_directories(dir / "data");
-    std::ofstream(dir / "zone.json") << kScene;
+    fs::create_directories(dir);
+    std::ofstream scene(dir / "zone.json");
+    scene << kScene;
+    ASSERT_TRUE(scene.flush()) << "cannot write " << (dir / "zone.json");
   }
   void TearDown() override {
     if (!dir.empty() && !HasFailure()) fs::remove_all(dir);
   }
 
   // Pixels of the zone's purple in the screenshot of one second with these options.
-  long PurplePixels(const std::string& options) const {
-    const fs::path shot = dir / "shot.png";
-    fs::remove(shot);
+  long PurplePixels(const std::string& options, const std::string& run) const {
+    // A data folder per run: a game holds its folder while it runs.
+    const fs::path folder = dir / ("data-" + run);
+    fs::create_directories(folder);
+    const fs::path shot = dir / (run + ".png");
     const std::string command = "xvfb-run -a -s \"-screen 0 640x360x24\" \"" SHELTER_DESKTOP_EXE "\" --screen 640x360 --scene \"" +
-                                (dir / "zone.json").string() + "\" --data-dir \"" + (dir / "data").string() +
+                                (dir / "zone.json").string() + "\" --data-dir \"" + folder.string() +
                                 "\" --seconds 1 --screenshot \"" + shot.string() + "\" " + options + " > \"" +
-                                (dir / "out.txt").string() + "\" 2>&1";
+                                (dir / (run + ".txt")).string() + "\" 2>&1";
     const int status = std::system(command.c_str());
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
     int w = 0;
@@ -62,10 +66,10 @@ class DebugDrawCommand : public ::testing::Test {
 };
 
 TEST_F(DebugDrawCommand, TheOptionDrawsTheGizmosAndTheyAreOffByDefault) {
-  const long without = PurplePixels("");
-  const long with = PurplePixels("--debug-draw");
-  ASSERT_GE(without, 0) << "the run failed; see " << (dir / "out.txt");
-  ASSERT_GE(with, 0) << "the run failed; see " << (dir / "out.txt");
+  const long without = PurplePixels("", "without");
+  const long with = PurplePixels("--debug-draw", "with");
+  ASSERT_GE(without, 0) << "the run failed; see " << (dir / "without.txt");
+  ASSERT_GE(with, 0) << "the run failed; see " << (dir / "with.txt");
   EXPECT_EQ(without, 0);
   // Four edges of a 6 x 6 rectangle seen from eight units away: well over a hundred pixels.
   EXPECT_GT(with, 100);
