@@ -51,10 +51,7 @@ void Count(const Json& j, const std::string& key, int& count) {
   }
 }
 
-// The bundled shelter's later levels are not played to their end yet: autoplay stops,
-// saying where, once nothing moves on for 90 game seconds. What it played must complete
-// level 1 and agree with what the game wrote.
-TEST(AutoplayTest, PlaysTheBundledShelterAndTheReportAgreesWithTheSave) {
+TEST(AutoplayTest, PlaysTheBundledShelterToTheEndAndTheReportAgreesWithTheSave) {
   const std::string dir = FreshFolder("autoplay");
   const auto started = std::chrono::steady_clock::now();
   const std::string command = std::string(SHELTER_EXE) + " --headless --autoplay --dt 0.1 --seconds 3600 --data-dir " + dir +
@@ -64,11 +61,7 @@ TEST(AutoplayTest, PlaysTheBundledShelterAndTheReportAgreesWithTheSave) {
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   ASSERT_TRUE(WIFEXITED(status));
   const std::string out = ReadAll(dir + "/out.txt");
-  if (WEXITSTATUS(status) != 0) {
-    ASSERT_EQ(WEXITSTATUS(status), 1) << out;
-    EXPECT_NE(out.find("autoplay is stuck: "), std::string::npos) << out;
-    EXPECT_NE(out.find("hero at ["), std::string::npos) << "it says where";
-  }
+  ASSERT_EQ(WEXITSTATUS(status), 0) << out;
   EXPECT_LT(wall, 60.0) << "the whole run should stay well within a minute";
 
   const auto levels = ReadCsv(dir + "/report/levels.csv");
@@ -81,7 +74,7 @@ TEST(AutoplayTest, PlaysTheBundledShelterAndTheReportAgreesWithTheSave) {
   EXPECT_FALSE(levels[1][3].empty()) << "level 1 completes";
   for (std::size_t i = 1; i < levels.size(); ++i) {
     ASSERT_EQ(levels[i].size(), 12u);
-    if (WEXITSTATUS(status) == 0) EXPECT_FALSE(levels[i][3].empty()) << levels[i][0] << " has no completion time";
+    EXPECT_FALSE(levels[i][3].empty()) << levels[i][0] << " has no completion time";
     completed += !levels[i][3].empty();
     junk += std::stoi(levels[i][5]);
     stock += std::stol(levels[i][6]) - std::stol(levels[i][7]);
@@ -117,6 +110,7 @@ TEST(AutoplayTest, PlaysTheBundledShelterAndTheReportAgreesWithTheSave) {
     bridges += place["path"].get<std::string>().find("Bridge") != std::string::npos && place["built"] == true;
   EXPECT_EQ(completes, completed);
   EXPECT_EQ(starts, bridges);
+  EXPECT_EQ(starts, completed - 1) << "one bridge between each two levels";
 }
 
 }  // namespace
