@@ -167,9 +167,36 @@ class ScriptPlayer {
     return true;
   }
 
+  // A player can only tap what is on screen, so where siblings share a name (world controls
+  // of one template, one per owner, the others parked inactive) the path names the active one.
+  static GameObject* FindShown(Scene& scene, std::string_view path) {
+    if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    GameObject* first = scene.Find(path);
+    if (!first || first->activeInHierarchy()) return first;
+    GameObject* found = nullptr;
+    std::string_view rest = path;
+    const auto split = [&rest]() {
+      const auto slash = rest.find('/');
+      const std::string_view head = rest.substr(0, slash);
+      rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+      return head;
+    };
+    std::string_view head = split();
+    for (std::size_t i = 0; i < scene.rootCount() && !found; ++i)
+      if (scene.root(i).name() == head && scene.root(i).activeInHierarchy()) found = &scene.root(i);
+    while (found && !rest.empty()) {
+      head = split();
+      GameObject* next = nullptr;
+      for (std::size_t i = 0; i < found->childCount() && !next; ++i)
+        if (found->child(i).name() == head && found->child(i).activeInHierarchy()) next = &found->child(i);
+      found = next;
+    }
+    return found ? found : first;
+  }
+
   // Throws RunStop when `path` names no UI element.
   static const RectTransform& ClickTarget(Scene& scene, const std::string& name, int line, const std::string& path) {
-    GameObject* target = scene.Find(path);
+    GameObject* target = FindShown(scene, path);
     if (!target) throw RunStop{kExitBadInput, fmt::format("{}:{}: click: no object at \"{}\"", name, line, path)};
     const auto* rect = target->GetComponent<RectTransform>();
     if (!rect) throw RunStop{kExitBadInput, fmt::format("{}:{}: click: \"{}\" is not a UI element", name, line, path)};
