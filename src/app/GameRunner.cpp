@@ -102,6 +102,11 @@ std::unique_ptr<DataFolderLock> LockDataDir(const std::string& dir, RunResult& r
   } catch (const FileError& e) {
     throw RunStop{kExitBadInput, fmt::format("--data-dir {}: cannot use it as the data folder: {}", dir, e.what())};
   }
+  if (!lock->locked()) {
+    Log::Warningf("Can't lock the data folder {} ({}); another game on it would not be noticed", dir,
+                  lock->unsupported());
+    return lock;
+  }
   for (const std::string& name : FileStore::RemoveStrayTemporaries(dir))
     Log::Infof("Removed {}, a temporary file left by an earlier run", FileStore::JoinPath(dir, name));
   return lock;

@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -58,6 +61,23 @@ TEST(RunOptions, TakesSensibleValues) {
   EXPECT_FALSE(defaults.options.frames.has_value());
   EXPECT_FALSE(defaults.options.seconds.has_value());
   EXPECT_EQ(defaults.options.dt, 1.0 / 60.0);
+}
+
+// The command itself: values that once hung the first frame, ran for ever or wrapped
+// around now stop it at once with status 2.
+TEST(RunOptions, TheCommandExitsTwoOnThemWithoutStartingAGame) {
+  for (const char* args : {"--dt nan", "--seconds nan", "--frames -1", "--seconds 1e400", "--dt inf"}) {
+    const std::string command = std::string("timeout 20 ") + SHELTER_EXE + " --headless " + args + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string text;
+    char buffer[1024];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, n);
+    const int raw = ::pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(raw)) << args;
+    EXPECT_EQ(WEXITSTATUS(raw), kExitBadInput) << args << "\n" << text;
+    EXPECT_THAT(text, HasSubstr("expected")) << args;
+  }
 }
 
 }  // namespace

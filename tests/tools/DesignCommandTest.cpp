@@ -1,5 +1,6 @@
 #include "DesignToolFixture.h"
 
+#include "design/CanonicalJson.h"
 #include "engine/core/Random.h"
 
 #include <gmock/gmock.h>
@@ -58,13 +59,26 @@ TEST_F(DesignToolTest, GuidsKeepEveryValidOneAndMakeTheRestUnique) {
 }
 
 TEST_F(DesignToolTest, DryRunPrintsTheChangeAndLeavesTheFile) {
-  const std::string text = R"({ "objects": [{ "name": "Empty", "components": [{ "type": "Junk" }] }] })";
+  // Canonical: the diff shows the one changed line.
+  const std::string text = CanonicalJson::Write(Json::parse(R"({ "objects": [
+    { "name": "Empty", "components": [{ "type": "Junk" }] },
+    { "name": "Other, with a name long enough that the list of objects cannot stay on one line" } ] })"));
   const std::string scene = Write("s.json", text);
   const DesignRun run = Run({"guids", "--dry-run", scene});
   ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_THAT(run.out, HasSubstr(R"(object "Empty", component "Junk", field "guid": ")"));
   EXPECT_THAT(run.out, HasSubstr("+++ "));
-  EXPECT_THAT(run.out, HasSubstr("\"guid\": \""));
+  EXPECT_THAT(run.out, HasSubstr(R"(-    { "name": "Empty", "components": [{ "type": "Junk" }] },)"));
+  EXPECT_THAT(run.out, HasSubstr(R"(     { "name": "Other, with)"));
   EXPECT_EQ(Read(scene), text);
+
+  // Laid out by hand: the change list, and a word that writing reformats the file.
+  const std::string hand = R"({ "objects": [{ "name": "Empty", "components": [{ "type": "Junk" }] }] })";
+  Write("s.json", hand);
+  const DesignRun second = Run({"guids", "--dry-run", scene});
+  EXPECT_THAT(second.out, HasSubstr("not in the canonical layout yet"));
+  EXPECT_THAT(second.out, Not(HasSubstr("+++ ")));
+  EXPECT_EQ(Read(scene), hand);
 }
 
 TEST_F(DesignToolTest, FillLevelsTwiceChangesNothingTheSecondTime) {

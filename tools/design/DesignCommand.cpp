@@ -35,31 +35,36 @@ void PrintDiff(const std::string& path, const std::string& before, const std::st
   while (tail < a.size() - head && tail < b.size() - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) ++tail;
   const std::size_t n = a.size() - head - tail;
   const std::size_t m = b.size() - head - tail;
+  // Two lines of context either side, as a reader of a patch expects.
+  const std::size_t lead = std::min<std::size_t>(2, head);
+  const std::size_t trail = std::min<std::size_t>(2, tail);
   out << "--- " << path << "\n+++ " << path << " (after)\n";
-  out << fmt::format("@@ -{},{} +{},{} @@\n", head + 1, n, head + 1, m);
+  out << fmt::format("@@ -{},{} +{},{} @@\n", head - lead + 1, n + lead + trail, head - lead + 1, m + lead + trail);
+  for (std::size_t k = head - lead; k < head; ++k) out << ' ' << a[k] << '\n';
   // Longest common subsequence of the middle, when it is small enough to be cheap.
   if (n * m > 4'000'000) {
     for (std::size_t i = 0; i < n; ++i) out << '-' << a[head + i] << '\n';
     for (std::size_t j = 0; j < m; ++j) out << '+' << b[head + j] << '\n';
-    return;
-  }
-  std::vector<std::vector<std::uint32_t>> lcs(n + 1, std::vector<std::uint32_t>(m + 1, 0));
-  for (std::size_t i = n; i-- > 0;)
-    for (std::size_t j = m; j-- > 0;)
-      lcs[i][j] = a[head + i] == b[head + j] ? lcs[i + 1][j + 1] + 1 : std::max(lcs[i + 1][j], lcs[i][j + 1]);
-  std::size_t i = 0;
-  std::size_t j = 0;
-  while (i < n || j < m) {
-    if (i < n && j < m && a[head + i] == b[head + j]) {
-      out << ' ' << a[head + i] << '\n';
-      ++i;
-      ++j;
-    } else if (j < m && (i == n || lcs[i][j + 1] >= lcs[i + 1][j])) {
-      out << '+' << b[head + j++] << '\n';
-    } else {
-      out << '-' << a[head + i++] << '\n';
+  } else {
+    std::vector<std::vector<std::uint32_t>> lcs(n + 1, std::vector<std::uint32_t>(m + 1, 0));
+    for (std::size_t i = n; i-- > 0;)
+      for (std::size_t j = m; j-- > 0;)
+        lcs[i][j] = a[head + i] == b[head + j] ? lcs[i + 1][j + 1] + 1 : std::max(lcs[i + 1][j], lcs[i][j + 1]);
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < n || j < m) {
+      if (i < n && j < m && a[head + i] == b[head + j]) {
+        out << ' ' << a[head + i] << '\n';
+        ++i;
+        ++j;
+      } else if (i < n && (j == m || lcs[i + 1][j] >= lcs[i][j + 1])) {
+        out << '-' << a[head + i++] << '\n';
+      } else {
+        out << '+' << b[head + j++] << '\n';
+      }
     }
   }
+  for (std::size_t k = a.size() - tail; k < a.size() - tail + trail; ++k) out << ' ' << a[k] << '\n';
 }
 
 struct Context {
@@ -82,6 +87,7 @@ int Finish(DesignScene& scene, const Json& original, const std::string& original
     c.out << scene.name() << ": unchanged\n";
     return status;
   }
+  for (const auto& change : scene.changes()) c.out << change << '\n';
   const std::string text = scene.CanonicalText();
   try {
     DesignScene::Parse(scene.registry(), text, scene.name(), scene.folder());
@@ -90,7 +96,11 @@ int Finish(DesignScene& scene, const Json& original, const std::string& original
     return kDesignFailure;
   }
   if (c.dryRun) {
-    PrintDiff(scene.name(), originalText, text, c.out);
+    // A hand-laid file would show as one big change; say so instead.
+    if (CanonicalJson::Write(Json::parse(originalText)) == originalText)
+      PrintDiff(scene.name(), originalText, text, c.out);
+    else
+      c.out << scene.name() << ": not in the canonical layout yet; writing would also lay the whole file out anew\n";
     return status;
   }
   try {

@@ -188,6 +188,9 @@ bool DesignScene::SetField(const Component& component, const std::string& field,
     return false;
   }
   CanonicalJson::TidyFloats(value);
+  std::string shown = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+  if (shown.size() > 160) shown = shown.substr(0, 157) + "...";
+  changes_.push_back(Where(component, field) + ": " + shown);
   const Origin& origin = it->second;
   if (origin.inScene) {
     std::size_t index = 0;

@@ -58,6 +58,8 @@ class DesignScene {
   // "shelter.json: object "A/B", component "Junk", field "guid"" for messages.
   std::string Where(const Component& component, std::string_view field) const;
   std::string Where(const GameObject& object) const;
+  // One line per field written ("<where>: <new value>"), in the order they were written.
+  const std::vector<std::string>& changes() const { return changes_; }
 
  private:
   struct Origin {
@@ -89,6 +91,7 @@ class DesignScene {
   std::vector<GameObject*> roots_;
   std::unordered_map<const GameObject*, Origin> origins_;
   std::unordered_map<const GameObject*, Json*> sceneNodes_;
+  std::vector<std::string> changes_;
 };
 
 }  // namespace shelter::design

@@ -6,13 +6,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputState.h"
+#include "engine/platform/PlayerNotice.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/ui/EventSystem.h"
+#include "game/persistence/SaveHolder.h"
 
 #include <epoxy/gl.h>
 
 #include <filesystem>
 #include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace shelter::app {
 namespace {
@@ -22,6 +27,7 @@ std::vector<std::string> GameTexts(const RunOptions& options) {
   FontSet::ReadTexts(AssetsDir(), texts);
   if (!options.scenePath.empty())
     FontSet::ReadTexts(std::filesystem::path(options.scenePath).parent_path().string(), texts);
+  texts.emplace_back(game::SaveHolder::kNotSavingNotice);
   return texts;
 }
 
@@ -110,6 +116,7 @@ void DesktopFrontEnd::Draw(Scene& scene) {
 }
 
 void DesktopFrontEnd::EndFrame(Scene& scene) {
+  if (std::optional<std::string> notice = PlayerNotice::Take()) renderer_->ShowNotice(std::move(*notice));
   const InputState* input = scene.FindSystem<InputState>();
   if (input) joystick_.Update(*input, scene.FindSystem<EventSystem>());
   Draw(scene);

@@ -98,6 +98,26 @@ void FrameRenderer::DrawNotch(const Application& app, ImDrawList& list) {
   list.AddRectFilled(ImVec2(a.x + a.z, top), ImVec2(screen.x, bottom), black);
 }
 
+void FrameRenderer::ShowNotice(std::string text, int frames) {
+  notice_ = std::move(text);
+  noticeFrames_ = frames;
+}
+
+// A dark band above the middle of the screen (below the HUD) with the notice in white.
+void FrameRenderer::DrawNotice(const glm::vec2& screen, ImDrawList& list) {
+  if (noticeFrames_ <= 0) return;
+  --noticeFrames_;
+  ImFont* font = fonts_.font();
+  if (!font) return;
+  const float size = font->FontSize;
+  const ImVec2 text = font->CalcTextSizeA(size, screen.x, 0.f, notice_.c_str());
+  const float pad = size * 0.6f;
+  const ImVec2 from((screen.x - text.x) * 0.5f - pad, screen.y * 0.2f);
+  const ImVec2 to(from.x + text.x + 2.f * pad, from.y + text.y + 2.f * pad);
+  list.AddRectFilled(from, to, IM_COL32(40, 20, 20, 220), size * 0.4f);
+  list.AddText(font, size, ImVec2(from.x + pad, from.y + pad), IM_COL32(255, 255, 255, 255), notice_.c_str());
+}
+
 void FrameRenderer::DrawUi(Scene& scene, glm::ivec2 framebuffer, const JoystickOverlay* joystick,
                            RenderStats& stats) {
   ImGui::SetCurrentContext(imgui_);
@@ -115,6 +135,7 @@ void FrameRenderer::DrawUi(Scene& scene, glm::ivec2 framebuffer, const JoystickO
   painter_->Paint(scene, background, screen.y);
   DrawNotch(scene.app(), *ImGui::GetForegroundDrawList());
   if (joystick) joystick->Draw(*ImGui::GetForegroundDrawList(), screen.y);
+  DrawNotice(screen, *ImGui::GetForegroundDrawList());
   ImGui::Render();
   ui_.Draw(*ImGui::GetDrawData(), stats);
 }

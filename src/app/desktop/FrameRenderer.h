@@ -48,6 +48,11 @@ class FrameRenderer {
   RenderStats Draw(Scene& scene, glm::ivec2 framebuffer, const glm::mat4& view, const glm::mat4& projection,
                    const JoystickOverlay* joystick);
 
+  // Shows a line for the player over everything else, for `frames` frames drawn.
+  void ShowNotice(std::string text, int frames = kNoticeFrames);
+  bool ShowsNotice() const { return noticeFrames_ > 0; }
+  static constexpr int kNoticeFrames = 8 * 60;
+
   const FontSet& fonts() const { return fonts_; }
   const SceneRenderer& sceneRenderer() const { return scene_; }
 
@@ -60,6 +65,7 @@ class FrameRenderer {
   // Blacks out what lies outside a pretended safe area, as a phone's notch would.
   static void DrawNotch(const Application& app, ImDrawList& list);
   void DrawUi(Scene& scene, glm::ivec2 framebuffer, const JoystickOverlay* joystick, RenderStats& stats);
+  void DrawNotice(const glm::vec2& screen, ImDrawList& list);
 
   ImGuiContext* imgui_ = nullptr;
   FontSet fonts_;
@@ -70,6 +76,8 @@ class FrameRenderer {
   SpriteArt sprites_;
   std::unique_ptr<UiPainter> painter_;
   std::unique_ptr<LabelPainter> measure_;
+  std::string notice_;
+  int noticeFrames_ = 0;
 };
 
 }  // namespace shelter::app

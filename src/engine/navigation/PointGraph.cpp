@@ -97,10 +97,25 @@ PointGraph::~PointGraph() = default;
 
 void PointGraph::Awake() { Scan(); }
 
-void PointGraph::OnEnable() { scene().System<Pathfinding>().Register(*this); }
+void PointGraph::OnEnable() {
+  scene().System<Pathfinding>().Register(*this);
+  scene().System<DebugDraw>().Add(*this);
+}
 
 void PointGraph::OnDisable() {
   if (auto* pathfinding = scene().FindSystem<Pathfinding>()) pathfinding->Unregister(*this);
+  if (auto* draw = scene().FindSystem<DebugDraw>()) draw->Remove(*this);
+}
+
+void PointGraph::DrawGizmos(DebugDraw& draw) {
+  const Color open{0.2f, 0.9f, 0.3f, 1.f};
+  const Color closed{0.9f, 0.25f, 0.2f, 1.f};
+  const glm::vec3 lift(0.f, 0.05f, 0.f);
+  for (int a = 0; a < NodeCount(); ++a) {
+    draw.DrawWireSphere(NodePosition(a) + lift, 0.15f, IsWalkable(a) ? open : closed);
+    for (const int b : Neighbours(a))
+      if (a < b) draw.DrawLine(NodePosition(a) + lift, NodePosition(b) + lift, IsWalkable(a) && IsWalkable(b) ? open : closed);
+  }
 }
 
 void PointGraph::Scan() {

@@ -9,6 +9,7 @@
 // most every node and connection once (O((V + E) log V)); FindNode and NearestNode walk
 // the node list (O(V)).
 #include "engine/core/Component.h"
+#include "engine/render/DebugDraw.h"
 
 #include <glm/vec3.hpp>
 
@@ -26,7 +27,7 @@ struct PointConnection {
   GameObject* to = nullptr;
 };
 
-class PointGraph : public Component {
+class PointGraph : public Component, public GizmoSource {
  public:
   static constexpr int kNoNode = -1;
 
@@ -42,6 +43,8 @@ class PointGraph : public Component {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  // The debug view: nodes, and connections green where both ends are walkable.
+  void DrawGizmos(DebugDraw& draw) override;
 
   // Builds the nodes and connections from the fields above; every node starts walkable.
   // Awake does it; call it again after changing the fields.

@@ -18,8 +18,16 @@ DataFolderLock::DataFolderLock(const std::string& folder) : folder_(folder) {
   do {
     rc = ::flock(fd_, LOCK_EX | LOCK_NB);
   } while (rc != 0 && errno == EINTR);
-  if (rc == 0) return;
+  if (rc == 0) {
+    locked_ = true;
+    return;
+  }
   const int error = errno;
+  // A file system without locks (some network folders) must not keep the game from its data.
+  if (error == ENOLCK || error == EOPNOTSUPP) {
+    unsupported_ = std::strerror(error);
+    return;
+  }
   ::close(fd_);
   fd_ = -1;
   if (error == EWOULDBLOCK) throw DataFolderBusy("the data folder " + folder + " is in use by another game");

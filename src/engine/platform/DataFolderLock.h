@@ -17,17 +17,23 @@ class DataFolderBusy : public std::runtime_error {
 class DataFolderLock {
  public:
   // Takes the lock without waiting; throws DataFolderBusy when someone holds it and
-  // FileError when the folder cannot be opened or locked at all.
+  // FileError when the folder cannot be opened or locked at all (but see locked()).
   explicit DataFolderLock(const std::string& folder);
   ~DataFolderLock();
   DataFolderLock(const DataFolderLock&) = delete;
   DataFolderLock& operator=(const DataFolderLock&) = delete;
 
   const std::string& folder() const { return folder_; }
+  // False on a file system that has no locks: the folder is used unguarded, and
+  // unsupported() says why.
+  bool locked() const { return locked_; }
+  const std::string& unsupported() const { return unsupported_; }
 
  private:
   std::string folder_;
   int fd_ = -1;
+  bool locked_ = false;
+  std::string unsupported_;
 };
 
 }  // namespace shelter

@@ -128,7 +128,8 @@ void RegisterBuildingComponents(ComponentRegistry& registry) {
       .Field("buildingNameText", &BuyBuildingUIControl::buildingNameText)
       .Field("buyButtonTextFormat", &BuyBuildingUIControl::buyButtonTextFormat)
       .Field("buyButtonText", &BuyBuildingUIControl::buyButtonText)
-      .Field("buyButton", &BuyBuildingUIControl::buyButton);
+      .Field("buyButton", &BuyBuildingUIControl::buyButton)
+      .Field("disabledButtonColor", &BuyBuildingUIControl::disabledButtonColor);
   registry.Add<BuildingPlace>()
       .Field("buildings", &BuildingPlace::buildings)
       .Field("controlPrefab", &BuildingPlace::controlPrefab);

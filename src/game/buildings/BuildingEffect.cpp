@@ -33,12 +33,13 @@ void BuildingEffect::OnBuilt() {
     Log::Errorf("BuildingEffect \"{}\" has no particle pool; the build effect does not play", gameObject().path());
     return;
   }
-  effectProvider->StartRoutine(Play(effectProvider, WeakRef<Building>(target), Animate, effect,
-                                    transform().position() + effectOffset, effectScale));
+  effectProvider->StartRoutine(Play(effectProvider, WeakRef<BuildingEffect>(this), WeakRef<Building>(target), Animate,
+                                    effect, effectOffset, transform().position(), effectScale));
 }
 
-Routine BuildingEffect::Play(ParticlesProvider* provider, WeakRef<Building> building, bool animate,
-                             const Prefab* effect, glm::vec3 position, glm::vec3 scale) {
+Routine BuildingEffect::Play(ParticlesProvider* provider, WeakRef<BuildingEffect> self, WeakRef<Building> building,
+                             bool animate, const Prefab* effect, glm::vec3 offset, glm::vec3 position,
+                             glm::vec3 scale) {
   if (animate && building) {
     Transform& grown = building->transform();
     const glm::vec3 full = grown.localScale();
@@ -52,7 +53,8 @@ Routine BuildingEffect::Play(ParticlesProvider* provider, WeakRef<Building> buil
   if (!effect) co_return;
   ParticleEffect* instance = provider->Pop(*effect);
   if (!instance) co_return;
-  instance->transform().SetPosition(position);
+  if (const BuildingEffect* alive = self.Get()) position = alive->transform().position();
+  instance->transform().SetPosition(position + offset);
   instance->transform().SetLocalScale(scale);
   instance->gameObject().SetActive(true);
   // The emission only: particles still in the air when it ends go back with the instance.

@@ -41,8 +41,10 @@ class BuildingEffect final : public Component {
  private:
   void OnBuilt();
   // Hosted by the particle provider, so it outlives this component's object.
-  static Routine Play(ParticlesProvider* provider, WeakRef<Building> building, bool animate, const Prefab* effect,
-                      glm::vec3 position, glm::vec3 scale);
+  // The burst's place is read when the burst starts; `position` stands in once this
+  // component is gone.
+  static Routine Play(ParticlesProvider* provider, WeakRef<BuildingEffect> self, WeakRef<Building> building,
+                      bool animate, const Prefab* effect, glm::vec3 offset, glm::vec3 position, glm::vec3 scale);
 
   ParticlesProvider* effectProvider = nullptr;
   bool subscribed = false;

@@ -33,6 +33,15 @@ IUIWorldControl* BuildingPlace::GetUIWorldControl() {
   return control.Get();
 }
 
+void BuildingPlace::OnDestroy() {
+  // The control calls back into this place: it goes with it.
+  SelectBuildingUIControl* live = control.Get();
+  if (!live) return;
+  live->UserSelectedBuilding.Remove(this, &BuildingPlace::Choose);
+  control.Reset();
+  scene().Destroy(live->gameObject());
+}
+
 void BuildingPlace::DisposeUIWorldControl() {
   if (SelectBuildingUIControl* live = control.Get()) live->gameObject().SetActive(false);
 }

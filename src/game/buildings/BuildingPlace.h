@@ -23,6 +23,8 @@ class BuildingPlace final : public Component, public IUIInteractiveObject {
   std::vector<Building*> buildings;
   const Prefab* controlPrefab = nullptr;
 
+  void OnDestroy() override;
+
   IUIWorldControl* GetUIWorldControl() override;
   // Deactivates the control; the same one comes back on the next approach.
   void DisposeUIWorldControl() override;

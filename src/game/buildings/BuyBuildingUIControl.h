@@ -3,6 +3,7 @@
 // caption fills a format with the price, interactable exactly when the player can pay.
 // It holds no game logic: it shows what its place gives it and raises `BuyPressed`.
 #include "engine/core/Callback.h"
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "game/buildings/IUIWorldControl.h"
 
@@ -10,6 +11,7 @@
 
 namespace shelter {
 class Button;
+class Graphic;
 class Label;
 }  // namespace shelter
 
@@ -25,6 +27,9 @@ class BuyBuildingUIControl final : public Component, public IUIWorldControl {
   std::string buyButtonTextFormat = "{0}";
   Label* buyButtonText = nullptr;
   Button* buyButton = nullptr;
+  // The button's graphic takes this colour while the price is not covered, and its own
+  // authored colour again once it is, so a player sees at a glance that it cannot be tapped.
+  Color disabledButtonColor{0.5f, 0.55f, 0.55f, 1.f};
 
   Multicast<> BuyPressed;
 
@@ -40,8 +45,12 @@ class BuyBuildingUIControl final : public Component, public IUIWorldControl {
  private:
   void OnBuyClicked();
 
+  Graphic* ButtonGraphic() const;
+
   bool isVisibly = false;
   bool subscribed = false;
+  Color enabledButtonColor;
+  bool enabledColorKnown = false;
 };
 
 }  // namespace shelter::game

@@ -68,6 +68,8 @@ void Chest::Update() {
 void Chest::OnDisable() {
   // A camera kept outside the chest must not hold the view of a chest that is gone.
   if (customCamera && customCamera->gameObject().activeSelf()) customCamera->gameObject().SetActive(false);
+  // Switching the chest off mid-collection stops its routine; the hero must not stay frozen.
+  if (heroFrozen) ReleaseHero();
 }
 
 void Chest::OnDestroy() {
@@ -175,7 +177,10 @@ void Chest::LaunchCoin(int slot) {
       hero.y > coinTransform.position().y ? positiveCoinVerticalMovementCurve : negativeCoinVerticalMovementCurve;
   Tween height = tween::MoveY(coinTransform, target.y, deliveryTime);
   if (!curve.empty()) height.SetEase(curve);
-  height.OnComplete([this] { CollectCoin(); });
+  // Coins live under the pooler, not the chest: a chest gone meanwhile takes no arrival.
+  height.OnComplete([chest = WeakRef<Chest>(this)] {
+    if (Chest* live = chest.Get()) live->CollectCoin();
+  });
   ++launchedCoins;
 }
 
@@ -193,7 +198,9 @@ void Chest::CollectCoin() {
     coinsInstances[slot] = nullptr;
   }
 
-  ParticleEffect* burst = particlesProvider->Pop(*deliveryEffectPrefab);
+  // A chest switched off mid-collection still pays for the coins in the air, but its
+  // routine, which gives the bursts back, has stopped: no burst then.
+  ParticleEffect* burst = gameObject().activeInHierarchy() ? particlesProvider->Pop(*deliveryEffectPrefab) : nullptr;
   if (burst) {
     burst->transform().SetPosition(arrival);
     burst->gameObject().SetActive(true);
@@ -203,12 +210,14 @@ void Chest::CollectCoin() {
 }
 
 void Chest::FreezeHero() {
+  heroFrozen = true;
   playerHero->MovementMechanic().Stop();
   playerHero->SetEnabled(false);
   if (auto* body = playerHero->GetComponentInChildren<Rigidbody>(true)) body->isKinematic = true;
 }
 
 void Chest::ReleaseHero() {
+  heroFrozen = false;
   if (auto* body = playerHero->GetComponentInChildren<Rigidbody>(true)) body->isKinematic = false;
   playerHero->SetEnabled(true);
 }

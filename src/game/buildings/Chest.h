@@ -124,6 +124,7 @@ class Chest : public Component, public IUIInteractiveObject, public ISavable {
   int collectedCoins = 0;
   int launchedCoins = 0;
   bool collected = false;
+  bool heroFrozen = false;
 };
 
 }  // namespace shelter::game

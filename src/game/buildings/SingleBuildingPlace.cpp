@@ -39,7 +39,14 @@ void SingleBuildingPlace::OnDisable() {
   listening = false;
 }
 
-void SingleBuildingPlace::OnDestroy() { OnDisable(); }
+void SingleBuildingPlace::OnDestroy() {
+  OnDisable();
+  // The control calls back into this place: it goes with it.
+  if (BuyBuildingUIControl* live = uiControl.Get()) {
+    live->BuyPressed.Remove(this, &SingleBuildingPlace::Purchase);
+    DisposeUIWorldControl();
+  }
+}
 
 void SingleBuildingPlace::Start() {
   if (!building) return;

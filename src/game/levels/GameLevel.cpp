@@ -18,6 +18,16 @@ namespace shelter::game {
 
 void GameLevel::Inject(Injector& injector) { injector.Optional(saveHolder); }
 
+void GameLevel::OnEnable() { scene().System<DebugDraw>().Add(*this); }
+
+void GameLevel::OnDisable() {
+  if (auto* draw = scene().FindSystem<DebugDraw>()) draw->Remove(*this);
+}
+
+void GameLevel::DrawGizmos(DebugDraw& draw) {
+  if (levelBounds) draw.DrawWireBox(levelBounds->bounds(), Color{1.f, 0.8f, 0.2f, 1.f});
+}
+
 void GameLevel::Start() {
   // Subscribed whether or not each item is already done: a restored level still recounts
   // on every later hit, like a fresh one.

@@ -8,6 +8,7 @@
 // cheaper than keeping counters in step with saves, restarts and the developer's Finish.
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
+#include "engine/render/DebugDraw.h"
 
 #include <vector>
 
@@ -21,7 +22,7 @@ class Junk;
 class SingleBuildingPlace;
 class SaveHolder;
 
-class GameLevel : public Component {
+class GameLevel : public Component, public GizmoSource {
  public:
   // Editor-set.
   int LevelIndex = 0;
@@ -48,6 +49,10 @@ class GameLevel : public Component {
   void Inject(Injector& injector) override;
   void Start() override;
   void OnDestroy() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  // The debug view: the level's bounds.
+  void DrawGizmos(DebugDraw& draw) override;
 
   // Developer operation: clears every listed junk, builds every listed place and saves.
   // Does nothing outside play.

@@ -2,12 +2,21 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 namespace shelter::game {
 
 std::array<Plane, 6> GameLevelEnabler::planes;
 
 void GameLevelEnabler::Start() { cameraToCheckAgainst = Camera::main(); }
+
+void GameLevelEnabler::OnEnable() { scene().System<DebugDraw>().Add(*this); }
+
+void GameLevelEnabler::OnDisable() {
+  if (auto* draw = scene().FindSystem<DebugDraw>()) draw->Remove(*this);
+}
+
+void GameLevelEnabler::DrawGizmos(DebugDraw& draw) { draw.DrawWireBox(transform().position(), size, Color{0.3f, 0.7f, 1.f, 1.f}); }
 
 bool GameLevelEnabler::BoxInView(const Camera& camera, const glm::vec3& center, const glm::vec3& size) {
   GeometryUtility::CalculateFrustumPlanes(camera, planes);

@@ -3,6 +3,7 @@
 // area nobody sees costs nothing. The box is axis-aligned, centred on this object.
 #include "engine/camera/GeometryUtility.h"
 #include "engine/core/Component.h"
+#include "engine/render/DebugDraw.h"
 
 #include <glm/vec3.hpp>
 
@@ -15,7 +16,7 @@ class GameObject;
 
 namespace shelter::game {
 
-class GameLevelEnabler : public Component {
+class GameLevelEnabler : public Component, public GizmoSource {
  public:
   // Editor-set.
   GameObject* root = nullptr;
@@ -23,6 +24,10 @@ class GameLevelEnabler : public Component {
 
   void Start() override;
   void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  // The debug view: the box tested against the view.
+  void DrawGizmos(DebugDraw& draw) override;
 
   // Whether a box centred at `center` with edge lengths `size` is at least partly in view.
   static bool BoxInView(const Camera& camera, const glm::vec3& center, const glm::vec3& size);

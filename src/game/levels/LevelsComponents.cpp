@@ -109,6 +109,9 @@ void RegisterLevelsDumpSections(StateDump& dump) {
       e["index"] = level.LevelIndex;
       e["progress"] = StateDump::Number(level.Progress());
       e["complete"] = level.IsComplete();
+      Json places = Json::array();
+      for (const SingleBuildingPlace* place : level.buildings) places.push_back(PathOf(place));
+      e["places"] = std::move(places);
     });
   });
   dump.Set("celebrations", [](Scene& scene) {

@@ -121,6 +121,22 @@ TEST_F(FrameRendererTest, ChineseTextIsDrawnAsGlyphsNotBoxes) {
   EXPECT_NE(left, right);
 }
 
+// A notice for the player (a save that keeps failing) shows over the frame for the frames
+// it was given, then goes.
+TEST_F(FrameRendererTest, ANoticeShowsForItsFramesThenGoes) {
+  renderer->ShowNotice("级别", 2);
+  const int x = kSize.x / 2;
+  // Just inside the band's top edge, a fifth of the screen down (GL rows run up).
+  const int y = kSize.y - static_cast<int>(kSize.y * 0.2f) - 2;
+  for (int frame = 0; frame < 2; ++frame) {
+    Render();
+    EXPECT_LT(Pixel(x, y) & 0xFF, 96u) << "the dark band, frame " << frame;
+  }
+  EXPECT_FALSE(renderer->ShowsNotice());
+  Render();
+  EXPECT_GT(Pixel(x, y) & 0xFF, 96u) << "the clear colour again";
+}
+
 TEST_F(FrameRendererTest, WorldAndUiShowInTheFrame) {
   testing::AddMainCamera(scene, {0.f, 6.f, -8.f}, {0.f, 0.f, 0.f});
   auto red = std::make_shared<Material>();

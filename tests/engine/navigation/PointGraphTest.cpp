@@ -4,6 +4,7 @@
 #include "engine/navigation/PathAgent.h"
 #include "engine/navigation/Pathfinding.h"
 #include "engine/navigation/PointGraph.h"
+#include "engine/render/DebugDraw.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,19 @@ TEST_F(PointGraphTest, WalkableVersionChangesOnlyWithAFlag) {
   EXPECT_EQ(graph->walkableVersion(), before);
   graph->SetWalkable(Node("B"), false);
   EXPECT_NE(graph->walkableVersion(), before);
+}
+
+TEST_F(PointGraphTest, TheDebugViewShowsEveryNodeAndConnectionColouredByWalkability) {
+  auto& draw = scene.System<DebugDraw>();
+  draw.SetEnabled(true);
+  graph->SetWalkable(Node("B"), false);
+  draw.BeginFrame();
+  draw.CollectSources();
+  EXPECT_EQ(draw.spheres().size(), 6u);
+  ASSERT_EQ(draw.lines().size(), 5u);
+  int closed = 0;
+  for (const auto& line : draw.lines()) closed += line.color.r > line.color.g;
+  EXPECT_EQ(closed, 2);  // A-B and B-D
 }
 
 class PathAgentTest : public PointGraphTest {

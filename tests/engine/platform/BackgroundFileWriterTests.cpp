@@ -49,7 +49,7 @@ TEST(BackgroundFileWriter, WritesEveryTextInTheOrderGiven) {
   writer.Wait();
   for (int f = 0; f < 20; ++f) EXPECT_EQ(folder.Read("file" + std::to_string(f) + ".txt"), "text " + std::to_string(40 + f));
   EXPECT_TRUE(failures.Seen().empty());
-  EXPECT_FALSE(folder.Has("file0.txt.tmp"));
+  EXPECT_EQ(folder.EntryCount(), 20u);  // no temporary file left beside them
 }
 
 TEST(BackgroundFileWriter, AFailureGoesToTheHandlerAndLaterTextsStillLand) {

@@ -31,7 +31,8 @@ TEST(DataFolderLock, OneHolderAtATimeAndFreeAgainWhenReleased) {
   // Locking creates nothing in the folder.
   EXPECT_EQ(folder.EntryCount(), 1u);
   first.reset();
-  EXPECT_NO_THROW(DataFolderLock again(folder.path()));
+  const DataFolderLock again(folder.path());
+  EXPECT_TRUE(again.locked());
 }
 
 // Another process sees the lock, and a holder that dies (killed: no destructor runs)

@@ -24,6 +24,7 @@ TEST(BuyBuildingUIControlTest, TheCaptionFillsTheFormatWithPlainDigits) {
   auto* control = scene.Instantiate(prefab).GetComponent<BuyBuildingUIControl>();
   Building& building = scene.CreateObject("Kennel").AddComponent<Building>();
   building.buildingName = "狗窝";
+  ASSERT_EQ(control->buyButton->GetComponent<Image>()->color, Color::Green());
   const struct {
     std::string format;
     int price;
@@ -43,6 +44,9 @@ TEST(BuyBuildingUIControlTest, TheCaptionFillsTheFormatWithPlainDigits) {
     EXPECT_EQ(control->buyButtonText->text, c.caption);
     EXPECT_EQ(control->buildingNameText->text, "狗窝");
     EXPECT_EQ(control->buyButton->interactable, c.canBuy);
+    // A button that cannot be tapped also looks it.
+    const Color shown = control->buyButton->GetComponent<Image>()->color;
+    EXPECT_EQ(shown, c.canBuy ? Color::Green() : control->disabledButtonColor);
   }
 }
 

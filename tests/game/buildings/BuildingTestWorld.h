@@ -4,6 +4,7 @@
 // its ruined version, its activator and a buy control template built in code.
 #include "engine/core/Prefab.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIGroup.h"
@@ -31,6 +32,7 @@ inline void FillBuyControl(GameObject& root) {
   auto& nameLabel = name.AddComponent<Label>();
   GameObject& button = scene.CreateObject("Buy", &root);
   button.AddComponent<RectTransform>();
+  button.AddComponent<Image>().color = Color::Green();
   auto& buyButton = button.AddComponent<Button>();
   GameObject& caption = scene.CreateObject("Caption", &button);
   caption.AddComponent<RectTransform>();

@@ -200,6 +200,23 @@ TEST_F(ChestTest, TheHeroIsFrozenFromTheFirstCoinToTheReleaseAndTheChestShrinksA
   EXPECT_FALSE(chest.IsAvailable());
 }
 
+TEST_F(ChestTest, AChestSwitchedOffWhileCollectingReleasesTheHeroAndPaysOnlyTheCoinsInTheAir) {
+  Start({{"Chest", {1.5f, 0.f, 0.f}, 0, 30, 3}});
+  Chest& chest = *chests[0];
+  chest.StartCollectAnimation();
+  world.Frames(static_cast<int>((kClipLength + 0.15f) / kFrame));
+  ASSERT_FALSE(world.hero->enabled());
+  chest.gameObject().SetActive(false);
+  EXPECT_TRUE(world.hero->enabled());
+  EXPECT_FALSE(heroBody().isKinematic);
+  const int launched = chest.LaunchedCoins();
+  EXPECT_EQ(launched, 2);
+  world.Frames(static_cast<int>(1.f / kFrame));
+  EXPECT_EQ(chest.CollectedCoins(), launched);
+  EXPECT_EQ(Stock(0), 10 * launched);
+  EXPECT_FALSE(chest.IsCollected());
+}
+
 TEST_F(ChestTest, AChestWithoutCoinsPaysNothingAndGoesFromTheClipStraightToTheShrinking) {
   Start({{"Empty", {1.5f, 0.f, 0.f}, 0, 40, 0}});
   const double start = world.scene->time().timeAsDouble();

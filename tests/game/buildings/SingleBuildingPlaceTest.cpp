@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "game/buildings/BuildingTestWorld.h"
 #include "game/junk/JunkZone.h"
+#include "game/levels/GameLevel.h"
 #include "game/persistence/SaveHolder.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,25 @@ TEST_F(SingleBuildingPlaceTest, ThePlaceIsBuiltBeforeThePriceIsTaken) {
   parts.place->Purchase();
   parts.place->Purchase();  // already built: nothing more is built or paid
   EXPECT_EQ(moneyAtBuilt, std::vector<int>{40});
+  EXPECT_EQ(world.Money(), 0);
+}
+
+TEST_F(SingleBuildingPlaceTest, BuyingALevelsLastOpenPlaceCompletesTheLevelBeforeThePriceIsTaken) {
+  GameLevel* level = nullptr;
+  std::vector<int> moneyAtComplete;
+  Start(40, [&](BuildingWorld& w, PlaceParts& p) {
+    level = &w.scene->CreateObject("Level 1").AddComponent<GameLevel>();
+    level->LevelIndex = 1;
+    level->buildings = {p.place};
+    level->OnComplete.Add(CallbackKey::Tag(&moneyAtComplete), [&] { moneyAtComplete.push_back(w.Money()); });
+  });
+  world.Pay(40);
+  world.Frames(3);
+  EXPECT_FALSE(level->IsComplete());
+  ASSERT_NE(Control(), nullptr);
+  BuyButton().Click();
+  EXPECT_TRUE(level->IsComplete());
+  EXPECT_EQ(moneyAtComplete, std::vector<int>{40});  // completed inside the tap, still unpaid
   EXPECT_EQ(world.Money(), 0);
 }
 
@@ -252,6 +272,25 @@ TEST_F(SingleBuildingPlaceTest, ThePlaceStopsListeningToTheInventoryWhileDisable
   parts.place->SetEnabled(true);
   world.Pay(0);
   EXPECT_TRUE(BuyButton().IsInteractable());
+}
+
+}  // namespace
+}  // namespace shelter::game
+
+namespace shelter::game {
+namespace {
+
+TEST_F(SingleBuildingPlaceTest, APlaceDestroyedWhileItsControlShowsTakesTheControlAlong) {
+  Start(5);
+  world.Pay(5);
+  world.Frames(3);
+  ASSERT_NE(Control(), nullptr);
+  ASSERT_EQ(world.container->gameObject().childCount(), 1u);
+  world.scene->Destroy(parts.place->gameObject());
+  world.Frames(2);
+  EXPECT_EQ(world.container->gameObject().childCount(), 0u);
+  world.Pay(1);  // nothing listens any more
+  EXPECT_EQ(world.Money(), 6);
 }
 
 }  // namespace

@@ -24,13 +24,36 @@ constexpr const char* kBridge = "a16d9887-f4d2-45c3-ba47-a6e54566d1e0";
 constexpr const char* kBuyButton = "HUD/Canvas/WorldControls/BuyBuilding/Buy";
 
 // A save holding `junk` of resource 0 and, when given, the hero's position.
-std::string SaveWith(int junk, const char* heroAt = nullptr) {
+std::string ReadFile(const std::string& path);
+
+// Save records for a finished first level: every junk of the bundled scene cleared and the
+// three buildings of level 1 standing, so level 1 is complete and its bridge is on offer.
+std::string LevelOneComplete() {
+  const auto scene =
+      nlohmann::json::parse(ReadFile(std::string(SHELTER_SOURCE_DIR) + "/assets/scenes/shelter.json"));
+  std::string junk;
+  for (const auto& object : scene["objects"]) {
+    if (object.value("name", "") != "Junk") continue;
+    for (const auto& child : object["children"])
+      junk += "\"" + child["set"]["Junk"]["guid"].get<std::string>() +
+              R"(":{"$type":"Junk+JunkState, Shelter","IsCleared":true},)";
+  }
+  junk.pop_back();
+  std::string built;
+  for (const char* guid : {kFeedingStation, "c52c3949-3fd2-4e45-9b2c-c629e9fa0c33", "0a30e0f4-54a5-441c-8f2c-dc8b55d9af1c"})
+    built += std::string("\"") + guid + R"(":{"$type":"Building+BuildingState, Shelter","IsBuilt":true},)";
+  built.pop_back();
+  return std::string("\"c3a1f0d2-5b7e-4f19-8d46-2e9b7a0c5f13\":{\"$type\":\"SaveHolder+SaveData+RecordMap, Shelter\",") + junk +
+         "},\"" + kBuildingsHandler + "\":{\"$type\":\"SaveHolder+SaveData+RecordMap, Shelter\"," + built + "},";
+}
+
+std::string SaveWith(int junk, const char* heroAt = nullptr, const std::string& handlers = {}) {
   std::string hero;
   if (heroAt)
     hero = std::string(R"("4b8e2f1c-7d3a-4e6b-9a51-0c2d8f6e3b71":{"$type":"SaveHolder+SaveData+RecordMap, Shelter",)") +
            R"("Hero":{"$type":"Hero+HeroState, Shelter","Position":{"$type":"Vector3, Shelter",)" + heroAt + "}}},";
   return std::string(R"({"$type":"SaveHolder+SaveData, Shelter","Data":{"$type":"SaveHolder+SaveData+HandlerMap, Shelter",)") +
-         hero + R"("global":{"$type":"SaveHolder+SaveData+RecordMap, Shelter","inventory":{"$type":"Inventory+InventoryData, Shelter",)" +
+         hero + handlers + R"("global":{"$type":"SaveHolder+SaveData+RecordMap, Shelter","inventory":{"$type":"Inventory+InventoryData, Shelter",)" +
          R"("Items":[{"$type":"InventoryItem, Shelter","ItemType":0,"ItemCount":)" + std::to_string(junk) + "}]}}}}";
 }
 
@@ -61,7 +84,7 @@ TEST(BuildingsScenarioTest, TheFirstAreaOffersItsPlacesWithTheirConditions) {
       {"Buildings/Kennel Place", false},     // its junk zone is still dirty
       {"Buildings/Cat House Place", false},  // the kennel does not stand yet
       {"Buildings/Decorations Place", true},
-      {"Bridge 2/Bridge Place", true},
+      {"Bridge 2/Bridge Place", false},  // level 1 is not complete
   };
   for (const auto& e : expected) {
     SCOPED_TRACE(e.path);
@@ -128,7 +151,8 @@ TEST(BuildingsScenarioTest, WalkingToAPlaceAndTappingItsButtonBuysAndSavesIt) {
 TEST(BuildingsScenarioTest, BuyingTheBridgeReportsTheNextLevelsStartAndSavesAtOnce) {
   Scenario s;
   s.scene = ScenarioScene("shelter.json");
-  s.dataFiles["save.txt"] = SaveWith(20, R"("x":0.0,"y":0.0,"z":9.2)");
+  // The bridge is on offer once level 1 is complete.
+  s.dataFiles["save.txt"] = SaveWith(20, R"("x":0.0,"y":0.0,"z":9.2)", LevelOneComplete());
   s.script = std::string("1.5 click ") + kBuyButton + "\n";
   s.seconds = 2;
   const ScenarioResult r = s.Run();
