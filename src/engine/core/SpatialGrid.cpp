@@ -32,7 +32,8 @@ SpatialGrid::CellKey SpatialGrid::KeyOf(const glm::vec3& p) const {
 void SpatialGrid::Insert(std::uint32_t id, const glm::vec3& position) {
   if (id >= slots_.size()) slots_.resize(id + 1);
   Slot& slot = slots_[id];
-  if (slot.cell != kNone) return;
+  if (slot.inGrid) return;
+  slot.inGrid = true;
   slot.cell = KeyOf(position);
   auto& cell = cells_[slot.cell];
   slot.index = static_cast<std::uint32_t>(cell.size());
@@ -50,7 +51,7 @@ void SpatialGrid::Remove(std::uint32_t id) {
   slots_[last].index = slot.index;
   cell.pop_back();
   // Empty cells stay: an item moving back and forth over a cell border allocates nothing.
-  slot.cell = kNone;
+  slot.inGrid = false;
   --count_;
 }
 

@@ -21,7 +21,7 @@ class SpatialGrid {
   void Insert(std::uint32_t id, const glm::vec3& position);
   void Move(std::uint32_t id, const glm::vec3& position);
   void Remove(std::uint32_t id);
-  bool Contains(std::uint32_t id) const { return id < slots_.size() && slots_[id].cell != kNone; }
+  bool Contains(std::uint32_t id) const { return id < slots_.size() && slots_[id].inGrid; }
   std::size_t size() const { return count_; }
 
   // Appends to `out` the ids in every cell touched by the square of half side `radius`
@@ -31,10 +31,10 @@ class SpatialGrid {
 
  private:
   using CellKey = std::uint64_t;
-  static constexpr CellKey kNone = ~CellKey{0};
   struct Slot {
-    CellKey cell = kNone;
+    CellKey cell = 0;
     std::uint32_t index = 0;  // position in its cell's list
+    bool inGrid = false;
   };
 
   CellKey KeyOf(const glm::vec3& position) const;
