@@ -2,6 +2,8 @@
 
 #include "app/AppPaths.h"
 #include "app/InputScript.h"
+#include "app/LockstepControl.h"
+#include "app/SessionRecorder.h"
 #include "app/Registration.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -22,9 +24,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <random>
@@ -118,7 +122,23 @@ class ScriptPlayer {
   ScriptPlayer(const InputScript* script, std::string name, const StateDump& dump, RunResult& result)
       : script_(script), name_(std::move(name)), dump_(dump), result_(result) {
     if (script_) cursor_.emplace(*script_);
+    if (script_)
+      for (const ScriptEvent& e : script_->events())
+        if (e.kind == ScriptEvent::Kind::FrameTime) frameTimes_.emplace_back(e.frame, static_cast<float>(e.seconds));
+    std::stable_sort(frameTimes_.begin(), frameTimes_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
   }
+
+  // The time step of frame `frame`: the script's last `dt` line at or before it, else `dt`.
+  float FrameTime(std::uint64_t frame, float dt) {
+    while (nextFrameTime_ < frameTimes_.size() && frameTimes_[nextFrameTime_].first <= frame)
+      frameDt_ = frameTimes_[nextFrameTime_++].second;
+    return frameDt_.value_or(dt);
+  }
+
+  // An event to apply before the next frame, after the script's (lockstep control,
+  // autoplay).
+  void Push(ScriptEvent e) { pending_.push_back(std::move(e)); }
 
   // Applies the events due before the frame that will end at `nextTime` / `nextFrame`;
   // false when the script asks to quit.
@@ -128,12 +148,22 @@ class ScriptPlayer {
       input.SetPointer(false, *release_);
       release_.reset();
     }
+    if (!ApplyPending(scene, input)) return false;
     if (!cursor_) return true;
     cursor_->TakeDue(nextTime, nextFrame, due_);
     const auto& events = script_->events();
     for (const std::uint32_t i : due_)
       if (!Apply(scene, input, events[i])) return false;
     return true;
+  }
+
+  // Throws RunStop when `path` names no UI element.
+  static const RectTransform& ClickTarget(Scene& scene, const std::string& name, int line, const std::string& path) {
+    GameObject* target = scene.Find(path);
+    if (!target) throw RunStop{kExitBadInput, fmt::format("{}:{}: click: no object at \"{}\"", name, line, path)};
+    const auto* rect = target->GetComponent<RectTransform>();
+    if (!rect) throw RunStop{kExitBadInput, fmt::format("{}:{}: click: \"{}\" is not a UI element", name, line, path)};
+    return *rect;
   }
 
  private:
@@ -154,18 +184,32 @@ class ScriptPlayer {
         result_.scriptDumps.emplace_back(e.text, std::move(text));
         break;
       }
+      case ScriptEvent::Kind::Screen: app.screenSize = e.point; break;
+      case ScriptEvent::Kind::MouseAxis: input.AddMouseAxis(e.point); break;
+      case ScriptEvent::Kind::Touches: input.SetTouchCount(static_cast<int>(e.count)); break;
+      case ScriptEvent::Kind::FrameTime:  // read ahead of the frame (FrameTime)
+      case ScriptEvent::Kind::Seed: break;  // read before the scene starts
+    }
+    return true;
+  }
+
+  bool ApplyPending(Scene& scene, InputState& input) {
+    if (pending_.empty()) return true;
+    std::vector<ScriptEvent> events;
+    events.swap(pending_);
+    for (const ScriptEvent& e : events) {
+      if (e.kind == ScriptEvent::Kind::FrameTime) {
+        frameDt_ = static_cast<float>(e.seconds);
+        continue;
+      }
+      if (!Apply(scene, input, e)) return false;
     }
     return true;
   }
 
   // A tap on the centre of a UI element: pressed now, released before the next frame.
   void Click(Scene& scene, InputState& input, const ScriptEvent& e) {
-    GameObject* target = scene.Find(e.text);
-    if (!target) throw RunStop{kExitBadInput, fmt::format("{}:{}: click: no object at \"{}\"", name_, e.line, e.text)};
-    const auto* rect = target->GetComponent<RectTransform>();
-    if (!rect)
-      throw RunStop{kExitBadInput, fmt::format("{}:{}: click: \"{}\" is not a UI element", name_, e.line, e.text)};
-    const glm::vec2 centre = rect->ScreenCenter();
+    const glm::vec2 centre = ClickTarget(scene, name_, e.line, e.text).ScreenCenter();
     input.SetPointer(true, centre);
     release_ = centre;
   }
@@ -177,6 +221,10 @@ class ScriptPlayer {
   std::optional<ScriptCursor> cursor_;
   std::vector<std::uint32_t> due_;
   std::optional<glm::vec2> release_;
+  std::vector<std::pair<std::uint64_t, float>> frameTimes_;
+  std::size_t nextFrameTime_ = 0;
+  std::optional<float> frameDt_;
+  std::vector<ScriptEvent> pending_;
 };
 
 std::unique_ptr<FrontEnd> ChooseFrontEnd(const RunOptions& o, const FrontEndFactory& desktop) {
@@ -223,7 +271,14 @@ void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result)
   app.persistentDataPath = dataDir;
   std::unique_ptr<SceneFile> file;  // its templates outlive every object of the scene
   Scene scene(app);
-  const std::uint32_t seed = o.seed.value_or(headless ? 1u : std::random_device{}());
+  // A recorded session names its seed and screen at frame 0; the options win.
+  std::optional<std::uint32_t> scriptSeed;
+  if (script)
+    for (const ScriptEvent& e : script->events()) {
+      if (e.kind == ScriptEvent::Kind::Seed) scriptSeed = static_cast<std::uint32_t>(e.count);
+      if (e.kind == ScriptEvent::Kind::Screen && e.atFrame && e.frame == 0) app.screenSize = e.point;
+    }
+  const std::uint32_t seed = o.seed ? *o.seed : scriptSeed.value_or(headless ? 1u : std::random_device{}());
   scene.random().Seed(seed);
   Random::Global().Seed(seed);
   InputState& input = scene.System<InputState>();
@@ -248,16 +303,51 @@ void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result)
     throw RunStop{kExitBadInput, fmt::format("{}: the scene cannot start: {}", scenePath, e.what())};
   }
 
-  ScriptPlayer player(script ? &*script : nullptr, o.inputPath.empty() ? "<input>" : o.inputPath, dump, result);
-  while (!LimitReached(o, scene)) {
+  const std::string scriptName = o.inputPath.empty() ? "<input>" : o.inputPath;
+  ScriptPlayer player(script ? &*script : nullptr, scriptName, dump, result);
+  std::unique_ptr<SessionRecorder> recorder;
+  if (!o.recordPath.empty()) recorder = std::make_unique<SessionRecorder>(app, input, seed);
+  // One frame: the platform's input, the script's, then the game; false once the run ends.
+  const auto frame = [&]() -> bool {
+    if (LimitReached(o, scene)) return false;
+    const std::uint64_t next = scene.time().frameCount() + 1;
+    if (recorder) recorder->StartFrame(next);
     float dt = static_cast<float>(o.dt);
-    if (!front->BeginFrame(app, input, dt)) break;
+    if (!front->BeginFrame(app, input, dt)) return false;
+    dt = player.FrameTime(next, dt);
     const double nextTime = scene.time().timeAsDouble() + static_cast<double>(dt * scene.time().timeScale());
-    if (!player.BeforeFrame(scene, nextTime, scene.time().frameCount() + 1)) break;
+    if (!player.BeforeFrame(scene, nextTime, next)) return false;
+    if (recorder) recorder->FrameReady(dt);
     scene.Frame(dt);
     front->EndFrame(scene);
+    return true;
+  };
+  if (o.control) {
+    ControlHooks hooks;
+    hooks.frame = frame;
+    hooks.frameCount = [&] { return scene.time().frameCount(); };
+    hooks.time = [&] { return scene.time().timeAsDouble(); };
+    hooks.dump = [&] { return dump.Write(scene).dump(-1, ' ', false, StateDump::Json::error_handler_t::replace); };
+    hooks.check = [&](const ScriptEvent& e) -> std::string {
+      if (e.kind != ScriptEvent::Kind::Click) return {};
+      try {
+        ScriptPlayer::ClickTarget(scene, "control", e.line, e.text);
+      } catch (const RunStop& stop) {
+        return stop.reason;
+      }
+      return {};
+    };
+    hooks.push = [&](ScriptEvent e) { player.Push(std::move(e)); };
+    RunControl(std::cin, std::cout, hooks);
+  } else {
+    while (frame()) {
+    }
   }
   result.frames = scene.time().frameCount();
+  if (recorder) {
+    WriteText(o.recordPath, recorder->Finish(result.frames));
+    recorder.reset();
+  }
 
   app.NotifyQuit();
   front->Finish(scene);

@@ -82,13 +82,18 @@ class LineReader {
     if (verb == "click") return ReadText(rest, e, ScriptEvent::Kind::Click, "click needs the path of a UI object");
     if (verb == "dump") return ReadText(rest, e, ScriptEvent::Kind::Dump, "dump needs a file name");
     if (verb == "focus") return ReadFocus(rest, e);
+    if (verb == "dt") return ReadFrameTime(rest, e);
+    if (verb == "seed") return ReadSeed(rest, e);
+    if (verb == "screen") return ReadScreen(rest, e);
+    if (verb == "axis") return ReadAxis(rest, e);
+    if (verb == "touches") return ReadTouches(rest, e);
     if (verb == "quit") {
       e.kind = ScriptEvent::Kind::Quit;
       End(rest);
       return e;
     }
     if (verb.empty()) Fail("an event is missing after the time");
-    Fail(fmt::format("unknown event \"{}\" (expected key, pointer, click, focus, quit or dump)", verb));
+    Fail(fmt::format("unknown event \"{}\" (expected key, pointer, click, focus, quit, dump, dt, seed, screen, axis or touches)", verb));
   }
 
  private:
@@ -156,6 +161,58 @@ class LineReader {
     return e;
   }
 
+  ScriptEvent ReadFrameTime(std::string_view rest, ScriptEvent& e) const {
+    e.kind = ScriptEvent::Kind::FrameTime;
+    if (!e.atFrame) Fail("dt needs a frame (#150) as its time");
+    if (!ParseDouble(NextWord(rest), e.seconds) || e.seconds < 1e-6 || e.seconds > 10)
+      Fail("expected a frame time in seconds from 0.000001 to 10 after dt");
+    End(rest);
+    return e;
+  }
+
+  ScriptEvent ReadSeed(std::string_view rest, ScriptEvent& e) const {
+    e.kind = ScriptEvent::Kind::Seed;
+    if (!e.atFrame || e.frame != 0) Fail("seed belongs at frame #0");
+    if (!ParseWhole(NextWord(rest), 4294967295ull, e.count)) Fail("expected a seed from 0 to 4294967295");
+    End(rest);
+    return e;
+  }
+
+  ScriptEvent ReadScreen(std::string_view rest, ScriptEvent& e) const {
+    e.kind = ScriptEvent::Kind::Screen;
+    std::uint64_t w = 0;
+    std::uint64_t h = 0;
+    if (!ParseWhole(NextWord(rest), 16384, w) || !ParseWhole(NextWord(rest), 16384, h) || w == 0 || h == 0)
+      Fail("expected the screen size as two whole numbers, width height in pixels");
+    e.point = {static_cast<float>(w), static_cast<float>(h)};
+    End(rest);
+    return e;
+  }
+
+  ScriptEvent ReadAxis(std::string_view rest, ScriptEvent& e) const {
+    e.kind = ScriptEvent::Kind::MouseAxis;
+    double x = 0;
+    double y = 0;
+    if (!ParseDouble(NextWord(rest), x) || !ParseDouble(NextWord(rest), y) || std::fabs(x) > 1e7 || std::fabs(y) > 1e7)
+      Fail("expected the mouse movement as two numbers, dx dy in pixels");
+    e.point = {static_cast<float>(x), static_cast<float>(y)};
+    End(rest);
+    return e;
+  }
+
+  ScriptEvent ReadTouches(std::string_view rest, ScriptEvent& e) const {
+    e.kind = ScriptEvent::Kind::Touches;
+    if (!ParseWhole(NextWord(rest), 10, e.count)) Fail("expected the number of fingers down, 0 to 10");
+    End(rest);
+    return e;
+  }
+
+  static bool ParseWhole(std::string_view word, std::uint64_t max, std::uint64_t& out) {
+    if (word.empty() || word.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+    return ec == std::errc() && end == word.data() + word.size() && out <= max;
+  }
+
   void End(std::string_view rest) const {
     if (!rest.empty()) Fail(fmt::format("unexpected \"{}\" at the end of the line", rest));
   }
@@ -166,6 +223,10 @@ class LineReader {
 };
 
 }  // namespace
+
+ScriptEvent InputScript::ParseLine(std::string_view line, std::string_view name, int number) {
+  return LineReader(name, number, line).Read();
+}
 
 InputScript InputScript::Parse(std::string_view text, std::string_view name) {
   InputScript script;

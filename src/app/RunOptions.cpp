@@ -98,6 +98,11 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   cli.add_flag("--debug-draw", o.debugDraw, "desktop: start with the debug drawing on (F3 toggles it)");
   cli.add_option("--safe-area", safeArea,
                  "pretend the screen's safe area is this rectangle, X,Y,W,H in pixels from the bottom left (a notch)");
+  cli.add_flag("--control", o.control,
+               "lockstep control: commands on standard input, one JSON answer a line (see docs/cli.md)");
+  cli.add_option("--record", o.recordPath, "write the session's input and frame times as an input script");
+  cli.add_flag("--autoplay", o.autoplay, "play the shelter to its end as a player would; exit 1 when stuck");
+  auto* reportOpt = cli.add_option("--report", o.reportDir, "with --autoplay: write the balance report to DIR");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -140,6 +145,8 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     if (ParseSafeArea(safeArea, area)) o.safeArea = area;
     else bad("--safe-area: expected X,Y,W,H in pixels (e.g. 0,0,1280,660), got " + Quoted(safeArea));
   }
+  if (*reportOpt && !o.autoplay) bad("--report: needs --autoplay");
+  if (o.autoplay && o.control) bad("--autoplay and --control: choose one");
   return parsed;
 }
 

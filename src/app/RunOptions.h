@@ -29,6 +29,14 @@ struct RunOptions {
   // Desktop: start with the debug view on (lines, spheres and boxes of the scene's gizmos);
   // F3 toggles it.
   bool debugDraw = false;
+  // Lockstep control: commands on standard input, one JSON answer per line on standard
+  // output; the game advances only on `step`.
+  bool control = false;
+  // Write what the session received (input, frame times) as an input script.
+  std::string recordPath;
+  // Play the game to its end as a player would; with reportDir, write the balance report.
+  bool autoplay = false;
+  std::string reportDir;
 };
 
 // Exit statuses of the command.

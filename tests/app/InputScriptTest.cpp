@@ -68,6 +68,15 @@ TEST(InputScriptTest, NamesTheFileAndLineOfALineItCannotRead) {
       {"1.0 dump", "file name"},
       {"1.0 focus maybe", "focus lost or focus gained"},
       {"1.0 quit now", "unexpected \"now\""},
+      {"1.0 dt 0.02", "dt needs a frame"},
+      {"#3 dt 0", "frame time in seconds"},
+      {"#3 dt 11", "frame time in seconds"},
+      {"#3 seed 4", "seed belongs at frame #0"},
+      {"#0 seed 4294967296", "expected a seed"},
+      {"#0 screen 1280", "screen size"},
+      {"#0 screen 0 720", "screen size"},
+      {"1.0 axis 3", "mouse movement"},
+      {"1.0 touches 11", "fingers"},
   };
   for (const auto& [line, problem] : bad) {
     try {
@@ -121,6 +130,25 @@ TEST(ScriptCursorTest, HandsOutEachEventOnceInFileOrderWhenItBecomesDue) {
   cursor.TakeDue(10.0, 10, taken);
   EXPECT_EQ(taken, (V{0, 1, 3, 4, 5, 6, 7}));
   EXPECT_TRUE(cursor.finished());
+}
+
+// The lines a recorded session adds: its seed, screen and frame times, raw mouse movement
+// and the finger count.
+TEST(InputScriptTest, ReadsTheLinesOfARecordedSession) {
+  const auto script = InputScript::Parse(
+      "#0 seed 4294967295\n#0 screen 1024 600\n#1 dt 0.0166666675\n#7 axis -2.5 3\n#7 touches 2\n", "rec.txt");
+  const auto& e = script.events();
+  ASSERT_EQ(e.size(), 5u);
+  EXPECT_EQ(e[0].kind, Kind::Seed);
+  EXPECT_EQ(e[0].count, 4294967295u);
+  EXPECT_EQ(e[1].kind, Kind::Screen);
+  EXPECT_EQ(e[1].point, glm::vec2(1024, 600));
+  EXPECT_EQ(e[2].kind, Kind::FrameTime);
+  EXPECT_EQ(static_cast<float>(e[2].seconds), 1.f / 60.f) << "nine digits give back the float";
+  EXPECT_EQ(e[3].kind, Kind::MouseAxis);
+  EXPECT_EQ(e[3].point, glm::vec2(-2.5f, 3));
+  EXPECT_EQ(e[4].kind, Kind::Touches);
+  EXPECT_EQ(e[4].count, 2u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/render/DebugDraw.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace shelter::app {
@@ -32,6 +33,9 @@ bool DebugRenderer::Init(std::string& error) {
   viewProj_ = program_.Uniform("uViewProj");
   fade_ = program_.Uniform("uFade");
   vao_ = GlVertexArray::Create();
+  GLfloat range[2] = {1.f, 1.f};
+  glGetFloatv(GL_ALIASED_LINE_WIDTH_RANGE, range);
+  lineWidth_ = std::clamp(2.f, range[0], std::max(range[0], range[1]));
   return true;
 }
 
@@ -56,6 +60,7 @@ void DebugRenderer::Draw(const DebugDraw& draw, const glm::mat4& viewProj, Rende
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   const auto count = static_cast<GLsizei>(staging_.size());
+  glLineWidth(lineWidth_);
   // Hidden parts first, faint; then the visible parts at full strength.
   glDepthFunc(GL_GREATER);
   glUniform1f(fade_, 0.3f);
@@ -64,6 +69,7 @@ void DebugRenderer::Draw(const DebugDraw& draw, const glm::mat4& viewProj, Rende
   glUniform1f(fade_, 1.f);
   glDrawArrays(GL_LINES, 0, count);
   stats.drawCalls += 2;
+  glLineWidth(1.f);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);

@@ -30,6 +30,8 @@ class DebugRenderer {
   StreamBuffer buffer_;
   GLint viewProj_ = -1;
   GLint fade_ = -1;
+  // Two pixels where the driver draws wide lines: one-pixel gizmos vanish on the grass.
+  GLfloat lineWidth_ = 1.f;
   std::vector<DebugVertex> staging_;
 };
 

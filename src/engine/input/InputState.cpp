@@ -3,15 +3,30 @@
 namespace shelter {
 
 void InputState::SetPointer(bool pressed, glm::vec2 position) {
+  if (observer_) observer_->OnPointer(pressed, position);
   rawPosition_ = position;
   if (pressed && !rawHeld_) rawPressed_ = true;
   if (!pressed && rawHeld_) rawReleased_ = true;
   rawHeld_ = pressed;
 }
 
-void InputState::MovePointer(glm::vec2 position) { rawPosition_ = position; }
+void InputState::MovePointer(glm::vec2 position) {
+  if (observer_) observer_->OnPointerMove(position);
+  rawPosition_ = position;
+}
+
+void InputState::AddMouseAxis(glm::vec2 delta) {
+  if (observer_) observer_->OnMouseAxis(delta);
+  rawAxis_ += delta;
+}
+
+void InputState::SetTouchCount(int count) {
+  if (observer_) observer_->OnTouchCount(count);
+  rawTouchCount_ = count;
+}
 
 void InputState::SetKey(Key key, bool held) {
+  if (observer_) observer_->OnKey(key, held);
   const auto i = static_cast<std::size_t>(key);
   if (held && !rawKeys_[i]) rawKeyPressed_[i] = true;
   if (!held && rawKeys_[i]) rawKeyReleased_[i] = true;

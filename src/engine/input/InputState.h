@@ -14,6 +14,17 @@ namespace shelter {
 
 enum class Key : std::uint8_t { Left, Right, Up, Down, Escape, Space, Count };
 
+// Sees every raw input the front end or the script feeds, in order (a session recorder).
+class RawInputObserver {
+ public:
+  virtual ~RawInputObserver() = default;
+  virtual void OnPointer(bool pressed, glm::vec2 position) = 0;
+  virtual void OnPointerMove(glm::vec2 position) = 0;
+  virtual void OnKey(Key key, bool held) = 0;
+  virtual void OnMouseAxis(glm::vec2 delta) = 0;
+  virtual void OnTouchCount(int count) = 0;
+};
+
 class InputState final : public SceneSystem {
  public:
   explicit InputState(Scene& scene) : SceneSystem(scene) {}
@@ -24,8 +35,10 @@ class InputState final : public SceneSystem {
   void SetPointer(bool pressed, glm::vec2 position);
   void MovePointer(glm::vec2 position);
   void SetKey(Key key, bool held);
-  void AddMouseAxis(glm::vec2 delta) { rawAxis_ += delta; }
-  void SetTouchCount(int count) { rawTouchCount_ = count; }
+  void AddMouseAxis(glm::vec2 delta);
+  void SetTouchCount(int count);
+  // At most one observer; null removes it.
+  void SetObserver(RawInputObserver* observer) { observer_ = observer; }
 
   // ---- read by the game, during a frame ---------------------------------------------
   // The primary pointer (left mouse button or the first touch).
@@ -43,6 +56,7 @@ class InputState final : public SceneSystem {
 
  private:
   static constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Count);
+  RawInputObserver* observer_ = nullptr;
   // Raw side: presses and releases seen since the last frame, so a press and release
   // between two frames still produces a down edge and an up edge.
   bool rawHeld_ = false;

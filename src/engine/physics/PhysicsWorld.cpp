@@ -207,8 +207,14 @@ struct PhysicsWorld::Impl {
       const bool groups = (p0->m_collisionFilterGroup & p1->m_collisionFilterMask) != 0 &&
                           (p1->m_collisionFilterGroup & p0->m_collisionFilterMask) != 0;
       if (!groups) return false;
-      const BodyEntry* b0 = OwnerBody(static_cast<const btCollisionObject*>(p0->m_clientObject));
-      return b0 == nullptr || b0 != OwnerBody(static_cast<const btCollisionObject*>(p1->m_clientObject));
+      const auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
+      const auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
+      // Two solids that no force moves (static or kinematic) never push each other and
+      // report nothing: a broken crate's resting pieces side by side, or on the ground.
+      if (o0->isStaticOrKinematicObject() && o1->isStaticOrKinematicObject() && !IsTrigger(o0) && !IsTrigger(o1))
+        return false;
+      const BodyEntry* b0 = OwnerBody(o0);
+      return b0 == nullptr || b0 != OwnerBody(o1);
     }
   };
 

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
+#include "game/buildings/Building.h"
 #include "game/buildings/NiceUIWorldControlPanel.h"
 #include "game/buildings/SelectBuildingButton.h"
 
@@ -25,6 +26,8 @@ void SelectBuildingUIControl::Init(std::span<Building* const> buildings) {
     if (!building) continue;
     // The row's last child, so the copies follow the row's layout in list order.
     GameObject& copy = scene().Instantiate(*buttonPrefab, row);
+    // Named after its building, so each copy has a path of its own for scripts to tap.
+    copy.SetName(building->gameObject().name());
     copy.transform().SetLocalPosition(pattern.localPosition());
     copy.transform().SetLocalRotation(pattern.localRotation());
     copy.transform().SetLocalScale(pattern.localScale());

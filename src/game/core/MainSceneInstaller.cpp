@@ -2,7 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MessageBroker.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/scene/SceneLoadError.h"
 #include "game/buildings/WorldControlsContainer.h"
 #include "game/core/ParticlesProvider.h"
 #include "game/core/PrefabsPooler.h"
@@ -11,16 +13,53 @@
 #include "game/hero/IInputProvider.h"
 #include "game/hero/Location.h"
 #include "game/hero/PlayerInput.h"
+#include "game/junk/HeroJunkInteraction.h"
+#include "game/junk/InteractiveJunk.h"
 #include "game/hud/CanvasTransformsContainer.h"
 #include "game/hud/Fader.h"
 #include "game/persistence/Profile.h"
 #include "game/persistence/SaveHolder.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace shelter::game {
 namespace {
 
 PlayerInput* FirstActivePlayerInput(Container& container) {
   return container.scene().FindObjectOfType<PlayerInput>(false);
+}
+
+const char* ToolName(HeroToolTypeId tool) {
+  switch (tool) {
+    case HeroToolTypeId::Hand: return "Hand";
+    case HeroToolTypeId::Axe: return "Axe";
+    case HeroToolTypeId::Scythe: return "Scythe";
+    case HeroToolTypeId::Spade: return "Spade";
+    case HeroToolTypeId::Chainsaw: return "Chainsaw";
+    case HeroToolTypeId::Pickaxe: return "Pickaxe";
+    case HeroToolTypeId::Saw: return "Saw";
+  }
+  return "?";
+}
+
+// A junk whose interaction needs a tool the table has no group for would be worked on at
+// no damage for ever: the scene does not start.
+void CheckJunkTools(Scene& scene, const HeroToolsDataSet& table) {
+  std::vector<InteractiveJunk*> all;
+  scene.FindObjectsOfType(all, true);
+  for (const InteractiveJunk* junk : all) {
+    for (const HeroJunkInteraction* interaction : junk->heroInteractions) {
+      if (!interaction) continue;
+      const HeroToolTypeId tool = interaction->RequiredTool();
+      const auto& groups = table.toolGroups;
+      if (std::none_of(groups.begin(), groups.end(), [tool](const auto& g) { return g.toolType == tool; }))
+        throw SceneLoadError(fmt::format("junk \"{}\" needs the tool {}, which has no group in the tools table \"{}\"",
+                                         junk->gameObject().path(), ToolName(tool), table.gameObject().path()));
+    }
+  }
 }
 
 }  // namespace
@@ -31,6 +70,7 @@ void MainSceneInstaller::BindHeroToolsDataSet(Container& container) {
     return;
   }
   container.Bind<HeroToolsDataSet>().FromInstance(*heroToolsDataSet);
+  CheckJunkTools(container.scene(), *heroToolsDataSet);
 }
 
 void MainSceneInstaller::BindFader(Container& container) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -102,6 +103,41 @@ TEST_F(ShelterCommand, ScriptedKeysChangeThePicture) {
   std::size_t differing = 0;
   for (std::size_t i = 0; i < a.pixels.size(); ++i) differing += a.pixels[i] != b.pixels[i];
   EXPECT_GT(differing, 500u) << "walking right should show in the frame";
+}
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A windowed session, driven by scripted keys and drags and with whatever the window
+// itself receives, is recorded; played back headless it gives the same game.
+TEST_F(ShelterCommand, ARecordedSessionPlaysBackHeadlessToTheSameSaveAndDump) {
+  std::ofstream(dir / "drive.txt") << "0.2 key right down\n0.9 key right up\n1.0 pointer down 640 360\n"
+                                      "1.1 pointer move 640 460\n1.6 pointer move 540 400\n2.0 pointer up 540 400\n"
+                                      "2.1 focus lost\n2.2 focus gained\n2.3 key up down\n";
+  const fs::path record = dir / "session.txt";
+  ASSERT_EQ(Run("--seconds 3 --input \"" + (dir / "drive.txt").string() + "\" --record \"" + record.string() +
+                "\" --dump-state \"" + (dir / "window-dump.json").string() + "\""),
+            0)
+      << ReadAll(dir / "out.txt");
+  const std::string recorded = ReadAll(record);
+  ASSERT_NE(recorded.find(" dt "), std::string::npos) << recorded.substr(0, 500);
+  ASSERT_NE(recorded.find("key right down"), std::string::npos);
+
+  fs::create_directories(dir / "replay");
+  const std::string replay = "\"" SHELTER_DESKTOP_EXE "\" --headless --data-dir \"" + (dir / "replay").string() +
+                             "\" --input \"" + record.string() + "\" --dump-state \"" +
+                             (dir / "replay-dump.json").string() + "\" > \"" + (dir / "replay-out.txt").string() +
+                             "\" 2>&1";
+  ASSERT_EQ(std::system(replay.c_str()), 0) << ReadAll(dir / "replay-out.txt");
+  const std::string windowDump = ReadAll(dir / "window-dump.json");
+  EXPECT_NE(windowDump, "");
+  EXPECT_EQ(ReadAll(dir / "replay-dump.json"), windowDump);
+  EXPECT_NE(ReadAll(dir / "data" / "save.txt"), "");
+  EXPECT_EQ(ReadAll(dir / "replay" / "save.txt"), ReadAll(dir / "data" / "save.txt"));
 }
 
 }  // namespace

@@ -127,6 +127,7 @@ TEST(BuildingPlaceTest, OffersOneButtonPerBuildingAndBuildsTheChosenOneForFree) 
   for (std::size_t i = 1; i < 4; ++i) {
     EXPECT_TRUE(row.child(i).activeInHierarchy());
     EXPECT_EQ(row.child(i).GetComponent<SelectBuildingButton>(), control->Buttons()[i - 1]);
+    EXPECT_EQ(row.child(i).name(), w.place->buildings[i - 1]->gameObject().name());
   }
   std::vector<Building*> selected;
   control->UserSelectedBuilding.Add(CallbackKey::Tag(&selected), [&](Building* b) { selected.push_back(b); });

@@ -148,6 +148,29 @@ TEST(BuildingsScenarioTest, WalkingToAPlaceAndTappingItsButtonBuysAndSavesIt) {
   EXPECT_EQ(again.dump["inventory"], r.dump["inventory"]);
 }
 
+TEST(BuildingsScenarioTest, TappingAChoiceBuildsThatDecorationForFree) {
+  Scenario s;
+  s.scene = ScenarioScene("shelter.json");
+  s.dataFiles["save.txt"] = SaveWith(7);
+  s.script = "0.2 key right down\n"
+             "0.5 key right up\n"
+             "1.5 click HUD/Canvas/WorldControls/SelectBuilding/Row/Flower Bed\n";
+  s.seconds = 3;
+  const ScenarioResult r = s.Run();
+  ASSERT_EQ(r.exitCode, 0) << r.error;
+  const auto* place = PlaceAt(r.dump, "Buildings/Decorations Place");
+  ASSERT_NE(place, nullptr);
+  EXPECT_EQ((*place)["building"], "Buildings/Decorations Place/Flower Bed");
+  EXPECT_TRUE((*place)["built"].get<bool>());
+  EXPECT_FALSE((*place)["available"].get<bool>());
+  const auto& choices = (*place)["choices"];
+  ASSERT_EQ(choices.size(), 3u);
+  EXPECT_FALSE(choices[0]["built"].get<bool>());
+  EXPECT_TRUE(choices[1]["built"].get<bool>());
+  EXPECT_FALSE(choices[2]["built"].get<bool>());
+  EXPECT_EQ(r.dump["inventory"], nlohmann::ordered_json::parse(R"([{ "type": 0, "count": 7 }])"));
+}
+
 TEST(BuildingsScenarioTest, BuyingTheBridgeReportsTheNextLevelsStartAndSavesAtOnce) {
   Scenario s;
   s.scene = ScenarioScene("shelter.json");

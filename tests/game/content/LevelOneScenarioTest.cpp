@@ -4,6 +4,14 @@
 // finish reaches analytics.jsonl. A restart shows the animals at once and plays nothing.
 #include "support/Scenario.h"
 
+#include "app/Registration.h"
+#include "engine/core/Application.h"
+#include "engine/core/Scene.h"
+#include "engine/scene/SceneFile.h"
+#include "game/buildings/SingleBuildingPlace.h"
+#include "game/junk/Junk.h"
+#include "game/levels/GameLevel.h"
+
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
@@ -306,6 +314,35 @@ TEST(LevelOneScenarioTest, ClearingAndBuildingTheFirstAreaCompletesLevelOneAndCe
   EXPECT_FALSE((*quiet)["running"].get<bool>());
   EXPECT_FALSE((*quiet)["complete"].get<bool>());
   EXPECT_EQ(ReadFile(restarted.dataDir + "/analytics.jsonl"), analytics);  // no second report
+}
+
+TEST(LevelOneContentTest, TheAuthoredListsAreWhatTheAuthoringFillGathers) {
+  Application app;
+  Scene scene(app);
+  const auto file = SceneFile::Load(app::SharedRegistry(), std::string(SHELTER_SOURCE_DIR) + "/assets/scenes/shelter.json");
+  file->Build(scene);
+  GameObject* object = scene.Find("Level 1");
+  ASSERT_NE(object, nullptr);
+  auto* level = object->GetComponent<game::GameLevel>();
+  ASSERT_NE(level, nullptr);
+  auto paths = [](const auto& list) {
+    std::vector<std::string> out;
+    for (const auto* item : list) out.push_back(item->gameObject().path());
+    return out;
+  };
+  const auto junk = paths(level->junks);
+  const auto places = paths(level->buildings);
+  const float health = level->totalHealth, reward = level->totalReward, price = level->totalBuildingPrice;
+  level->FillByDistance();
+  EXPECT_EQ(paths(level->junks), junk);
+  EXPECT_EQ(paths(level->buildings), places);
+  EXPECT_EQ(level->JunkCount, static_cast<int>(junk.size()));
+  EXPECT_EQ(level->BuildingsCount, static_cast<int>(places.size()));
+  EXPECT_EQ(level->totalHealth, health);
+  EXPECT_EQ(level->totalReward, reward);
+  EXPECT_EQ(level->totalBuildingPrice, price);
+  // The area pays for its places: no top-up is needed to finish it.
+  EXPECT_GE(level->totalReward, level->totalBuildingPrice);
 }
 
 }  // namespace

@@ -52,6 +52,8 @@ class ProvidersTest : public ::testing::Test {
                      effect.rateOverTime = 0.f;
                      effect.bursts.push_back({0.f, 5});
                      effect.startLifetime = 10.f;
+                     // Only the restarter plays it: without one it would stay silent.
+                     effect.playOnAwake = false;
                      auto& restarter = o.AddComponent<ParticlesRestarter>();
                      restarter.targets.push_back(&effect);
                    }};
@@ -75,6 +77,11 @@ TEST_F(ProvidersTest, ParticlesProviderMakesTwoInactiveCopiesUnderItself) {
   EXPECT_NE(second, first);  // the untouched copy was queued earlier
   EXPECT_EQ(provider.Pop(burst), first);
   EXPECT_EQ(provider.gameObject().childCount(), 2u);
+  // Taken out again, it plays its burst afresh instead of keeping its old particles.
+  first->gameObject().SetActive(true);
+  scene.Frame(0.1f);
+  EXPECT_EQ(first->particleCount(), 5);
+  first->gameObject().SetActive(false);
 
   CodePrefab other{"Other", [](GameObject& o) { o.AddComponent<ParticleEffect>(); }};
   EXPECT_THROW(provider.Push(other, first), std::out_of_range);

@@ -6,6 +6,8 @@
 
 #include <glm/geometric.hpp>
 
+#include <cmath>
+
 namespace shelter::game {
 namespace {
 
@@ -123,6 +125,45 @@ TEST_F(MovementMechanicTest, SetForwardTurnsAtOnceOnTheGroundPlane) {
   const glm::vec3 f = world.hero->transform().forward();
   EXPECT_NEAR(f.x, 1.f, 1e-4f);
   EXPECT_NEAR(f.y, 0.f, 1e-4f);
+}
+
+// Turning towards a point: bounded by TorqueSpeed per frame, on the ground plane only, with
+// an offset in the target's own frame, and facing +z for a point straight above.
+TEST_F(MovementMechanicTest, RotateTowardPointTurnsAtMostTorqueSpeedPerFrame) {
+  world.movement->RotateTowardPoint({10.f, 0.f, 0.f});  // 90 degrees to the right
+  world.Frames(2);  // the move lands at a physics step; nothing turns it further
+  const glm::vec3 f = world.hero->transform().forward();
+  EXPECT_NEAR(glm::degrees(std::atan2(f.x, f.z)), 360.f / 60.f, 1e-2f);
+  for (int i = 0; i < 20; ++i) {
+    world.movement->RotateTowardPoint({10.f, 0.f, 0.f});
+    world.Frames(1);
+  }
+  world.Frames(2);
+  EXPECT_NEAR(world.hero->transform().forward().x, 1.f, 1e-4f);
+}
+
+TEST_F(MovementMechanicTest, RotateTowardPointFlattensAddsTheOffsetAndFacesZForAPointAbove) {
+  world.movement->TorqueSpeed = 1e6f;  // no limit to speak of
+  struct Case {
+    const char* name;
+    glm::vec3 point;
+    glm::vec3 offset;
+    glm::vec3 forward;
+  } cases[] = {
+      {"AboveAndBehind", {0.f, 10.f, -10.f}, glm::vec3(0.f), {0.f, 0.f, -1.f}},
+      {"YawOffset", {10.f, 0.f, 0.f}, {0.f, 30.f, 0.f}, {std::sin(glm::radians(120.f)), 0.f, -0.5f}},
+      {"StraightAbove", {0.f, 5.f, 0.f}, glm::vec3(0.f), {0.f, 0.f, 1.f}},
+  };
+  for (const Case& c : cases) {
+    world.movement->SetForward({-1.f, 0.f, 0.f});  // start facing -x each time
+    world.Frames(2);
+    world.movement->RotateTowardPoint(world.hero->transform().position() + c.point, c.offset);
+    world.Frames(2);
+    const glm::vec3 f = world.hero->transform().forward();
+    EXPECT_NEAR(f.x, c.forward.x, 1e-4f) << c.name;
+    EXPECT_NEAR(f.y, c.forward.y, 1e-4f) << c.name;
+    EXPECT_NEAR(f.z, c.forward.z, 1e-4f) << c.name;
+  }
 }
 
 }  // namespace

@@ -37,6 +37,9 @@ TEST(EventEffectBaseTest, ContextComesFromTheSchemeAtConstruction) {
 }  // namespace shelter::game
 
 #include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "game/utilities/CanvasUtilities.h"
 #include "game/utilities/CustomPhysicsUtilities.h"
@@ -72,6 +75,35 @@ TEST_F(CanvasUtilitiesTest, OnScreenIsStrict) {
   for (const auto& c : cases) EXPECT_EQ(CanvasUtilities::IsOnScreen(c.p), c.on) << c.p.x << "," << c.p.y << "," << c.p.z;
   EXPECT_EQ(CanvasUtilities::ScreenCenter(), glm::vec3(400, 300, 0));
   EXPECT_EQ(CanvasUtilities::ScreenBounds(0.9f), glm::vec3(360, 270, 0));
+}
+
+// The camera at the origin looks along +z with a vertical field of 60 degrees on an
+// 800 x 600 screen; the rectangle is 200 x 100, centred 100 right of and 50 above the
+// screen's centre on a screen-filling overlay canvas.
+TEST_F(CanvasUtilitiesTest, OverlayPointIsTheScreenPointRelativeToTheRectanglesPivot) {
+  GameObject& canvas = scene.CreateObject("Canvas");
+  canvas.AddComponent<RectTransform>();
+  canvas.AddComponent<Canvas>();
+  auto& rect = scene.CreateObject("Panel", &canvas).AddComponent<RectTransform>();
+  rect.sizeDelta = {200.f, 100.f};
+  rect.anchoredPosition = {100.f, 50.f};
+  scene.Frame(0.02f);
+  const float halfHeight = 10.f * std::tan(glm::radians(30.f));  // at depth 10
+  const float halfWidth = halfHeight * 800.f / 600.f;
+  struct Case {
+    glm::vec3 world;
+    glm::vec2 local;
+  } cases[] = {
+      {{0.f, 0.f, 10.f}, {-100.f, -50.f}},                          // the screen centre
+      {{halfWidth / 2.f, halfHeight / 2.f, 10.f}, {100.f, 100.f}},  // screen (600, 450)
+      {{-halfWidth, -halfHeight, 10.f}, {-500.f, -350.f}},          // the bottom left corner
+      {{0.f, 0.f, 20.f}, {-100.f, -50.f}},                          // depth is dropped
+  };
+  for (const Case& c : cases) {
+    const glm::vec2 local = CanvasUtilities::WorldToPointInOverlayRectangle(c.world, rect);
+    EXPECT_NEAR(local.x, c.local.x, 1e-2f) << c.world.x << "," << c.world.y;
+    EXPECT_NEAR(local.y, c.local.y, 1e-2f) << c.world.x << "," << c.world.y;
+  }
 }
 
 TEST_F(CanvasUtilitiesTest, BorderPlacementFollowsTheLineFromTheCentre) {

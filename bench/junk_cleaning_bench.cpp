@@ -1,0 +1,127 @@
+// 1,000 of the bundled junk (grass, garbage and crates in turn, from the bundled templates
+// with their zones and cleaning visuals) all under damage at once, in the bundled shelter
+// with its hero standing aside. Every frame each junk takes a hit: its dirt, its shrinking
+// or breaking, its shake and its zone follow. The first hit (the crates breaking open, the
+// dirt materials copied) comes before the measured frames; the hits are small enough that no
+// piece breaks away while they run, so each measured frame is a steady one. Reports time
+// per frame and heap allocations per steady frame.
+#include "app/AppPaths.h"
+#include "app/Registration.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/di/Context.h"
+#include "engine/scene/SceneFile.h"
+#include "game/core/GameStartup.h"
+#include "game/junk/Junk.h"
+#include "support/AllocationCounter.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace shelter;
+
+constexpr float kFrame = 1.f / 60.f;
+constexpr int kJunk = 1000;
+constexpr float kHit = 1e-5f;  // per frame: 0.6 of a crate's 12 health takes 60,000 frames
+
+// The bundled shelter with its own junk replaced by `count` junk on a grid away from the
+// hero, in the order grass, garbage, crate.
+std::string SceneWithJunk(int count) {
+  std::ifstream in(app::DefaultScenePath());
+  std::stringstream text;
+  text << in.rdbuf();
+  nlohmann::ordered_json scene = nlohmann::ordered_json::parse(text.str());
+  // The generated file lives elsewhere: it names the bundled template files by full path.
+  const std::filesystem::path scenes = std::filesystem::path(app::DefaultScenePath()).parent_path();
+  auto files = nlohmann::ordered_json::array();
+  for (const auto& name : scene["templateFiles"])
+    if (name != "../templates/zones.json") files.push_back((scenes / name.get<std::string>()).lexically_normal().string());
+  scene["templateFiles"] = std::move(files);
+  static const char* kinds[] = {"Junk.Grass", "Junk.Garbage", "Junk.Crate"};
+  for (auto& object : scene["objects"]) {
+    if (object.value("name", "") != "Junk") continue;
+    auto children = nlohmann::ordered_json::array();
+    for (int i = 0; i < count; ++i) {
+      nlohmann::ordered_json junk;
+      junk["template"] = kinds[i % 3];
+      junk["name"] = fmt::format("Bench {}", i);
+      junk["position"] = {20.f + 3.f * static_cast<float>(i % 40), 0.f, 3.f * static_cast<float>(i / 40)};
+      junk["set"]["Junk"]["guid"] = fmt::format("bench-junk-{:04}", i);
+      children.push_back(std::move(junk));
+    }
+    object["children"] = std::move(children);
+  }
+  // The yards name the bundled junk, which is gone here (their file goes as well).
+  auto& objects = scene["objects"];
+  for (auto it = objects.begin(); it != objects.end(); ++it)
+    if (it->value("template", "") == "Zones") {
+      objects.erase(it);
+      break;
+    }
+  return scene.dump();
+}
+
+class CleaningWorld {
+ public:
+  CleaningWorld() : data(std::filesystem::temp_directory_path() / "shelter-junk-cleaning-bench") {
+    Log::SetConsoleEnabled(false);
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    app.persistentDataPath = data.string();
+    scene = std::make_unique<Scene>(app);
+    game::OnProcessStart(*scene);
+    const std::filesystem::path scenePath = data / "cleaning.json";
+    std::ofstream(scenePath) << SceneWithJunk(kJunk);
+    file = SceneFile::Load(app::SharedRegistry(), scenePath.string());
+    StartMainScene(*scene, [&] { file->Build(*scene); });
+    scene->FindObjectsOfType(junk);
+    for (int i = 0; i < 5; ++i) scene->Frame(kFrame);
+    // The first hit: crates break open, dirt materials become each junk's own.
+    for (game::Junk* j : junk) j->Damage(kHit);
+    for (int i = 0; i < 60; ++i) Frame();
+  }
+  ~CleaningWorld() {
+    scene.reset();
+    std::filesystem::remove_all(data);
+  }
+
+  void Frame() {
+    for (game::Junk* j : junk) j->Damage(kHit);
+    scene->Frame(kFrame);
+  }
+
+  std::filesystem::path data;
+  Application app;
+  std::unique_ptr<Scene> scene;
+  std::unique_ptr<SceneFile> file;
+  std::vector<game::Junk*> junk;
+};
+
+void BM_ThousandJunkUnderDamage(benchmark::State& state) {
+  static CleaningWorld world;
+  std::uint64_t frames = 0;
+  const std::uint64_t before = bench::AllocationCount();
+  for (auto _ : state) {
+    world.Frame();
+    ++frames;
+  }
+  const std::uint64_t allocations = bench::AllocationCount() - before;
+  state.counters["junk"] = static_cast<double>(world.junk.size());
+  state.counters["allocs/frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+}
+BENCHMARK(BM_ThousandJunkUnderDamage)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,139 @@
+// Lockstep control from a second process: the test drives the `shelter` executable
+// through its standard input and reads one JSON answer a command from its output.
+#include "support/Scenario.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace shelter::test {
+namespace {
+
+using Json = nlohmann::json;
+
+// The game as a child process with its standard input and output on pipes.
+class Child {
+ public:
+  explicit Child(const std::string& dataDir) {
+    int toChild[2];
+    int fromChild[2];
+    if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::dup2(toChild[0], 0);
+      ::dup2(fromChild[1], 1);
+      ::close(toChild[1]);
+      ::close(fromChild[0]);
+      ::execl(SHELTER_EXE, SHELTER_EXE, "--headless", "--control", "--data-dir", dataDir.c_str(), "--log",
+              (dataDir + "-log.txt").c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(toChild[0]);
+    ::close(fromChild[1]);
+    in_ = ::fdopen(toChild[1], "w");
+    out_ = ::fdopen(fromChild[0], "r");
+  }
+  ~Child() {
+    if (in_) std::fclose(in_);
+    if (out_) std::fclose(out_);
+    if (pid_ > 0 && !waited_) ::kill(pid_, SIGKILL), ::waitpid(pid_, nullptr, 0);
+  }
+
+  // Sends one command and returns the answer line.
+  std::string Ask(const std::string& command) {
+    std::fprintf(in_, "%s\n", command.c_str());
+    std::fflush(in_);
+    std::string line;
+    for (int c = std::fgetc(out_); c != EOF && c != '\n'; c = std::fgetc(out_)) line.push_back(static_cast<char>(c));
+    return line;
+  }
+  Json AskJson(const std::string& command) { return Json::parse(Ask(command), nullptr, false); }
+
+  int Wait() {
+    std::fclose(in_);
+    in_ = nullptr;
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    waited_ = true;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  bool started() const { return in_ && out_; }
+
+ private:
+  pid_t pid_ = -1;
+  FILE* in_ = nullptr;
+  FILE* out_ = nullptr;
+  bool waited_ = false;
+};
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(ControlTest, TheGameAdvancesOnlyOnStepAndAnswersEveryCommand) {
+  const std::string dir = FreshFolder("control");
+  Child game(dir + "/data");
+  ASSERT_TRUE(game.started());
+  const Json start = game.AskJson("dump");
+  ASSERT_TRUE(start.is_object()) << "the dump is one line of JSON";
+  EXPECT_EQ(start["frame"], 0);
+  ::usleep(200'000);
+  EXPECT_EQ(game.AskJson("dump")["frame"], 0) << "no frame runs between commands";
+
+  EXPECT_EQ(game.AskJson("key right down"), (Json{{"ok", true}}));
+  EXPECT_EQ(game.AskJson("step 30"), (Json{{"frame", 30}, {"time", 0.5}}));
+  const Json moved = game.AskJson("dump");
+  EXPECT_GT(moved["hero"]["position"][0].get<double>(), start["hero"]["position"][0].get<double>() + 0.1)
+      << "the key went in before the frames ran";
+
+  // Bad commands get an error line each; the session goes on where it was.
+  for (const char* bad : {"jump high", "step", "step -3", "step 0", "click HUD/Nowhere", "key sideways down", "quit now",
+                          "seed 5"}) {
+    const Json answer = game.AskJson(bad);
+    EXPECT_TRUE(answer.contains("error")) << bad << " -> " << answer;
+  }
+  EXPECT_EQ(game.AskJson("step 1")["frame"], 31);
+  EXPECT_EQ(game.AskJson("quit")["quit"], true);
+  EXPECT_EQ(game.Wait(), 0);
+  EXPECT_NE(ReadAll(dir + "/data/save.txt"), "") << "quit goes through the normal quit path";
+}
+
+// Events sent before a step apply exactly as a script's events at that frame do.
+TEST(ControlTest, MatchesTheSameInputAsAScript) {
+  const std::string dir = FreshFolder("control-script");
+  Child game(dir + "/a");
+  ASSERT_TRUE(game.started());
+  game.Ask("key up down");
+  game.Ask("step 40");
+  game.Ask("key up up");
+  game.Ask("pointer down 640 360");
+  game.Ask("step 5");
+  game.Ask("pointer move 700 300");
+  game.Ask("step 35");
+  const Json controlled = game.AskJson("dump");
+  game.Ask("quit");
+  ASSERT_EQ(game.Wait(), 0);
+
+  Scenario s;
+  s.script = "#1 key up down\n#41 key up up\n#41 pointer down 640 360\n#46 pointer move 700 300\n";
+  s.frames = 80;
+  const ScenarioResult r = s.Run();
+  ASSERT_EQ(r.exitCode, 0) << r.error;
+  EXPECT_EQ(controlled, Json::parse(r.dump.dump()));
+  EXPECT_EQ(ReadAll(dir + "/a/save.txt"), r.save);
+}
+
+}  // namespace
+}  // namespace shelter::test
