@@ -12,6 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libboost-graph-dev
   xvfb xauth libgl1-mesa-dri libegl-mesa0 libglx-mesa0
+  gnuplot-nox
 )
 
 missing=()

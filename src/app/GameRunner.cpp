@@ -4,6 +4,7 @@
 #include "app/InputScript.h"
 #include "app/LockstepControl.h"
 #include "app/SessionRecorder.h"
+#include "app/autoplay/Autoplay.h"
 #include "app/Registration.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -25,6 +26,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +35,8 @@
 #include <optional>
 #include <random>
 #include <sstream>
+
+#include <unistd.h>
 
 namespace shelter::app {
 namespace {
@@ -251,6 +255,19 @@ struct PreferencesGuard {
   PreferencesGuard& operator=(const PreferencesGuard&) = delete;
 };
 
+// The report and the verdict: 0 when every level is complete, 1 when stuck or cut short.
+void FinishAutoplay(const Autoplay& autoplay, const RunOptions& o, double time, RunResult& result) {
+  std::fputs(autoplay.report().Table().c_str(), stdout);
+  if (!o.reportDir.empty()) {
+    std::string error;
+    if (!autoplay.report().Write(o.reportDir, error)) throw RunStop{kExitFailure, error};
+  }
+  if (autoplay.finished()) return;
+  result.exitCode = kExitFailure;
+  result.error = autoplay.stuck() ? "shelter: autoplay is stuck: " + autoplay.reason()
+                                  : fmt::format("shelter: autoplay did not finish; the run ended at {:.1f} s", time);
+}
+
 void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result) {
   const LogFileGuard logFile(o.logPath);
   const std::optional<InputScript> script = LoadScript(o);
@@ -307,6 +324,11 @@ void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result)
   ScriptPlayer player(script ? &*script : nullptr, scriptName, dump, result);
   std::unique_ptr<SessionRecorder> recorder;
   if (!o.recordPath.empty()) recorder = std::make_unique<SessionRecorder>(app, input, seed);
+  // Autoplay looks at the state twenty times a game second.
+  std::unique_ptr<Autoplay> autoplay;
+  if (o.autoplay) autoplay = std::make_unique<Autoplay>(app.screenSize);
+  const std::uint64_t decideEvery = std::max<std::uint64_t>(1, static_cast<std::uint64_t>(0.05 / o.dt + 0.5));
+  std::vector<ScriptEvent> decided;
   // One frame: the platform's input, the script's, then the game; false once the run ends.
   const auto frame = [&]() -> bool {
     if (LimitReached(o, scene)) return false;
@@ -315,6 +337,11 @@ void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result)
     float dt = static_cast<float>(o.dt);
     if (!front->BeginFrame(app, input, dt)) return false;
     dt = player.FrameTime(next, dt);
+    if (autoplay && (next - 1) % decideEvery == 0) {
+      decided.clear();
+      autoplay->Decide(dump.Write(scene, Autoplay::Sections()), decided);
+      for (ScriptEvent& e : decided) player.Push(std::move(e));
+    }
     const double nextTime = scene.time().timeAsDouble() + static_cast<double>(dt * scene.time().timeScale());
     if (!player.BeforeFrame(scene, nextTime, next)) return false;
     if (recorder) recorder->FrameReady(dt);
@@ -339,6 +366,19 @@ void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result)
     };
     hooks.push = [&](ScriptEvent e) { player.Push(std::move(e)); };
     RunControl(std::cin, std::cout, hooks);
+  } else if (autoplay) {
+    // Headless on a terminal: a progress bar.
+    const bool bar = headless && ::isatty(STDOUT_FILENO);
+    auto lastBar = std::chrono::steady_clock::now();
+    while (!autoplay->finished() && !autoplay->stuck() && frame()) {
+      if (!bar || std::chrono::steady_clock::now() - lastBar < std::chrono::milliseconds(200)) continue;
+      lastBar = std::chrono::steady_clock::now();
+      const int filled = static_cast<int>(autoplay->progress() * 40 + 0.5);
+      std::printf("\r[%s%s] %3.0f%%  %.1f min of game time", std::string(filled, '#').c_str(),
+                  std::string(40 - filled, ' ').c_str(), autoplay->progress() * 100, scene.time().timeAsDouble() / 60);
+      std::fflush(stdout);
+    }
+    if (bar) std::printf("\n");
   } else {
     while (frame()) {
     }
@@ -354,6 +394,7 @@ void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result)
   result.finalDump = dump.Text(scene);
   if (!o.dumpStatePath.empty()) WriteText(o.dumpStatePath, result.finalDump);
   scene.UnloadMain();
+  if (autoplay) FinishAutoplay(*autoplay, o, scene.time().timeAsDouble(), result);
 }
 
 }  // namespace

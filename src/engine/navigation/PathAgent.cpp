@@ -103,19 +103,23 @@ void PathAgent::Move(PointGraph& graph, float dt) {
     // Close enough to the end: stop where the destination counts as reached.
     if (FlatDistance(position, destination_) <= reachDistance) break;
   }
-  t.SetPosition(position);
+  reached_ = FlatDistance(position, destination_) <= reachDistance;
+  // One transform write a frame: each write marks the whole model below as moved.
   const glm::vec3 flat(heading.x, 0.f, heading.z);
-  if (glm::dot(flat, flat) < 1e-8f) return;
-  const glm::quat facing = glm::quatLookAtLH(glm::normalize(flat), glm::vec3(0, 1, 0));
-  if (rotationSpeed <= 0.f) {
-    t.SetRotation(facing);
+  if (glm::dot(flat, flat) < 1e-8f) {
+    t.SetPosition(position);
     return;
   }
+  const glm::quat facing = glm::quatLookAtLH(glm::normalize(flat), glm::vec3(0, 1, 0));
   const glm::quat current = t.rotation();
   const float angle = glm::degrees(glm::angle(glm::normalize(glm::inverse(current) * facing)));
+  if (angle < 0.01f) {
+    t.SetPosition(position);
+    return;
+  }
   const float step = rotationSpeed * dt;
-  t.SetRotation(angle <= step ? facing : glm::slerp(current, facing, step / angle));
-  reached_ = FlatDistance(position, destination_) <= reachDistance;
+  const bool turnAtOnce = rotationSpeed <= 0.f || angle <= step;
+  t.SetPositionAndRotation(position, turnAtOnce ? facing : glm::slerp(current, facing, step / angle));
 }
 
 }  // namespace shelter

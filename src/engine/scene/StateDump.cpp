@@ -1,5 +1,7 @@
 #include "engine/scene/StateDump.h"
 
+#include <algorithm>
+
 #include "engine/core/Scene.h"
 
 #include <cmath>
@@ -36,6 +38,13 @@ bool StateDump::Has(std::string_view name) const {
 StateDump::Json StateDump::Write(Scene& scene) const {
   Json out = Json::object();
   for (const auto& [name, writer] : sections_) out[name] = writer(scene);
+  return out;
+}
+
+StateDump::Json StateDump::Write(Scene& scene, const std::vector<std::string_view>& only) const {
+  Json out = Json::object();
+  for (const auto& [name, writer] : sections_)
+    if (std::find(only.begin(), only.end(), name) != only.end()) out[name] = writer(scene);
   return out;
 }
 

@@ -35,6 +35,8 @@ class StateDump {
   bool Has(std::string_view name) const;
 
   Json Write(Scene& scene) const;
+  // Only the named sections, in the dump's order (a reader that needs a few, often).
+  Json Write(Scene& scene, const std::vector<std::string_view>& only) const;
   // Indented text ending in a newline, as the dump files hold it.
   std::string Text(Scene& scene) const;
 

@@ -33,6 +33,7 @@ StateDump::Json JunkSection(Scene& scene) {
     entry["hp"] = StateDump::Number(junk->HP());
     entry["maxHp"] = StateDump::Number(junk->MaxHP());
     entry["active"] = junk->gameObject().activeInHierarchy();
+    entry["position"] = StateDump::Vector(junk->transform().position());
     list.push_back(std::move(entry));
   }
   return list;

@@ -37,7 +37,8 @@ TEST(FirstAreaTest, StartsWithTheHeroAndAFieldOfJunkWithDistinctGuids) {
     EXPECT_EQ(j["hp"], j["maxHp"]) << j["path"];
     guids.insert(j["guid"].get<std::string>());
     const std::string path = j["path"];
-    kinds.insert(path.substr(5, path.find(' ') - 5));
+    // The first area's junk; the later levels' junk lies under "Junk 2", "Junk 3".
+    if (path.rfind("Junk/", 0) == 0) kinds.insert(path.substr(5, path.find(' ') - 5));
   }
   EXPECT_GE(r.dump["junk"].size(), 12u);
   EXPECT_EQ(guids.size(), r.dump["junk"].size());

@@ -251,7 +251,9 @@ TEST(LevelOneScenarioTest, ClearingAndBuildingTheFirstAreaCompletesLevelOneAndCe
   const ScenarioResult r = run.scenario.Run();
   ASSERT_EQ(r.exitCode, 0) << r.error;
 
-  for (const auto& junk : r.dump["junk"]) EXPECT_FALSE(junk["active"].get<bool>()) << junk["path"] << " is left";
+  for (const auto& junk : r.dump["junk"])
+    if (junk["path"].get<std::string>().rfind("Junk/", 0) == 0)
+      EXPECT_FALSE(junk["active"].get<bool>()) << junk["path"] << " is left";
   for (const auto& place : (*startLevel)["places"]) {
     const Json* bought = Find(r.dump["buildings"], place);
     ASSERT_NE(bought, nullptr);
@@ -262,7 +264,9 @@ TEST(LevelOneScenarioTest, ClearingAndBuildingTheFirstAreaCompletesLevelOneAndCe
   ASSERT_NE(level, nullptr);
   EXPECT_TRUE((*level)["complete"].get<bool>());
   EXPECT_EQ((*level)["progress"], 1.0);
-  for (const auto& animal : r.dump["animals"]) EXPECT_TRUE(animal["active"].get<bool>()) << animal["path"];
+  for (const auto& animal : r.dump["animals"])
+    if (animal["path"].get<std::string>().rfind("Level 1/", 0) == 0)
+      EXPECT_TRUE(animal["active"].get<bool>()) << animal["path"];
   const Json* celebration = Find(r.dump["celebrations"], "Level 1/Celebration");
   ASSERT_NE(celebration, nullptr);
   EXPECT_TRUE((*celebration)["complete"].get<bool>());
@@ -309,7 +313,9 @@ TEST(LevelOneScenarioTest, ClearingAndBuildingTheFirstAreaCompletesLevelOneAndCe
   const ScenarioResult restarted = again.Run();
   ASSERT_EQ(restarted.exitCode, 0) << restarted.error;
   EXPECT_TRUE((*Find(restarted.dump["levels"], "Level 1"))["complete"].get<bool>());
-  for (const auto& animal : restarted.dump["animals"]) EXPECT_TRUE(animal["active"].get<bool>()) << animal["path"];
+  for (const auto& animal : restarted.dump["animals"])
+    if (animal["path"].get<std::string>().rfind("Level 1/", 0) == 0)
+      EXPECT_TRUE(animal["active"].get<bool>()) << animal["path"];
   const Json* quiet = Find(restarted.dump["celebrations"], "Level 1/Celebration");
   EXPECT_FALSE((*quiet)["running"].get<bool>());
   EXPECT_FALSE((*quiet)["complete"].get<bool>());

@@ -67,7 +67,7 @@ TEST_F(JunkRegistryTest, FieldsAndDefaultsAreTheComponentsOwn) {
     EXPECT_NE(registry.Find(type), nullptr) << type;
 }
 
-TEST(JunkDumpTest, EveryJunkWithPathGuidHealthAndActivity) {
+TEST(JunkDumpTest, EveryJunkWithPathGuidHealthActivityAndPosition) {
   TempFolder folder("junk-dump");
   JunkWorld world(folder.path());
   Junk* damaged = nullptr;
@@ -85,9 +85,9 @@ TEST(JunkDumpTest, EveryJunkWithPathGuidHealthAndActivity) {
   const StateDump::Json junk = dump.Write(*world.scene)["junk"];
   ASSERT_EQ(junk.size(), 2u);
   EXPECT_EQ(junk[0], (StateDump::Json{{"path", "Area/Damaged"}, {"guid", "Damaged"}, {"hp", 5.5},
-                                      {"maxHp", 8.0}, {"active", true}}));
+                                      {"maxHp", 8.0}, {"active", true}, {"position", {10.0, 0.0, 0.0}}}));
   EXPECT_EQ(junk[1], (StateDump::Json{{"path", "Area/Cleared"}, {"guid", "Cleared"}, {"hp", 0.0},
-                                      {"maxHp", 3.0}, {"active", false}}));
+                                      {"maxHp", 3.0}, {"active", false}, {"position", {20.0, 0.0, 0.0}}}));
 }
 
 TEST(JunkStaticTest, StaticJunkMeasuresFromWhereItRegistered) {

@@ -1,0 +1,220 @@
+#include "app/autoplay/Autoplay.h"
+
+#include <glm/geometric.hpp>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace shelter::app {
+namespace {
+
+// With nothing changing for this long (game seconds), the run is stuck.
+constexpr double kStuckAfter = 90;
+// A goal it walks towards without getting anywhere is left alone this long.
+constexpr double kAvoidFor = 20;
+// Standing at a goal this long with nothing happening: step closer.
+constexpr double kCloserAfter = 2;
+
+glm::vec3 Position(const nlohmann::ordered_json& v) {
+  if (!v.is_array() || v.size() < 3) return glm::vec3(0.f);
+  return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+}
+
+float Flat(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+
+long Stock(const nlohmann::ordered_json& state, int type) {
+  long count = 0;
+  for (const auto& item : state["inventory"])
+    if (item.value("type", -1) == type) count += item.value("count", 0L);
+  return count;
+}
+
+ScriptEvent Event(ScriptEvent::Kind kind) {
+  ScriptEvent e;
+  e.kind = kind;
+  return e;
+}
+
+}  // namespace
+
+const std::vector<std::string_view>& Autoplay::Sections() {
+  static const std::vector<std::string_view> sections{"time",   "hero",     "inventory", "toolLevel",
+                                                      "junk",   "buildings", "levels",    "chests",
+                                                      "tutorial", "worldControls", "shop"};
+  return sections;
+}
+
+void Autoplay::Release(std::vector<ScriptEvent>& out) {
+  if (!dragging_) return;
+  ScriptEvent up = Event(ScriptEvent::Kind::PointerUp);
+  up.point = centre_;
+  out.push_back(up);
+  dragging_ = false;
+}
+
+void Autoplay::Click(const std::string& path, std::vector<ScriptEvent>& out) {
+  ScriptEvent click = Event(ScriptEvent::Kind::Click);
+  click.text = path;
+  out.push_back(std::move(click));
+  lastClick_ = time_;
+}
+
+bool Autoplay::WantsUpgrade(const Json& state) const {
+  // A better tool pays off while there is a fair amount of junk left to clear.
+  int left = 0;
+  for (const auto& j : state["junk"]) left += j.value("active", false) && j.value("hp", 0.0) > 0;
+  return left >= 4;
+}
+
+// Taps a control on screen that it wants: the tutorial's bubble, a place's buy button or
+// a choice, the shop's upgrade when it pays off.
+bool Autoplay::ClickControls(const Json& state, std::vector<ScriptEvent>& out) {
+  if (time_ - lastClick_ < 0.4) return false;
+  const Json& bubble = state["tutorial"]["bubble"];
+  if (bubble.is_object() && bubble.value("active", false) && !bubble.value("typing", false)) {
+    Release(out);
+    Click(bubble.value("path", ""), out);
+    return true;
+  }
+  for (const auto& control : state["worldControls"]) {
+    if (!control.value("shown", false) || !control.value("acceptsTaps", false) || control.value("visibility", 0.0) < 0.95)
+      continue;
+    const std::string path = control.value("path", "");
+    const bool shop = path.find("Shop") != std::string::npos;
+    if (shop && !WantsUpgrade(state)) continue;
+    for (const auto& button : control["buttons"]) {
+      if (!button.value("interactable", false)) continue;
+      Release(out);
+      Click(button.value("path", ""), out);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Autoplay::ChooseGoal(const Json& state, Goal& goal) const {
+  const glm::vec3 hero = Position(state["hero"]["position"]);
+  const long money = Stock(state, 0);
+  float best = std::numeric_limits<float>::max();
+  const auto consider = [&](const std::string& kind, const std::string& path, glm::vec3 at, float reach, float bias) {
+    if (const auto it = avoid_.find(path); it != avoid_.end() && it->second > time_) return;
+    const float score = Flat(hero, at) + bias;
+    if (score >= best) return;
+    best = score;
+    goal = Goal{kind, path, at, reach};
+  };
+  for (const auto& chest : state["chests"])
+    if (chest.value("active", false) && !chest.value("collected", false))
+      consider("chest", chest.value("path", ""), Position(chest["position"]), 0.7f, -4.f);
+  for (const auto& place : state["buildings"]) {
+    if (!place.value("available", false) || place.value("built", false)) continue;
+    if (place.value("kind", "") == "single" && place.value("price", 0L) > money) continue;
+    consider("place", place.value("path", ""), Position(place["position"]), 0.8f, -3.f);
+  }
+  const Json& shop = state["shop"];
+  if (shop.is_object() && shop.value("affordable", false) && WantsUpgrade(state))
+    consider("shop", shop.value("path", ""), Position(shop["position"]), 0.8f, -2.f);
+  for (const auto& junk : state["junk"])
+    if (junk.value("active", false) && junk.value("hp", 0.0) > 0)
+      consider("junk", junk.value("path", ""), Position(junk["position"]), 1.1f, 0.f);
+  return best < std::numeric_limits<float>::max();
+}
+
+void Autoplay::Walk(glm::vec3 hero, const Goal& goal, std::vector<ScriptEvent>& out) {
+  const glm::vec2 d(goal.position.x - hero.x, goal.position.z - hero.z);
+  const float length = glm::length(d);
+  if (length < goal.reach * reachScale_) {
+    Release(out);
+    return;
+  }
+  const glm::vec2 towards = centre_ + d / length * dragRadius_;
+  if (!dragging_) {
+    ScriptEvent down = Event(ScriptEvent::Kind::PointerDown);
+    down.point = centre_;
+    out.push_back(down);
+    dragging_ = true;
+    return;  // the drag's centre is where it was pressed; steer from the next frame
+  }
+  ScriptEvent move = Event(ScriptEvent::Kind::PointerMove);
+  move.point = towards;
+  out.push_back(move);
+}
+
+std::string Autoplay::Signature(const Json& state) const {
+  return state["inventory"].dump() + state["toolLevel"].dump() + state["junk"].dump() + state["buildings"].dump() +
+         state["chests"].dump() + state["levels"].dump() + state["tutorial"].dump();
+}
+
+void Autoplay::Decide(const Json& state, std::vector<ScriptEvent>& out) {
+  const double now = state.value("time", 0.0);
+  const double dt = now - time_;
+  time_ = now;
+  report_.Observe(state, dt, dragging_);
+
+  const Json& levels = state["levels"];
+  double progress = 0;
+  bool all = !levels.empty();
+  for (const auto& level : levels) {
+    progress += level.value("complete", false) ? 1.0 : std::clamp(level.value("progress", 0.0), 0.0, 1.0);
+    all = all && level.value("complete", false);
+  }
+  progress_ = levels.empty() ? 0 : progress / static_cast<double>(levels.size());
+  if (all) {
+    Release(out);
+    finished_ = true;
+    return;
+  }
+
+  if (std::string signature = Signature(state); signature != signature_) {
+    signature_ = std::move(signature);
+    lastProgress_ = now;
+  } else if (now - lastProgress_ > kStuckAfter) {
+    stuck_ = true;
+    const Json& hero = state["hero"]["position"];
+    std::string level = "none";
+    for (const auto& l : levels)
+      if (!l.value("complete", false)) {
+        level = fmt::format("{} ({:.0f}%)", l.value("path", ""), 100 * l.value("progress", 0.0));
+        break;
+      }
+    reason_ = fmt::format("nothing changed for {:.0f} s at {:.1f} s of game time; level {}, hero at {}, goal \"{}\"",
+                          kStuckAfter, now, level, hero.dump(), goalPath_.empty() ? "none" : goalPath_);
+    return;
+  }
+
+  if (ClickControls(state, out)) return;
+
+  Goal goal;
+  if (!ChooseGoal(state, goal)) {
+    Release(out);
+    goalPath_.clear();
+    return;
+  }
+  const glm::vec3 hero = Position(state["hero"]["position"]);
+  if (goal.path != goalPath_) {
+    goalPath_ = goal.path;
+    goalSince_ = now;
+    reachScale_ = 1.f;
+    lastHero_ = hero;
+    lastMoveCheck_ = now;
+  }
+  const bool arrived = Flat(hero, goal.position) < goal.reach * reachScale_;
+  if (arrived) {
+    // Standing there without anything happening: go closer, then give up on it for a while.
+    if (now - lastProgress_ > kCloserAfter && now - goalSince_ > kCloserAfter) {
+      reachScale_ *= 0.5f;
+      goalSince_ = now;
+      if (reachScale_ < 0.1f) avoid_[goal.path] = now + kAvoidFor;
+    }
+  } else if (now - lastMoveCheck_ >= 1.0) {
+    // Walking without getting anywhere (a wall, a locked area): pick another goal.
+    if (Flat(hero, lastHero_) < 0.1f) avoid_[goal.path] = now + kAvoidFor;
+    lastHero_ = hero;
+    lastMoveCheck_ = now;
+  }
+  Walk(hero, goal, out);
+}
+
+}  // namespace shelter::app

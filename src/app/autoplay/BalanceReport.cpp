@@ -1,0 +1,172 @@
+#include "app/autoplay/BalanceReport.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace shelter::app {
+namespace {
+
+// Resource counts are sampled once a second of game time.
+constexpr double kSampleEvery = 1.0;
+
+bool WriteFile(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.flush();
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+BalanceReport::Level* BalanceReport::Current() {
+  for (Level& level : levels_)
+    if (level.complete < 0) return &level;
+  return levels_.empty() ? nullptr : &levels_.back();
+}
+
+void BalanceReport::Observe(const Json& state, double dt, bool walking) {
+  time_ = state.value("time", 0.0);
+  // Levels in index order; a level starts when the one before it completes.
+  for (const auto& l : state["levels"]) {
+    const std::string path = l.value("path", "");
+    auto it = std::find_if(levels_.begin(), levels_.end(), [&](const Level& x) { return x.path == path; });
+    if (it == levels_.end()) {
+      levels_.push_back(Level{path, l.value("index", 0)});
+      std::sort(levels_.begin(), levels_.end(), [](const Level& a, const Level& b) { return a.index < b.index; });
+    }
+  }
+  Level* level = Current();
+  if (level) {
+    const bool working = state["hero"].is_object() && !state["hero"]["activeTool"].is_null();
+    (walking ? level->walking : working ? level->working : level->waiting) += dt;
+  }
+  for (const auto& j : state["junk"]) {
+    const std::string path = j.value("path", "");
+    const bool active = j.value("active", false) && j.value("hp", 0.0) > 0;
+    auto [it, added] = junkActive_.try_emplace(path, active);
+    if (!added && it->second && !active && level) ++level->junkCleared;
+    it->second = active;
+  }
+  std::map<int, long> stock;
+  for (const auto& item : state["inventory"]) stock[item.value("type", 0)] += item.value("count", 0L);
+  long before = 0;
+  long after = 0;
+  for (const auto& [type, count] : stock) {
+    if (std::find(types_.begin(), types_.end(), type) == types_.end()) types_.push_back(type);
+    const long delta = count - (stock_.contains(type) ? stock_[type] : 0);
+    if (type == 0 && level) (delta > 0 ? level->earned : level->spent) += delta > 0 ? delta : -delta;
+    after += count;
+  }
+  for (const auto& [type, count] : stock_) before += count;
+  if (after > before && firstReward_ < 0) firstReward_ = time_;
+  stock_ = std::move(stock);
+  if (state["toolLevel"].is_number()) {
+    const int tool = state["toolLevel"].get<int>();
+    if (toolLevel_ >= 0 && tool > toolLevel_ && level) level->upgrades += tool - toolLevel_;
+    toolLevel_ = tool;
+  }
+  const Json& bubble = state["tutorial"]["bubble"];
+  if (firstMessage_ < 0 && bubble.is_object() && bubble.value("active", false)) firstMessage_ = time_;
+  // Completions after the resources moved, so the paying that completes a level counts in it.
+  for (const auto& l : state["levels"])
+    for (Level& x : levels_)
+      if (x.path == l.value("path", "") && x.complete < 0 && l.value("complete", false)) {
+        x.complete = time_;
+        auto next = std::find_if(levels_.begin(), levels_.end(), [](const Level& y) { return y.complete < 0; });
+        if (next != levels_.end()) next->start = time_;
+      }
+  if (lastSample_ < 0 || time_ - lastSample_ >= kSampleEvery - 1e-9) {
+    samples_.emplace_back(time_, stock_);
+    lastSample_ = time_;
+  }
+}
+
+std::string BalanceReport::Table() const {
+  std::string text = fmt::format("{:<12} {:>9} {:>5} {:>7} {:>6} {:>8} {:>8} {:>8} {:>8}\n", "level", "minutes", "junk",
+                                 "earned", "spent", "upgrades", "walking", "working", "waiting");
+  for (const Level& l : levels_)
+    text += fmt::format("{:<12} {:>9} {:>5} {:>7} {:>6} {:>8} {:>7.0f}s {:>7.0f}s {:>7.0f}s\n", l.path,
+                        l.complete < 0 ? std::string("-") : fmt::format("{:.2f}", (l.complete - l.start) / 60), l.junkCleared,
+                        l.earned, l.spent, l.upgrades, l.walking, l.working, l.waiting);
+  text += fmt::format("first message at {:.1f} s, first reward at {:.1f} s; the run took {:.1f} min of game time\n",
+                      firstMessage_, firstReward_, time_ / 60);
+  return text;
+}
+
+bool BalanceReport::Write(const std::string& dir, std::string& error) const {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  const fs::path root(dir);
+  std::string levels = "level,index,start_s,complete_s,duration_s,junk_cleared,money_earned,money_spent,upgrades,"
+                       "walking_s,working_s,waiting_s\n";
+  for (const Level& l : levels_)
+    levels += fmt::format("{},{},{:.2f},{},{},{},{},{},{},{:.2f},{:.2f},{:.2f}\n", l.path, l.index, l.start,
+                          l.complete < 0 ? std::string() : fmt::format("{:.2f}", l.complete),
+                          l.complete < 0 ? std::string() : fmt::format("{:.2f}", l.complete - l.start), l.junkCleared,
+                          l.earned, l.spent, l.upgrades, l.walking, l.working, l.waiting);
+  std::vector<int> types = types_;
+  std::sort(types.begin(), types.end());
+  std::string resources = "time_s";
+  for (int type : types) resources += fmt::format(",type_{}", type);
+  resources += "\n";
+  for (const auto& [t, stock] : samples_) {
+    resources += fmt::format("{:.2f}", t);
+    for (int type : types) resources += fmt::format(",{}", stock.contains(type) ? stock.at(type) : 0);
+    resources += "\n";
+  }
+  if (!WriteFile(root / "levels.csv", levels) || !WriteFile(root / "resources.csv", resources)) {
+    error = fmt::format("--report {}: cannot write the report", dir);
+    return false;
+  }
+  // Plots when gnuplot is there; the CSV files alone otherwise.
+  bool plots = false;
+  if (std::system("command -v gnuplot >/dev/null 2>&1") == 0) {
+    std::string script = "set terminal png size 900,400\nset datafile separator ','\nset key autotitle columnhead\n";
+    script += fmt::format("set output '{}'\nset xlabel 'game seconds'\nset ylabel 'count'\nplot ",
+                          (root / "resources.png").string());
+    for (std::size_t i = 0; i < types.size(); ++i)
+      script += fmt::format("{}'{}' using 1:{} with steps", i ? ", " : "", (root / "resources.csv").string(), i + 2);
+    if (types.empty()) script += "0 title 'no resources'";
+    script += fmt::format("\nset output '{}'\nset style data histograms\nset style histogram rowstacked\n"
+                          "set style fill solid\nset ylabel 'game seconds'\nset xlabel 'level'\n"
+                          "plot '{}' using 10:xtic(1) title 'walking', '' using 11 title 'working', '' using 12 title "
+                          "'waiting'\n",
+                          (root / "levels.png").string(), (root / "levels.csv").string());
+    WriteFile(root / "plots.gnuplot", script);
+    plots = std::system(fmt::format("gnuplot '{}' >/dev/null 2>&1", (root / "plots.gnuplot").string()).c_str()) == 0;
+  }
+  std::string html = "<!doctype html>\n<html><head><meta charset=\"utf-8\"><title>Shelter balance report</title>"
+                     "<style>body{font-family:sans-serif;margin:2em}table{border-collapse:collapse}"
+                     "td,th{border:1px solid #999;padding:4px 8px;text-align:right}</style></head><body>\n"
+                     "<h1>Shelter balance report</h1>\n";
+  html += fmt::format("<p>The whole run: {:.1f} minutes of game time. First message at {:.1f} s, first reward at "
+                      "{:.1f} s.</p>\n<table><tr><th>level</th><th>minutes</th><th>junk cleared</th><th>money "
+                      "earned</th><th>money spent</th><th>upgrades</th><th>walking s</th><th>working s</th>"
+                      "<th>waiting s</th></tr>\n",
+                      time_ / 60, firstMessage_, firstReward_);
+  for (const Level& l : levels_)
+    html += fmt::format("<tr><td>{}</td><td>{}</td><td>{}</td><td>{}</td><td>{}</td><td>{}</td><td>{:.0f}</td>"
+                        "<td>{:.0f}</td><td>{:.0f}</td></tr>\n",
+                        l.path, l.complete < 0 ? std::string("-") : fmt::format("{:.2f}", (l.complete - l.start) / 60),
+                        l.junkCleared, l.earned, l.spent, l.upgrades, l.walking, l.working, l.waiting);
+  html += "</table>\n";
+  if (plots)
+    html += "<h2>Resources over time</h2><img src=\"resources.png\" alt=\"resources over time\">\n"
+            "<h2>Time per level</h2><img src=\"levels.png\" alt=\"walking, working and waiting per level\">\n";
+  else
+    html += "<p>No plots: gnuplot is not installed.</p>\n";
+  html += "<p>Data: <a href=\"levels.csv\">levels.csv</a>, <a href=\"resources.csv\">resources.csv</a></p>\n"
+          "</body></html>\n";
+  if (!WriteFile(root / "index.html", html)) {
+    error = fmt::format("--report {}: cannot write the report", dir);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace shelter::app

@@ -1,0 +1,158 @@
+// The bundled shelter's three levels: each area beyond the first lies across a river, its
+// lists are filled, and its junk calls for the heavier tools. The hero gets across the
+// river from level 1 only once level 1 is complete and its bridge is built; then level
+// 2's junk is in reach and is worked with the tool it calls for.
+#include "support/Scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace shelter::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kBuildingsHandler = "c4b364c4-65b2-4e82-b8a8-7a8c4e59febe";
+constexpr const char* kJunkHandler = "c3a1f0d2-5b7e-4f19-8d46-2e9b7a0c5f13";
+constexpr const char* kBridgeHandler = "ef6d1672-7671-4166-bcdb-59d6830918ad";
+constexpr const char* kBridge = "a16d9887-f4d2-45c3-ba47-a6e54566d1e0";
+constexpr const char* kHeroHandler = "4b8e2f1c-7d3a-4e6b-9a51-0c2d8f6e3b71";
+constexpr float kRiverSouthBank = 9.3f;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string Record(const std::string& guid, const std::string& type, const std::string& fields) {
+  return "\"" + guid + "\":{\"$type\":\"" + type + ", Shelter\"," + fields + "}";
+}
+
+std::string Handler(const std::string& guid, const std::string& records) {
+  return "\"" + guid + "\":{\"$type\":\"SaveHolder+SaveData+RecordMap, Shelter\"," + records + "}";
+}
+
+// A save with the hero at (0, 0, heroZ), level 1 finished or not, its bridge built or not.
+std::string Save(float heroZ, bool levelOneDone, bool bridgeBuilt) {
+  std::string handlers = Handler(kHeroHandler, Record("Hero", "Hero+HeroState",
+      R"("Position":{"$type":"Vector3, Shelter","x":0.0,"y":0.0,"z":)" + std::to_string(heroZ) + "}"));
+  if (levelOneDone) {
+    const auto scene =
+        nlohmann::json::parse(ReadFile(std::string(SHELTER_SOURCE_DIR) + "/assets/scenes/shelter.json"));
+    std::string junk;
+    for (const auto& object : scene["objects"]) {
+      if (object.value("name", "") != "Junk") continue;
+      for (const auto& child : object["children"]) {
+        if (!junk.empty()) junk += ",";
+        junk += Record(child["set"]["Junk"]["guid"], "Junk+JunkState", R"("IsCleared":true)");
+      }
+    }
+    std::string built;
+    for (const char* guid : {"1f475ccd-91ae-4d42-a434-2d92a77531e1", "c52c3949-3fd2-4e45-9b2c-c629e9fa0c33",
+                             "0a30e0f4-54a5-441c-8f2c-dc8b55d9af1c"})
+      built += (built.empty() ? "" : ",") + Record(guid, "Building+BuildingState", R"("IsBuilt":true)");
+    handlers += "," + Handler(kJunkHandler, junk) + "," + Handler(kBuildingsHandler, built);
+  }
+  if (bridgeBuilt) handlers += "," + Handler(kBridgeHandler, Record(kBridge, "Building+BuildingState", R"("IsBuilt":true)"));
+  return R"({"$type":"SaveHolder+SaveData, Shelter","Data":{"$type":"SaveHolder+SaveData+HandlerMap, Shelter",)" +
+         handlers + "}}";
+}
+
+const Json* Find(const Json& list, const std::string& path) {
+  for (const auto& e : list)
+    if (e["path"] == path) return &e;
+  return nullptr;
+}
+
+TEST(ThreeLevelsScenarioTest, EachLevelHasItsAreaJunkPlacesAndCelebration) {
+  Scenario s;
+  s.scene = ScenarioScene("shelter.json");
+  s.frames = 3;
+  const ScenarioResult r = s.Run();
+  ASSERT_EQ(r.exitCode, 0) << r.error;
+
+  ASSERT_EQ(r.dump["levels"].size(), 3u);
+  for (int index = 1; index <= 3; ++index) {
+    SCOPED_TRACE(index);
+    const std::string name = "Level " + std::to_string(index);
+    const Json* level = Find(r.dump["levels"], name);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ((*level)["index"], index);
+    EXPECT_FALSE((*level)["complete"].get<bool>());
+    EXPECT_EQ((*level)["places"].size(), 3u);
+    for (const auto& place : (*level)["places"]) EXPECT_NE(Find(r.dump["buildings"], place), nullptr) << place;
+    EXPECT_NE(Find(r.dump["celebrations"], name + "/Celebration"), nullptr);
+    if (index == 1) continue;
+
+    // Its own junk: at least 15 of at least three kinds, all at full health.
+    const std::string prefix = "Junk " + std::to_string(index) + "/";
+    int count = 0;
+    std::set<std::string> kinds;
+    for (const auto& junk : r.dump["junk"]) {
+      const std::string path = junk["path"];
+      if (path.rfind(prefix, 0) != 0) continue;
+      ++count;
+      kinds.insert(path.substr(prefix.size(), path.find(' ', prefix.size()) - prefix.size()));
+      EXPECT_EQ(junk["hp"], junk["maxHp"]);
+    }
+    EXPECT_GE(count, 15);
+    EXPECT_EQ(kinds, (std::set<std::string>{"Planks", "Rock", "Tree"}));
+    // A choice place and a chest of its own, and animals that wait for the celebration.
+    EXPECT_NE(Find(r.dump["buildings"], "Level " + std::to_string(index) + " Places/Decorations Place"), nullptr);
+    EXPECT_NE(Find(r.dump["chests"], "Level " + std::to_string(index) + " Places/Chest"), nullptr);
+  }
+  // Heavier junk pays more and holds out longer further on.
+  EXPECT_GT((*Find(r.dump["junk"], "Junk 3/Rock 1"))["maxHp"].get<double>(),
+            (*Find(r.dump["junk"], "Junk 2/Rock 1"))["maxHp"].get<double>());
+  // Only level 1's bridge leads on from level 1; level 2's bridge waits behind level 2.
+  EXPECT_NE(Find(r.dump["buildings"], "Bridge 3/Bridge Place"), nullptr);
+}
+
+TEST(ThreeLevelsScenarioTest, TheHeroCrossesToLevelTwoOnlyOverTheBuiltBridge) {
+  const struct {
+    const char* name;
+    bool levelOneDone;
+    bool bridgeBuilt;
+    bool crosses;
+  } cases[] = {
+      {"level 1 unfinished: the locked gate", false, false, false},
+      {"level 1 done, bridge still a ruin", true, false, false},
+      {"bridge built", true, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scenario s;
+    s.scene = ScenarioScene("shelter.json");
+    s.dataFiles["save.txt"] = Save(7.f, c.levelOneDone, c.bridgeBuilt);
+    // North along the path to beside level 2's first rock, then stand still.
+    s.script = "0.3 key up down\n2.7 key up up\n";
+    s.seconds = 5.5;
+    const ScenarioResult r = s.Run();
+    ASSERT_EQ(r.exitCode, 0) << r.error;
+    const float heroZ = r.dump["hero"]["position"][2].get<float>();
+    EXPECT_EQ((*Find(r.dump["levels"], "Level 1"))["complete"], c.levelOneDone);
+    const Json* rock = Find(r.dump["junk"], "Junk 2/Rock 1");
+    ASSERT_NE(rock, nullptr);
+    if (!c.crosses) {
+      EXPECT_LT(heroZ, kRiverSouthBank);
+      EXPECT_EQ((*rock)["hp"], (*rock)["maxHp"]);
+      continue;
+    }
+    EXPECT_GT(heroZ, 17.f);
+    // Standing beside the rock the hero works it with the pickaxe.
+    EXPECT_EQ(r.dump["hero"]["activeTool"], "Pickaxe");
+    EXPECT_LT((*rock)["hp"].get<double>(), (*rock)["maxHp"].get<double>());
+  }
+}
+
+}  // namespace
+}  // namespace shelter::test
