@@ -31,6 +31,22 @@ long Stock(const nlohmann::ordered_json& state, int type) {
   return count;
 }
 
+// Whether a point lies in the area of a level beyond the one being played (the first level
+// not complete): out of reach until the bridges there are built.
+bool InLaterLevel(const nlohmann::ordered_json& state, glm::vec3 at) {
+  int current = std::numeric_limits<int>::max();
+  for (const auto& level : state["levels"])
+    if (!level.value("complete", false)) current = std::min(current, level.value("index", 0));
+  for (const auto& level : state["levels"]) {
+    if (level.value("complete", false) || level.value("index", 0) <= current) continue;
+    const auto& bounds = level["bounds"];
+    if (!bounds.is_object()) continue;
+    const glm::vec3 min = Position(bounds["min"]), max = Position(bounds["max"]);
+    if (at.x >= min.x && at.x <= max.x && at.z >= min.z && at.z <= max.z) return true;
+  }
+  return false;
+}
+
 ScriptEvent Event(ScriptEvent::Kind kind) {
   ScriptEvent e;
   e.kind = kind;
@@ -64,7 +80,8 @@ void Autoplay::Click(const std::string& path, std::vector<ScriptEvent>& out) {
 bool Autoplay::WantsUpgrade(const Json& state) const {
   // A better tool pays off while there is a fair amount of junk left to clear.
   int left = 0;
-  for (const auto& j : state["junk"]) left += j.value("active", false) && j.value("hp", 0.0) > 0;
+  for (const auto& j : state["junk"])
+    left += j.value("active", false) && j.value("hp", 0.0) > 0 && !InLaterLevel(state, Position(j["position"]));
   return left >= 4;
 }
 
@@ -100,6 +117,7 @@ bool Autoplay::ChooseGoal(const Json& state, Goal& goal) const {
   float best = std::numeric_limits<float>::max();
   const auto consider = [&](const std::string& kind, const std::string& path, glm::vec3 at, float reach, float bias) {
     if (const auto it = avoid_.find(path); it != avoid_.end() && it->second > time_) return;
+    if (InLaterLevel(state, at)) return;
     const float score = Flat(hero, at) + bias;
     if (score >= best) return;
     best = score;

@@ -112,6 +112,15 @@ void RegisterLevelsDumpSections(StateDump& dump) {
       Json places = Json::array();
       for (const SingleBuildingPlace* place : level.buildings) places.push_back(PathOf(place));
       e["places"] = std::move(places);
+      Json junks = Json::array();
+      for (const Junk* junk : level.junks) junks.push_back(PathOf(junk));
+      e["junks"] = std::move(junks);
+      if (level.levelBounds) {
+        const Bounds box = level.levelBounds->bounds();
+        e["bounds"] = {{"min", StateDump::Vector(box.min)}, {"max", StateDump::Vector(box.max)}};
+      } else {
+        e["bounds"] = nullptr;
+      }
     });
   });
   dump.Set("celebrations", [](Scene& scene) {

@@ -1,0 +1,44 @@
+#pragma once
+// Our own small synthesiser, and the recipes of every clip the game plays. Nothing can be
+// downloaded, so the sounds are made here, in code, at start-up: oscillators, noise,
+// envelopes and one-pole filters, mixed by a recipe per clip. Everything is deterministic
+// (a fixed noise seed per clip), so a recording of a run is the same on every machine.
+#include "engine/audio/SoundClip.h"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace shelter::audio {
+
+// The building blocks the recipes use; public so a new recipe is a few lines.
+namespace synth {
+
+enum class Wave : std::uint8_t { Sine, Triangle, Square, Saw };
+
+// A buffer of `seconds` of silence.
+std::vector<float> Silence(float seconds);
+// Adds an oscillator whose frequency glides exponentially from `from` to `to` Hz over the
+// span [start, start + seconds) of `out`, at `gain`, shaped by a percussive envelope
+// (attack, then an exponential decay with time constant `decay`).
+void AddTone(std::vector<float>& out, Wave wave, float from, float to, float start, float seconds, float gain,
+             float attack, float decay);
+// Adds white noise through a one-pole low-pass (cutoff Hz, 0 = none) and high-pass
+// (cutoff Hz, 0 = none), with the same envelope as AddTone.
+void AddNoise(std::vector<float>& out, std::uint32_t seed, float lowPass, float highPass, float start,
+              float seconds, float gain, float attack, float decay);
+// Scales so the loudest sample has magnitude `peak`, and fades the last few milliseconds
+// out so the clip ends without a click.
+void Normalise(std::vector<float>& samples, float peak);
+
+}  // namespace synth
+
+// The names of every synthesised clip, in a fixed order.
+std::span<const std::string_view> SynthesisedClipNames();
+// One clip by name; an empty clip for a name without a recipe.
+SoundClip SynthesiseClip(std::string_view name);
+// Every clip into the library.
+void SynthesiseAll(ClipLibrary& library);
+
+}  // namespace shelter::audio
