@@ -1,6 +1,6 @@
-// 1,000 of the bundled junk (grass, garbage and crates in turn, from the bundled templates
-// with their zones and cleaning visuals) all under damage at once, in the bundled shelter
-// with its hero standing aside. Every frame each junk takes a hit: its dirt, its shrinking
+// 1,000 more of the bundled junk (grass, garbage and crates in turn, from the bundled
+// templates with their zones and cleaning visuals) all under damage at once, in the bundled
+// shelter with its hero standing aside. Every frame each junk takes a hit: its dirt, its shrinking
 // or breaking, its shake and its zone follow. The first hit (the crates breaking open, the
 // dirt materials copied) comes before the measured frames; the hits are small enough that no
 // piece breaks away while they run, so each measured frame is a steady one. Reports time
@@ -35,7 +35,7 @@ constexpr float kFrame = 1.f / 60.f;
 constexpr int kJunk = 1000;
 constexpr float kHit = 1e-5f;  // per frame: 0.6 of a crate's 12 health takes 60,000 frames
 
-// The bundled shelter with its own junk replaced by `count` junk on a grid away from the
+// The bundled shelter with `count` more junk under its Junk object, on a grid away from the
 // hero, in the order grass, garbage, crate.
 std::string SceneWithJunk(int count) {
   std::ifstream in(app::DefaultScenePath());
@@ -44,31 +44,19 @@ std::string SceneWithJunk(int count) {
   nlohmann::ordered_json scene = nlohmann::ordered_json::parse(text.str());
   // The generated file lives elsewhere: it names the bundled template files by full path.
   const std::filesystem::path scenes = std::filesystem::path(app::DefaultScenePath()).parent_path();
-  auto files = nlohmann::ordered_json::array();
-  for (const auto& name : scene["templateFiles"])
-    if (name != "../templates/zones.json") files.push_back((scenes / name.get<std::string>()).lexically_normal().string());
-  scene["templateFiles"] = std::move(files);
+  for (auto& name : scene["templateFiles"]) name = (scenes / name.get<std::string>()).lexically_normal().string();
   static const char* kinds[] = {"Junk.Grass", "Junk.Garbage", "Junk.Crate"};
   for (auto& object : scene["objects"]) {
     if (object.value("name", "") != "Junk") continue;
-    auto children = nlohmann::ordered_json::array();
     for (int i = 0; i < count; ++i) {
       nlohmann::ordered_json junk;
       junk["template"] = kinds[i % 3];
       junk["name"] = fmt::format("Bench {}", i);
       junk["position"] = {20.f + 3.f * static_cast<float>(i % 40), 0.f, 3.f * static_cast<float>(i / 40)};
       junk["set"]["Junk"]["guid"] = fmt::format("bench-junk-{:04}", i);
-      children.push_back(std::move(junk));
+      object["children"].push_back(std::move(junk));
     }
-    object["children"] = std::move(children);
   }
-  // The yards name the bundled junk, which is gone here (their file goes as well).
-  auto& objects = scene["objects"];
-  for (auto it = objects.begin(); it != objects.end(); ++it)
-    if (it->value("template", "") == "Zones") {
-      objects.erase(it);
-      break;
-    }
   return scene.dump();
 }
 
@@ -85,7 +73,10 @@ class CleaningWorld {
     std::ofstream(scenePath) << SceneWithJunk(kJunk);
     file = SceneFile::Load(app::SharedRegistry(), scenePath.string());
     StartMainScene(*scene, [&] { file->Build(*scene); });
-    scene->FindObjectsOfType(junk);
+    std::vector<game::Junk*> all;
+    scene->FindObjectsOfType(all);
+    for (game::Junk* j : all)
+      if (j->gameObject().name().starts_with("Bench ")) junk.push_back(j);
     for (int i = 0; i < 5; ++i) scene->Frame(kFrame);
     // The first hit: crates break open, dirt materials become each junk's own.
     for (game::Junk* j : junk) j->Damage(kHit);
