@@ -324,10 +324,10 @@ void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result)
   ScriptPlayer player(script ? &*script : nullptr, scriptName, dump, result);
   std::unique_ptr<SessionRecorder> recorder;
   if (!o.recordPath.empty()) recorder = std::make_unique<SessionRecorder>(app, input, seed);
-  // Autoplay looks at the state twenty times a game second.
+  // Autoplay looks at the state ten times a game second.
   std::unique_ptr<Autoplay> autoplay;
   if (o.autoplay) autoplay = std::make_unique<Autoplay>(app.screenSize);
-  const std::uint64_t decideEvery = std::max<std::uint64_t>(1, static_cast<std::uint64_t>(0.05 / o.dt + 0.5));
+  const std::uint64_t decideEvery = std::max<std::uint64_t>(1, static_cast<std::uint64_t>(0.1 / o.dt + 0.5));
   std::vector<ScriptEvent> decided;
   // One frame: the platform's input, the script's, then the game; false once the run ends.
   const auto frame = [&]() -> bool {

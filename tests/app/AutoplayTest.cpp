@@ -54,12 +54,14 @@ void Count(const Json& j, const std::string& key, int& count) {
 TEST(AutoplayTest, PlaysTheBundledShelterToTheEndAndTheReportAgreesWithTheSave) {
   const std::string dir = FreshFolder("autoplay");
   const auto started = std::chrono::steady_clock::now();
-  const std::string command = std::string(SHELTER_EXE) + " --headless --autoplay --dt 0.03333333 --seconds 3600 --data-dir " +
-                              dir + "/data --report " + dir + "/report > " + dir + "/out.txt 2>&1";
+  const std::string command = std::string(SHELTER_EXE) + " --headless --autoplay --dt 0.1 --seconds 3600 --data-dir " + dir +
+                              "/data --dump-state " + dir + "/dump.json --report " + dir + "/report > " + dir +
+                              "/out.txt 2>&1";
   const int status = std::system(command.c_str());
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0) << ReadAll(dir + "/out.txt");
+  const std::string out = ReadAll(dir + "/out.txt");
+  ASSERT_EQ(WEXITSTATUS(status), 0) << out;
   EXPECT_LT(wall, 60.0) << "the whole run should stay well within a minute";
 
   const auto levels = ReadCsv(dir + "/report/levels.csv");
@@ -68,9 +70,12 @@ TEST(AutoplayTest, PlaysTheBundledShelterToTheEndAndTheReportAgreesWithTheSave) 
   int junk = 0;
   long stock = 0;
   int upgrades = 0;
+  int completed = 0;
+  EXPECT_FALSE(levels[1][3].empty()) << "level 1 completes";
   for (std::size_t i = 1; i < levels.size(); ++i) {
     ASSERT_EQ(levels[i].size(), 12u);
     EXPECT_FALSE(levels[i][3].empty()) << levels[i][0] << " has no completion time";
+    completed += !levels[i][3].empty();
     junk += std::stoi(levels[i][5]);
     stock += std::stol(levels[i][6]) - std::stol(levels[i][7]);
     upgrades += std::stoi(levels[i][8]);
@@ -99,9 +104,13 @@ TEST(AutoplayTest, PlaysTheBundledShelterToTheEndAndTheReportAgreesWithTheSave) 
     starts += e.value("status", "") == "Start";
     completes += e.value("status", "") == "Complete";
   }
-  const int levelCount = static_cast<int>(levels.size()) - 1;
-  EXPECT_EQ(completes, levelCount);
-  EXPECT_EQ(starts, levelCount - 1);
+  int bridges = 0;
+  const Json dump = Json::parse(ReadAll(dir + "/dump.json"));
+  for (const auto& place : dump["buildings"])
+    bridges += place["path"].get<std::string>().find("Bridge") != std::string::npos && place["built"] == true;
+  EXPECT_EQ(completes, completed);
+  EXPECT_EQ(starts, bridges);
+  EXPECT_EQ(starts, completed - 1) << "one bridge between each two levels";
 }
 
 }  // namespace

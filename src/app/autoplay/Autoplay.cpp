@@ -78,11 +78,24 @@ void Autoplay::Click(const std::string& path, std::vector<ScriptEvent>& out) {
 }
 
 bool Autoplay::WantsUpgrade(const Json& state) const {
-  // A better tool pays off while there is a fair amount of junk left to clear.
+  // A better tool pays off while there is a fair amount of junk left to clear, and not at
+  // the cost of the places the current level still needs, unless nothing moves without it.
+  const Json& shop = state["shop"];
+  if (!shop.is_object() || !shop.value("affordable", false)) return false;
   int left = 0;
   for (const auto& j : state["junk"])
     left += j.value("active", false) && j.value("hp", 0.0) > 0 && !InLaterLevel(state, Position(j["position"]));
-  return left >= 4;
+  if (left < 4) return false;
+  long reserve = 0;
+  for (const auto& level : state["levels"]) {
+    if (level.value("complete", false)) continue;
+    for (const auto& name : level["places"])
+      for (const auto& place : state["buildings"])
+        if (place.value("path", "") == name && !place.value("built", false)) reserve += place.value("price", 0L);
+    break;
+  }
+  const long money = Stock(state, shop.value("priceType", 0));
+  return money >= shop.value("price", 0L) + reserve || time_ - lastProgress_ > 10;
 }
 
 // Taps a control on screen that it wants: the tutorial's bubble, a place's buy button or
@@ -132,7 +145,7 @@ bool Autoplay::ChooseGoal(const Json& state, Goal& goal) const {
     consider("place", place.value("path", ""), Position(place["position"]), 0.8f, -3.f);
   }
   const Json& shop = state["shop"];
-  if (shop.is_object() && shop.value("affordable", false) && WantsUpgrade(state))
+  if (WantsUpgrade(state))
     consider("shop", shop.value("path", ""), Position(shop["position"]), 0.8f, -2.f);
   for (const auto& junk : state["junk"])
     if (junk.value("active", false) && junk.value("hp", 0.0) > 0)
@@ -217,6 +230,7 @@ void Autoplay::Decide(const Json& state, std::vector<ScriptEvent>& out) {
     reachScale_ = 1.f;
     lastHero_ = hero;
     lastMoveCheck_ = now;
+    lastDistance_ = Flat(hero, goal.position) + 1.f;
   }
   const bool arrived = Flat(hero, goal.position) < goal.reach * reachScale_;
   if (arrived) {
@@ -228,7 +242,14 @@ void Autoplay::Decide(const Json& state, std::vector<ScriptEvent>& out) {
     }
   } else if (now - lastMoveCheck_ >= 1.0) {
     // Walking without getting anywhere (a wall, a locked area): pick another goal.
-    if (Flat(hero, lastHero_) < 0.1f) avoid_[goal.path] = now + kAvoidFor;
+    const float distance = Flat(hero, goal.position);
+    if (distance > lastDistance_ - 0.3f) {
+      // Against something near the goal (a long fallen tree, a fence): stand and see
+      // whether the work starts from here; further away, try another goal.
+      if (distance < 3.f && reachScale_ <= 1.f) reachScale_ = (distance + 0.2f) / goal.reach;
+      else avoid_[goal.path] = now + kAvoidFor;
+    }
+    lastDistance_ = distance;
     lastHero_ = hero;
     lastMoveCheck_ = now;
   }

@@ -65,6 +65,7 @@ class Autoplay {
   float reachScale_ = 1.f;
   glm::vec3 lastHero_{0.f};
   double lastMoveCheck_ = 0;
+  float lastDistance_ = 0;
   std::string signature_;
   double lastProgress_ = 0;
   double progress_ = 0;

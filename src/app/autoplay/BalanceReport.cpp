@@ -114,7 +114,9 @@ bool BalanceReport::Write(const std::string& dir, std::string& error) const {
   std::string resources = "time_s";
   for (int type : types) resources += fmt::format(",type_{}", type);
   resources += "\n";
-  for (const auto& [t, stock] : samples_) {
+  auto samples = samples_;
+  if (samples.empty() || samples.back().first < time_) samples.emplace_back(time_, stock_);  // the end of the run
+  for (const auto& [t, stock] : samples) {
     resources += fmt::format("{:.2f}", t);
     for (int type : types) resources += fmt::format(",{}", stock.contains(type) ? stock.at(type) : 0);
     resources += "\n";
@@ -126,7 +128,7 @@ bool BalanceReport::Write(const std::string& dir, std::string& error) const {
   // Plots when gnuplot is there; the CSV files alone otherwise.
   bool plots = false;
   if (std::system("command -v gnuplot >/dev/null 2>&1") == 0) {
-    std::string script = "set terminal png size 900,400\nset datafile separator ','\nset key autotitle columnhead\n";
+    std::string script = "set terminal png size 900,400 noenhanced\nset datafile separator ','\nset key autotitle columnhead\n";
     script += fmt::format("set output '{}'\nset xlabel 'game seconds'\nset ylabel 'count'\nplot ",
                           (root / "resources.png").string());
     for (std::size_t i = 0; i < types.size(); ++i)
