@@ -2,6 +2,9 @@
 // through its standard input and reads one JSON answer a command from its output.
 #include "support/Scenario.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -22,7 +25,11 @@ using Json = nlohmann::json;
 // The game as a child process with its standard input and output on pipes.
 class Child {
  public:
+  // The data folder starts past the first-run tutorial, as a scenario's does, so keys
+  // move the hero from the first frame.
   explicit Child(const std::string& dataDir) {
+    std::filesystem::create_directories(dataDir);
+    std::ofstream(dataDir + "/save.txt", std::ios::binary) << TutorialShownSave();
     int toChild[2];
     int fromChild[2];
     if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) return;

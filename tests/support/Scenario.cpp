@@ -41,10 +41,36 @@ std::string FreshFolder(const std::string& tag) {
   return dir.string();
 }
 
+// The bundled scene's "Player" handler holds the tutorial's record.
+constexpr const char* kTutorialHandler = "4b8e2f1c-7d3a-4e6b-9a51-0c2d8f6e3b71";
+
+// `save` (empty: none) with a record saying the first-run tutorial was shown; a save that
+// is no JSON object is the test's own business and stays as it is.
+static std::string WithTutorialShown(const std::string& save) {
+  using Json = nlohmann::ordered_json;
+  Json root = save.empty() ? Json::parse(R"({"$type": "SaveHolder+SaveData, Shelter",
+      "Data": {"$type": "SaveHolder+SaveData+HandlerMap, Shelter"}})")
+                           : Json::parse(save, nullptr, false);
+  if (!root.is_object() || !root.contains("Data") || !root["Data"].is_object()) return save;
+  Json& handler = root["Data"][kTutorialHandler];
+  if (!handler.is_object()) handler = Json{{"$type", "SaveHolder+SaveData+RecordMap, Shelter"}};
+  if (handler.contains("Tutorial")) return save;
+  handler["Tutorial"] = Json{{"$type", "TutorialController+TutorialState, Shelter"}, {"IsShowed", true}};
+  return root.dump(2);
+}
+
+std::string TutorialShownSave() { return WithTutorialShown(std::string()); }
+
 ScenarioResult Scenario::Run() const {
   ScenarioResult result;
   result.dataDir = dataDir.empty() ? FreshFolder("scenario") : dataDir;
+  const bool bundled = scene.empty() || scene == ScenarioScene("shelter.json");
   for (const auto& [name, text] : dataFiles) std::ofstream(fs::path(result.dataDir) / name, std::ios::binary) << text;
+  if (bundled && tutorialShown && dataDir.empty()) {
+    const auto given = dataFiles.find("save.txt");
+    std::ofstream(fs::path(result.dataDir) / "save.txt", std::ios::binary)
+        << WithTutorialShown(given == dataFiles.end() ? std::string() : given->second);
+  }
 
   app::RunOptions options;
   options.scenePath = scene.empty() ? ScenarioScene("shelter.json") : scene;

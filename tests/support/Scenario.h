@@ -57,6 +57,11 @@ struct Scenario {
   std::map<std::string, std::string> dataFiles;
   // A data folder to use as it is; empty: a fresh folder of its own per run.
   std::string dataDir;
+  // A fresh folder for the bundled scene starts with a save that says the first-run
+  // tutorial was shown (added to a save.txt of dataFiles), so scripts drive the hero from
+  // the first frame; false plays the tutorial as a new player meets it. No effect with a
+  // dataDir, which holds what earlier runs left.
+  bool tutorialShown = true;
 
   // Runs with `frames` (or `seconds`); with neither, 60 frames.
   ScenarioResult Run() const;
@@ -64,6 +69,9 @@ struct Scenario {
 
 // A scene file under tests/data/scenes/, or "shelter.json" for the bundled one.
 std::string ScenarioScene(const std::string& name);
+// A save for the bundled scene that holds only the record saying the first-run tutorial
+// was shown.
+std::string TutorialShownSave();
 // A fresh empty folder under the system's temporary folder.
 std::string FreshFolder(const std::string& tag);
 

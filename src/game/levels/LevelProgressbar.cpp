@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIGroup.h"
+#include "game/hud/AnimatedProgressbar.h"
 #include "game/levels/GameLevel.h"
 
 #include <algorithm>
@@ -28,6 +29,9 @@ void LevelProgressbar::SetLevel(GameLevel* level) {
   gameLevel = level;
   if (progressSlider) progressSlider->SetValue(0.f);
   if (level) SetMarker(level->Progress());
+  // Another level's bar starts where that level stands, without a grow or a drain.
+  if (progressView && level) progressView->OnProgressChange(level->Progress(), false);
+  viewProgress = level ? level->Progress() : -1.f;
 }
 
 void LevelProgressbar::SetMarker(float progress) {
@@ -42,6 +46,8 @@ void LevelProgressbar::Update() {
   if (!gameLevel) return;
   const float progress = gameLevel->Progress();
   SetMarker(progress);
+  if (progressView && progress != viewProgress) progressView->OnProgressChange(progress);
+  viewProgress = progress;
   if (progressSlider)
     progressSlider->SetValue(MoveTowards(progressSlider->value, progress, fillSpeed * dt));
 }

@@ -13,6 +13,7 @@ class UIGroup;
 
 namespace shelter::game {
 
+class AnimatedProgressbar;
 class GameLevel;
 
 class LevelProgressbar : public Component {
@@ -22,6 +23,8 @@ class LevelProgressbar : public Component {
   Slider* progressSlider = nullptr;
   Image* fillEffect = nullptr;
   float fillSpeed = 1.f;
+  // Optional: the HUD's two-layer bar, handed every change of the shown level's progress.
+  AnimatedProgressbar* progressView = nullptr;
 
   void Start() override;
   void Update() override;
@@ -34,6 +37,7 @@ class LevelProgressbar : public Component {
   void SetMarker(float progress);
 
   GameLevel* gameLevel = nullptr;
+  float viewProgress = -1.f;
 };
 
 }  // namespace shelter::game

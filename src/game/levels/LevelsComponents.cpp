@@ -18,6 +18,7 @@
 #include "game/levels/GameLevel.h"
 #include "game/levels/GameLevelEnabler.h"
 #include "game/levels/GameLevelFinishEffect.h"
+#include "game/hud/AnimatedProgressbar.h"
 #include "game/levels/LevelProgressbar.h"
 #include "game/levels/LevelProgressbarSetter.h"
 #include "game/levels/Visitor.h"
@@ -68,7 +69,8 @@ void RegisterLevelsComponents(ComponentRegistry& registry) {
       .Field("progressbarGroup", &LevelProgressbar::progressbarGroup)
       .Field("progressSlider", &LevelProgressbar::progressSlider)
       .Field("fillEffect", &LevelProgressbar::fillEffect)
-      .Field("fillSpeed", &LevelProgressbar::fillSpeed);
+      .Field("fillSpeed", &LevelProgressbar::fillSpeed)
+      .Field("progressView", &LevelProgressbar::progressView);
   registry.Add<LevelProgressbarSetter>().Field("target", &LevelProgressbarSetter::target);
   registry.Add<BridgeBuildingPlace>()
       .Field("bridgeBuildingPoint", &BridgeBuildingPlace::bridgeBuildingPoint)

@@ -7,7 +7,13 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/StateDump.h"
 #include "engine/ui/Label.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "game/hero/Hero.h"
+#include "game/levels/GameLevel.h"
+#include "game/levels/GameLevelFinishEffect.h"
 #include "game/tutorial/TutorialBubble.h"
+#include "game/tutorial/TutorialController.h"
 
 #include <vector>
 
@@ -25,10 +31,33 @@ StateDump::Json BubbleOf(const TutorialBubble* bubble) {
 }
 
 StateDump::Json TutorialSection(Scene& scene) {
+  std::vector<TutorialController*> controllers;
+  scene.FindObjectsOfType(controllers, true);
   std::vector<TutorialBubble*> bubbles;
   scene.FindObjectsOfType(bubbles, true);
+  if (controllers.empty() && bubbles.empty()) return nullptr;
   StateDump::Json tutorial = StateDump::Json::object();
-  tutorial["bubble"] = BubbleOf(bubbles.empty() ? nullptr : bubbles.front());
+  if (const TutorialController* c = controllers.empty() ? nullptr : controllers.front()) {
+    tutorial["path"] = c->gameObject().path();
+    tutorial["isFirstLaunch"] = c->IsFirstLaunch();
+    tutorial["running"] = c->IsRunning();
+    tutorial["step"] = c->Step();
+    tutorial["heroFrozen"] = c->playerHero && !c->playerHero->enabled();
+    if (const Material* m = c->trashMaterial.get()) {
+      const Color color = m->GetColor(c->trashHighlightParameterName);
+      tutorial["trash"] = {{"material", m->name()},
+                           {"emission", m->IsKeywordEnabled(TutorialController::kEmissionKeyword)},
+                           {"color", {StateDump::Number(color.r), StateDump::Number(color.g), StateDump::Number(color.b),
+                                      StateDump::Number(color.a)}}};
+    }
+    const auto active = [](const GameObject* camera) { return camera && camera->activeSelf(); };
+    tutorial["bridgeCamera"] = active(c->firstBridgeHighlightCamera);
+    tutorial["shopCamera"] = active(c->shopHighlightCamera);
+  }
+  const TutorialBubble* bubble = controllers.empty() || !controllers.front()->messageBubble
+                                     ? (bubbles.empty() ? nullptr : bubbles.front())
+                                     : controllers.front()->messageBubble;
+  tutorial["bubble"] = BubbleOf(bubble);
   return tutorial;
 }
 
@@ -41,6 +70,20 @@ void RegisterTutorialComponents(ComponentRegistry& registry) {
       .Field("animationPlayer", &TutorialBubble::animationPlayer)
       .Field("messageLabel", &TutorialBubble::messageLabel)
       .Method("InvokeClickEvent", [](TutorialBubble& b) { b.InvokeClickEvent(); });
+  registry.Add<TutorialController>()
+      .Field("messageBubble", &TutorialController::messageBubble)
+      .Field("playerHero", &TutorialController::playerHero)
+      .Field("arrowsHint", &TutorialController::arrowsHint)
+      .Field("cleanMessageCollider", &TutorialController::cleanMessageCollider)
+      .Field("trashHighlightParameterName", &TutorialController::trashHighlightParameterName)
+      .Field("trashMaterial", &TutorialController::trashMaterial)
+      .Field("trashHighlightColor", &TutorialController::trashHighlightColor)
+      .Field("firstLevel", &TutorialController::firstLevel)
+      .Field("firstLevelFinishEffect", &TutorialController::firstLevelFinishEffect)
+      .Field("firstBridgeHighlightCamera", &TutorialController::firstBridgeHighlightCamera)
+      .Field("shopPivot", &TutorialController::shopPivot)
+      .Field("shopHighlightCamera", &TutorialController::shopHighlightCamera)
+      .Field("shopTutorialActivateRadius", &TutorialController::shopTutorialActivateRadius);
 }
 
 void RegisterTutorialDumpSections(StateDump& dump) { dump.Set("tutorial", TutorialSection); }

@@ -22,9 +22,11 @@ TEST(HudScenarioTest, AGatherCountsUpAndFloatsAnIndicator) {
   const ScenarioResult r = s.Run();
   ASSERT_EQ(r.exitCode, 0) << r.error;
   const auto& start = r.scriptDumps.at("start.json")["hud"];
-  ASSERT_EQ(start["labels"].size(), 1u);
+  ASSERT_EQ(start["labels"].size(), 2u) << "the junk and the chests' coins";
   EXPECT_EQ(start["labels"][0]["type"], 0);
   EXPECT_EQ(start["labels"][0]["text"], "0");
+  EXPECT_EQ(start["labels"][1]["type"], 1);
+  EXPECT_EQ(start["labels"][1]["text"], "0");
   EXPECT_TRUE(start["indicators"].empty());
 
   const auto& gathered = r.scriptDumps.at("gathered.json")["hud"];
@@ -37,6 +39,11 @@ TEST(HudScenarioTest, AGatherCountsUpAndFloatsAnIndicator) {
   EXPECT_TRUE(r.dump["hud"]["indicators"].empty());
   EXPECT_EQ(r.dump["hud"]["labels"][0]["text"], "3");
   EXPECT_EQ(r.dump["hud"]["labels"][0]["iconScale"], 1.0);
+  EXPECT_EQ(r.dump["hud"]["labels"][1]["text"], "0");
+  // The level bar grew with the level's first cleared junk.
+  ASSERT_EQ(r.dump["hud"]["progressbars"].size(), 1u);
+  EXPECT_GT(r.dump["hud"]["progressbars"][0]["real"].get<double>(), 0.05);
+  EXPECT_EQ(r.dump["hud"]["progressbars"][0]["real"], r.dump["hud"]["progressbars"][0]["target"]);
 }
 
 TEST(HudScenarioTest, UnstuckPutsAWalkingHeroBackAtTheStart) {

@@ -25,8 +25,12 @@ TEST(DamagedSaveTest, TheDamagedFileIsKeptAsideAndTheSessionIsSavedAndReloads) {
   const std::string damaged = std::string(R"({"$type": "SaveHolder+SaveData, Shelter", "Data": {"glo)") + '\0' + "\xff";
   Scenario s;
   s.scene = ScenarioScene("shelter.json");
-  s.script = "0.2 key right down\n0.9 key right up\n";
-  s.seconds = 2;
+  // Nothing could be read, so this is a first run: the tutorial's greeting is read and
+  // tapped away (typing finished, then continued) before the hero is free to walk.
+  s.script =
+      "0.5 click HUD/Canvas/SafeArea/Bubble\n0.7 click HUD/Canvas/SafeArea/Bubble\n"
+      "1.2 key right down\n1.9 key right up\n";
+  s.seconds = 2.5;
   s.dataFiles["save.txt"] = damaged;
   const ScenarioResult r = s.Run();
   ASSERT_EQ(r.exitCode, 0) << r.error;
