@@ -125,7 +125,7 @@ class ScriptPlayer {
  public:
   ScriptPlayer(const InputScript* script, std::string name, const StateDump& dump, RunResult& result)
       : script_(script), name_(std::move(name)), dump_(dump), result_(result) {
-    if (script_) applied_.assign(script_->events().size(), 0);
+    if (script_) cursor_.emplace(*script_);
     if (script_)
       for (const ScriptEvent& e : script_->events())
         if (e.kind == ScriptEvent::Kind::FrameTime) frameTimes_.emplace_back(e.frame, static_cast<float>(e.seconds));
@@ -153,17 +153,11 @@ class ScriptPlayer {
       release_.reset();
     }
     if (!ApplyPending(scene, input)) return false;
-    if (!script_) return true;
+    if (!cursor_) return true;
+    cursor_->TakeDue(nextTime, nextFrame, due_);
     const auto& events = script_->events();
-    for (std::size_t i = first_; i < events.size(); ++i) {
-      if (applied_[i]) continue;
-      const ScriptEvent& e = events[i];
-      const bool due = e.atFrame ? e.frame <= nextFrame : e.time <= nextTime + 1e-9;
-      if (!due) continue;
-      applied_[i] = 1;
-      if (!Apply(scene, input, e)) return false;
-    }
-    while (first_ < applied_.size() && applied_[first_]) ++first_;
+    for (const std::uint32_t i : due_)
+      if (!Apply(scene, input, events[i])) return false;
     return true;
   }
 
@@ -255,8 +249,8 @@ class ScriptPlayer {
   std::string name_;
   const StateDump& dump_;
   RunResult& result_;
-  std::vector<char> applied_;
-  std::size_t first_ = 0;
+  std::optional<ScriptCursor> cursor_;
+  std::vector<std::uint32_t> due_;
   std::optional<glm::vec2> release_;
   std::vector<std::pair<std::uint64_t, float>> frameTimes_;
   std::size_t nextFrameTime_ = 0;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -238,7 +239,36 @@ InputScript InputScript::Parse(std::string_view text, std::string_view name) {
     if (Trim(StripComment(line)).empty()) continue;
     script.events_.push_back(LineReader(name, number, line).Read());
   }
+  for (std::uint32_t i = 0; i < script.events_.size(); ++i)
+    (script.events_[i].atFrame ? script.byFrame_ : script.byTime_).push_back(i);
+  const auto& events = script.events_;
+  std::stable_sort(script.byTime_.begin(), script.byTime_.end(),
+                   [&](std::uint32_t a, std::uint32_t b) { return events[a].time < events[b].time; });
+  std::stable_sort(script.byFrame_.begin(), script.byFrame_.end(),
+                   [&](std::uint32_t a, std::uint32_t b) { return events[a].frame < events[b].frame; });
   return script;
+}
+
+void ScriptCursor::TakeDue(double nextTime, std::uint64_t nextFrame, std::vector<std::uint32_t>& due) {
+  due.clear();
+  const auto& events = script_->events();
+  const auto& byTime = script_->byTime();
+  const auto& byFrame = script_->byFrame();
+  // The same tolerance as ever: an event at 0.5 s is due in the frame ending at 0.5 s
+  // even when the frame times add up to a hair less.
+  while (nextByTime_ < byTime.size() && events[byTime[nextByTime_]].time <= nextTime + 1e-9)
+    due.push_back(byTime[nextByTime_++]);
+  const std::size_t timed = due.size();
+  while (nextByFrame_ < byFrame.size() && events[byFrame[nextByFrame_]].frame <= nextFrame)
+    due.push_back(byFrame[nextByFrame_++]);
+  // Several due at once apply in file order.
+  if (timed > 1) std::sort(due.begin(), due.begin() + static_cast<std::ptrdiff_t>(timed));
+  if (due.size() - timed > 1) std::sort(due.begin() + static_cast<std::ptrdiff_t>(timed), due.end());
+  if (timed > 0 && timed < due.size()) std::inplace_merge(due.begin(), due.begin() + static_cast<std::ptrdiff_t>(timed), due.end());
+}
+
+bool ScriptCursor::finished() const {
+  return nextByTime_ >= script_->byTime().size() && nextByFrame_ >= script_->byFrame().size();
 }
 
 }  // namespace shelter::app

@@ -48,10 +48,35 @@ class InputScript {
   // One line with its time; throws ScriptError when it cannot be read (or is blank).
   static ScriptEvent ParseLine(std::string_view line, std::string_view name, int number);
 
+  // In file order.
   const std::vector<ScriptEvent>& events() const { return events_; }
+  // Positions in events() of the timed events sorted by time, and of the frame events by
+  // frame; equal ones in file order.
+  const std::vector<std::uint32_t>& byTime() const { return byTime_; }
+  const std::vector<std::uint32_t>& byFrame() const { return byFrame_; }
 
  private:
   std::vector<ScriptEvent> events_;
+  std::vector<std::uint32_t> byTime_;
+  std::vector<std::uint32_t> byFrame_;
+};
+
+// Walks a script as the game runs: each call hands out the events that have become due
+// by the frame that will end at `nextTime` / `nextFrame`, in file order, and moves two
+// cursors past them, so a frame costs the events it applies, not the length of the
+// script. The time and the frame number must not go back between calls.
+class ScriptCursor {
+ public:
+  explicit ScriptCursor(const InputScript& script) : script_(&script) {}
+
+  // Replaces `due` with the positions in events() of the newly due events.
+  void TakeDue(double nextTime, std::uint64_t nextFrame, std::vector<std::uint32_t>& due);
+  bool finished() const;
+
+ private:
+  const InputScript* script_;
+  std::size_t nextByTime_ = 0;
+  std::size_t nextByFrame_ = 0;
 };
 
 }  // namespace shelter::app

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace shelter::app {
 namespace {
 
@@ -85,6 +88,48 @@ TEST(InputScriptTest, NamesTheFileAndLineOfALineItCannotRead) {
       EXPECT_THAT(e.what(), HasSubstr(line)) << line;
     }
   }
+}
+
+// Lines' positions in the file of the events due in each of a run's frames, as the
+// runner applies them.
+std::vector<std::vector<std::uint32_t>> DuePerFrame(const InputScript& script, int frames, double dt) {
+  ScriptCursor cursor(script);
+  std::vector<std::vector<std::uint32_t>> result;
+  std::vector<std::uint32_t> due;
+  for (int f = 1; f <= frames; ++f) {
+    cursor.TakeDue(dt * f, static_cast<std::uint64_t>(f), due);
+    result.push_back(due);
+  }
+  return result;
+}
+
+TEST(ScriptCursorTest, HandsOutEachEventOnceInFileOrderWhenItBecomesDue) {
+  // Out of order in the file, times and frames mixed, two lines due together.
+  const auto script = InputScript::Parse(
+      "0.3   key right down\n"   // 0: frame 3
+      "#2    key left down\n"    // 1: frame 2
+      "0.1   key up down\n"      // 2: frame 1
+      "#3    key down down\n"    // 3: frame 3, after line 0 in file order
+      "0.25  key space down\n"   // 4: frame 3 (0.25 <= 0.3)
+      "#1    key escape down\n"  // 5: frame 1, after line 2
+      "0.2   key left up\n"      // 6: frame 2, after line 1 in file order
+      "9     quit\n",            // 7: never within the run
+      "in.txt");
+  const auto due = DuePerFrame(script, 4, 0.1);
+  using V = std::vector<std::uint32_t>;
+  EXPECT_EQ(due[0], (V{2, 5}));
+  EXPECT_EQ(due[1], (V{1, 6}));
+  EXPECT_EQ(due[2], (V{0, 3, 4}));
+  EXPECT_EQ(due[3], V{});
+  // A time a hair short of an event's still counts, as the frame times add up in floats.
+  ScriptCursor cursor(script);
+  std::vector<std::uint32_t> taken;
+  cursor.TakeDue(0.1 - 1e-12, 0, taken);
+  EXPECT_EQ(taken, V{2});
+  EXPECT_FALSE(cursor.finished());
+  cursor.TakeDue(10.0, 10, taken);
+  EXPECT_EQ(taken, (V{0, 1, 3, 4, 5, 6, 7}));
+  EXPECT_TRUE(cursor.finished());
 }
 
 // The lines a recorded session adds: its seed, screen and frame times, raw mouse movement

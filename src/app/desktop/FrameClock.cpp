@@ -3,12 +3,16 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace shelter::app {
 
 float FrameClock::Clamp(double seconds) {
   return static_cast<float>(std::clamp(seconds, 0.0, static_cast<double>(kMaxFrameTime)));
 }
+
+double FrameClock::SleepTime(double remaining) { return remaining > kSpinWindow ? remaining - kSpinWindow : 0.0; }
 
 float FrameClock::Tick(int targetFrameRate, bool vsynced) {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -19,10 +23,11 @@ float FrameClock::Tick(int targetFrameRate, bool vsynced) {
   }
   auto elapsed = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - last_) / frequency; };
   if (!vsynced && target > 0.0) {
-    // Sleep in whole milliseconds, then spin the last one: SDL_Delay oversleeps.
-    while (target - elapsed() > 0.002) SDL_Delay(1);
-    while (elapsed() < target) {
-    }
+    // Sleep to within the spin window (a sleep may return early or late, so ask again),
+    // then spin out the rest, yielding the core meanwhile.
+    for (double sleep = SleepTime(target - elapsed()); sleep > 0.0; sleep = SleepTime(target - elapsed()))
+      std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+    while (elapsed() < target) std::this_thread::yield();
   }
   const double seconds = elapsed();
   last_ = SDL_GetPerformanceCounter();

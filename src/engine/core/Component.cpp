@@ -17,6 +17,12 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
+void Component::SetFrameIdle(bool idle) {
+  if (frameIdle_ == idle) return;
+  frameIdle_ = idle;
+  if (scene_ && !destroyQueued_) scene_->SetFrameIdle(*this, idle);
+}
+
 bool Component::isActiveAndEnabled() const {
   return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !destroyQueued_;
 }

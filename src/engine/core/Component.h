@@ -46,6 +46,13 @@ class Component : public Object {
   bool awakened() const { return awakened_; }
   // Enabled, started and not being destroyed: the frame loop calls its hooks.
   bool runnable() const { return hotFlag_; }
+  // A component with nothing to do in its frame hooks for a while (a junk nobody works
+  // on) sets itself idle: the frame passes then skip it without touching it, so idle
+  // components cost nothing however many there are. It keeps its place in the frame
+  // order and every other lifecycle call; setting it busy again resumes its frame hooks,
+  // within the current pass when its turn has not come yet.
+  void SetFrameIdle(bool idle);
+  bool frameIdle() const { return frameIdle_; }
   bool injected() const { return injected_; }
   // Added to an object (of a scene) yet; marked for destruction.
   bool attached() const { return scene_ != nullptr; }
@@ -94,6 +101,7 @@ class Component : public Object {
   Scene* scene_ = nullptr;
   std::string_view typeName_;
   std::uint8_t hooks_ = 0;
+  bool frameIdle_ = false;
   bool enabled_ = true;
   bool injected_ = false;
   bool awakened_ = false;
@@ -102,6 +110,8 @@ class Component : public Object {
   bool startQueued_ = false;
   bool destroyQueued_ = false;
   int routineCount_ = 0;
+  // Positions in the scene's Update, FixedUpdate and LateUpdate lists.
+  std::uint32_t frameSlots_[3] = {0, 0, 0};
 };
 
 template <class T>

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace shelter {
 namespace {
@@ -80,9 +81,10 @@ void Scene::Attach(GameObject& object, Component& c) {
   c.scene_ = this;
   ++componentCount_;
   ++hierarchyVersion_;
-  if (c.hooks_ & kHookUpdate) updaters_.push_back(&c);
-  if (c.hooks_ & kHookFixedUpdate) fixedUpdaters_.push_back(&c);
-  if (c.hooks_ & kHookLateUpdate) lateUpdaters_.push_back(&c);
+  if (c.hooks_ & kHookUpdate) updaters_.Add(c, c.frameSlots_[0]);
+  if (c.hooks_ & kHookFixedUpdate) fixedUpdaters_.Add(c, c.frameSlots_[1]);
+  if (c.hooks_ & kHookLateUpdate) lateUpdaters_.Add(c, c.frameSlots_[2]);
+  if (c.frameIdle_) SetFrameIdle(c, true);
   if (suspended_ > 0) {
     pending_.push_back(&c);
     return;
@@ -209,24 +211,61 @@ void Scene::RunStarts() {
   startQueue_.clear();
 }
 
+void Scene::FrameList::Add(Component& c, std::uint32_t& slot) {
+  slot = static_cast<std::uint32_t>(items.size());
+  items.push_back(&c);
+  if (busy.size() * 64 < items.size()) busy.push_back(0);
+  SetBusy(slot, true);
+}
+
+void Scene::FrameList::SetBusy(std::uint32_t slot, bool value) {
+  const std::uint64_t bit = std::uint64_t{1} << (slot & 63);
+  if (value) {
+    busy[slot >> 6] |= bit;
+  } else {
+    busy[slot >> 6] &= ~bit;
+  }
+}
+
+void Scene::FrameList::Sweep(int which) {
+  std::erase_if(items, [](Component* c) { return c == nullptr || c->destroyQueued_; });
+  busy.assign((items.size() + 63) / 64, 0);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    items[i]->frameSlots_[which] = static_cast<std::uint32_t>(i);
+    if (!items[i]->frameIdle_) SetBusy(static_cast<std::uint32_t>(i), true);
+  }
+}
+
+void Scene::SetFrameIdle(Component& c, bool idle) {
+  if (c.hooks_ & kHookUpdate) updaters_.SetBusy(c.frameSlots_[0], !idle);
+  if (c.hooks_ & kHookFixedUpdate) fixedUpdaters_.SetBusy(c.frameSlots_[1], !idle);
+  if (c.hooks_ & kHookLateUpdate) lateUpdaters_.SetBusy(c.frameSlots_[2], !idle);
+}
+
 template <void (Component::*Hook)()>
-void Scene::CallAll(std::vector<Component*>& list) {
+void Scene::CallAll(FrameList& list) {
   // One try block around the whole pass (resumed after a failing component) keeps the
-  // per-component cost to the call itself.
-  const std::size_t count = list.size();
+  // per-component cost to the call itself. The busy bits are read afresh at every step:
+  // a hook may set a later component busy, or add components (which join next frame).
+  const std::size_t count = list.items.size();
   std::size_t i = 0;
   while (i < count) {
     try {
-      for (; i < count; ++i) {
-        Component* c = list[i];
+      while (i < count) {
+        const std::uint64_t bits = list.busy[i >> 6] & (~std::uint64_t{0} << (i & 63));
+        if (bits == 0) {
+          i = (i | 63) + 1;
+          continue;
+        }
+        i = (i & ~std::size_t{63}) + static_cast<std::size_t>(std::countr_zero(bits));
+        if (i >= count) break;
+        Component* c = list.items[i++];
         if (c && c->runnable()) (c->*Hook)();
       }
     } catch (const std::exception& e) {
       Log::Exception(e);
-      ++i;
     } catch (...) {
       Log::Error("Exception: unknown error in a component");
-      ++i;
     }
   }
 }
@@ -295,9 +334,9 @@ void Scene::TearDown(Component& c) {
 // Drops components marked for destruction from the frame lists; `removed` of them go.
 void Scene::Forget(std::size_t removed) {
   auto gone = [](Component* c) { return c == nullptr || c->destroyQueued_; };
-  std::erase_if(updaters_, gone);
-  std::erase_if(fixedUpdaters_, gone);
-  std::erase_if(lateUpdaters_, gone);
+  updaters_.Sweep(0);
+  fixedUpdaters_.Sweep(1);
+  lateUpdaters_.Sweep(2);
   std::erase_if(startQueue_, gone);
   std::erase_if(pending_, gone);
   componentCount_ -= removed;

@@ -141,8 +141,19 @@ class Scene {
   void Propagate(GameObject& object, bool active);
   void Reparent(GameObject& object, GameObject* newParent);
   void RunStarts();
+  // The components of one frame hook in creation order, with one bit each that is clear
+  // while the component is idle, so a pass skips idle ones by reading the bits alone.
+  struct FrameList {
+    std::vector<Component*> items;
+    std::vector<std::uint64_t> busy;
+    void Add(Component& c, std::uint32_t& slot);
+    void SetBusy(std::uint32_t slot, bool value);
+    // Drops destroyed components; the survivors learn their new slots.
+    void Sweep(int which);
+  };
   template <void (Component::*Hook)()>
-  void CallAll(std::vector<Component*>& list);
+  void CallAll(FrameList& list);
+  void SetFrameIdle(Component& component, bool idle);
   void ProcessDestroys();
   void MarkForDestroy(GameObject& object);
   void TearDown(GameObject& object);
@@ -174,9 +185,9 @@ class Scene {
   RoutineRunner routines_;
   IntervalTimers timers_;
   std::vector<std::unique_ptr<GameObject>> roots_;
-  std::vector<Component*> updaters_;
-  std::vector<Component*> fixedUpdaters_;
-  std::vector<Component*> lateUpdaters_;
+  FrameList updaters_;
+  FrameList fixedUpdaters_;
+  FrameList lateUpdaters_;
   std::vector<Component*> startQueue_;
   std::vector<Component*> pending_;
   std::vector<WeakRef<GameObject>> destroyObjects_;

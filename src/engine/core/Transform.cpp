@@ -38,9 +38,40 @@ Transform* Transform::parent() const {
   return p ? &p->transform() : nullptr;
 }
 
+Transform::~Transform() {
+  while (watchers_) RemoveWatcher(*watchers_);
+}
+
+TransformWatcher::~TransformWatcher() { Transform::RemoveWatcher(*this); }
+
+void Transform::AddWatcher(TransformWatcher& watcher) {
+  if (watcher.watched_ == this) return;
+  RemoveWatcher(watcher);
+  watcher.watched_ = this;
+  watcher.nextWatcher_ = watchers_;
+  watchers_ = &watcher;
+}
+
+void Transform::RemoveWatcher(TransformWatcher& watcher) {
+  Transform* watched = watcher.watched_;
+  if (!watched) return;
+  for (TransformWatcher** link = &watched->watchers_; *link; link = &(*link)->nextWatcher_) {
+    if (*link != &watcher) continue;
+    *link = watcher.nextWatcher_;
+    break;
+  }
+  watcher.watched_ = nullptr;
+  watcher.nextWatcher_ = nullptr;
+}
+
 void Transform::MarkWorldDirty() {
   dirty_ = true;
   worldVersion_ = ++g_worldVersion;
+  for (TransformWatcher* w = watchers_; w;) {
+    TransformWatcher* next = w->nextWatcher_;  // a watcher may stop watching when told
+    w->WorldPoseChanged(*this);
+    w = next;
+  }
   for (std::size_t i = 0; i < owner_->childCount(); ++i) owner_->child(i).transform().MarkWorldDirty();
 }
 

@@ -11,10 +11,30 @@
 namespace shelter {
 
 class GameObject;
+class Transform;
+
+// Told whenever the world pose of a watched transform changes (also through a parent), so
+// an index of positions can follow moving objects without polling them every frame.
+class TransformWatcher {
+ public:
+  virtual void WorldPoseChanged(Transform& transform) = 0;
+
+ protected:
+  TransformWatcher() = default;
+  ~TransformWatcher();
+  TransformWatcher(const TransformWatcher&) = delete;
+  TransformWatcher& operator=(const TransformWatcher&) = delete;
+
+ private:
+  friend class Transform;
+  Transform* watched_ = nullptr;
+  TransformWatcher* nextWatcher_ = nullptr;
+};
 
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(&owner) {}
+  ~Transform();
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
@@ -69,6 +89,10 @@ class Transform {
 
   void MarkWorldDirty();
 
+  // A watcher watches one transform at a time; watching another stops the first.
+  void AddWatcher(TransformWatcher& watcher);
+  static void RemoveWatcher(TransformWatcher& watcher);
+
  private:
   void EnsureWorld() const;
 
@@ -80,6 +104,7 @@ class Transform {
   mutable glm::quat worldRotation_{1.f, 0.f, 0.f, 0.f};
   mutable glm::vec3 worldScale_{1.f};
   mutable bool dirty_ = true;
+  TransformWatcher* watchers_ = nullptr;
   std::uint64_t worldVersion_ = 1;
 };
 

@@ -54,9 +54,16 @@ void UIInteractiveObjectActivator::OnEnable() {
 }
 
 void UIInteractiveObjectActivator::OnDisable() {
+  SetPlaced(false);
   if (!registered) return;
   location->RemoveTouchInteractiveObject(this);
   registered = false;
+}
+
+void UIInteractiveObjectActivator::OnDestroy() { SetPlaced(false); }
+
+TouchArea UIInteractiveObjectActivator::GetTouchArea() const {
+  return {positionFixed ? nullptr : &transform(), registeredPosition, interactiveDistance};
 }
 
 void UIInteractiveObjectActivator::Start() {
@@ -74,7 +81,10 @@ bool UIInteractiveObjectActivator::IsAvailable(Hero& hero) {
   return Distance(hero) < interactiveDistance;
 }
 
-void UIInteractiveObjectActivator::OnTouch(Hero& /*hero*/) { isTouched = true; }
+void UIInteractiveObjectActivator::OnTouch(Hero& /*hero*/) {
+  isTouched = true;
+  SetFrameIdle(false);
+}
 
 void UIInteractiveObjectActivator::OnUnTouch() { isTouched = false; }
 
@@ -92,6 +102,25 @@ void UIInteractiveObjectActivator::Update() {
   if (visibilityUI != 0.f) ShowControl(showing);
   UpdatePreview(showing);
   UpdateIndicator(showing);
+  SetPlaced(CurrentWorldControl() != nullptr);
+  RefreshIdle();
+}
+
+// Idle while a frame step would do nothing: untouched, faded out with no control, and no
+// indicator or preview to keep in step (those are looked at every frame).
+void UIInteractiveObjectActivator::RefreshIdle() {
+  SetFrameIdle(!isTouched && visibilityUI == 0.f && !currentWorldControl && !possibleActionIndicator && !actionPreview);
+}
+
+void UIInteractiveObjectActivator::SetPlaced(bool value) {
+  if (placed == value) return;
+  placed = value;
+  auto& placement = scene().System<WorldControlPlacement>();
+  if (value) {
+    placement.Add(*this);
+  } else {
+    placement.Remove(*this);
+  }
 }
 
 void UIInteractiveObjectActivator::Fade(bool showing) {
@@ -143,7 +172,7 @@ void UIInteractiveObjectActivator::UpdateIndicator(bool showing) {
   }
 }
 
-void UIInteractiveObjectActivator::LateUpdate() {
+void UIInteractiveObjectActivator::PlaceControl() {
   IUIWorldControl* control = CurrentWorldControl();
   if (!control || !worldControlsContainer) return;
   const RectTransform* rect = worldControlsContainer->CurrentRectTranform();

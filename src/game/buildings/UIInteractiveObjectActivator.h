@@ -2,6 +2,11 @@
 // Fades its owner's world control in while the hero touches it and the owner offers its
 // action, keeps the control over the object on screen, and hands the control back to the
 // owner once it has faded out. The owner is the IUIInteractiveObject on the same object.
+//
+// An activator far from the hero, with nothing shown and nothing to fade, is idle: its
+// frame step would change nothing, so it leaves the frame pass until the hero touches it.
+// A held control is placed on the screen after the cameras have moved in the frame
+// (WorldControlPlacement), so it does not trail its object while the camera follows.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/hero/ITouchInteractiveObject.h"
@@ -17,7 +22,7 @@ class Location;
 class PossibleActionIndicator;
 class WorldControlsContainer;
 
-class UIInteractiveObjectActivator final : public Component, public ITouchInteractiveObject {
+class UIInteractiveObjectActivator final : public Component, public ITouchInteractiveObject, public ITouchReach {
  public:
   // Editor-set: the hero must be strictly closer than this.
   float interactiveDistance = 3.f;
@@ -49,12 +54,18 @@ class UIInteractiveObjectActivator final : public Component, public ITouchIntera
   void OnDisable() override;
   void Start() override;
   void Update() override;
-  void LateUpdate() override;
+  void OnDestroy() override;
 
   float Distance(Hero& hero) override;
   bool IsAvailable(Hero& hero) override;
   void OnTouch(Hero& hero) override;
   void OnUnTouch() override;
+  // Around the registered position (a static object) or the live one, within reach.
+  TouchArea GetTouchArea() const override;
+
+  // Puts the held control over the object on the screen; run once a frame after the
+  // cameras have moved.
+  void PlaceControl();
 
   bool IsTouched() const { return isTouched; }
   float VisibilityUI() const { return visibilityUI; }
@@ -68,12 +79,15 @@ class UIInteractiveObjectActivator final : public Component, public ITouchIntera
   void UpdatePreview(bool showing);
   void UpdateIndicator(bool showing);
   glm::vec3 Position() const;
+  void RefreshIdle();
+  void SetPlaced(bool placed);
 
   WorldControlsContainer* worldControlsContainer = nullptr;
   Location* location = nullptr;
   // Controls are scene objects: one destroyed behind the activator's back is forgotten.
   WeakRef<Object> currentWorldControlLife;
   bool reportedNoControl = false;
+  bool placed = false;
 };
 
 }  // namespace shelter::game

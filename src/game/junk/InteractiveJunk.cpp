@@ -19,6 +19,8 @@ namespace shelter::game {
 void InteractiveJunk::Inject(Injector& in) { in.Optional(location); }
 
 void InteractiveJunk::Awake() {
+  // Its frame step only drives a running interaction: idle until one starts.
+  SetFrameIdle(!working);
   junk = GetComponent<game::Junk>();
   if (!junk) {
     Log::Errorf("InteractiveJunk \"{}\" has no Junk on its object; the hero never works on it", gameObject().path());
@@ -52,6 +54,10 @@ void InteractiveJunk::OnDisable() {
 }
 
 glm::vec3 InteractiveJunk::Position() const { return positionFixed ? registeredPosition : transform().position(); }
+
+TouchArea InteractiveJunk::GetTouchArea() const {
+  return {positionFixed ? nullptr : &transform(), registeredPosition, interactDistance};
+}
 
 void InteractiveJunk::RefreshHealth() { hasHealth = junk && junk->HP() > 0.f; }
 
@@ -105,6 +111,7 @@ void InteractiveJunk::GetPossibleTools(std::vector<HeroToolTypeId>& result) cons
 void InteractiveJunk::SetCurrentInteraction(HeroJunkInteraction* interaction) {
   currentInteraction = interaction;
   working = interaction != nullptr;
+  SetFrameIdle(!working);
 }
 
 void InteractiveJunk::Update() {

@@ -22,7 +22,7 @@ class HeroJunkInteraction;
 class Junk;
 class Location;
 
-class InteractiveJunk final : public Component, public ITouchInteractiveObject {
+class InteractiveJunk final : public Component, public ITouchInteractiveObject, public ITouchReach {
  public:
   // Editor-set. Reach: the hero must be strictly closer than this.
   float interactDistance = 2.f;
@@ -57,6 +57,8 @@ class InteractiveJunk final : public Component, public ITouchInteractiveObject {
   bool IsAvailable(Hero& hero) override;
   void OnTouch(Hero& hero) override;
   void OnUnTouch() override;
+  // Around the registered position (a static junk) or the live one, within its reach.
+  TouchArea GetTouchArea() const override;
 
   // Appends each interaction's tool in list order, skipping tools already in `result`.
   void GetPossibleTools(std::vector<HeroToolTypeId>& result) const;

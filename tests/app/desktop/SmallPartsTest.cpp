@@ -140,6 +140,21 @@ TEST(FrameClockTest, ElapsedTimeIsClamped) {
   EXPECT_FLOAT_EQ(FrameClock::Clamp(-1.0), 0.f);
 }
 
+TEST(FrameClockTest, SleepsAllButTheLastFractionOfAMillisecond) {
+  // A 60 Hz frame with 15 ms left sleeps all but the spin window; once the rest fits in
+  // the window (or the frame is over) it no longer sleeps.
+  EXPECT_DOUBLE_EQ(FrameClock::SleepTime(0.015), 0.015 - FrameClock::kSpinWindow);
+  EXPECT_DOUBLE_EQ(FrameClock::SleepTime(FrameClock::kSpinWindow), 0.0);
+  EXPECT_DOUBLE_EQ(FrameClock::SleepTime(-0.001), 0.0);
+  EXPECT_LT(FrameClock::kSpinWindow, 0.001);
+
+  // A real wait at 100 frames a second takes the frame's time, give or take the clamp.
+  FrameClock clock;
+  clock.Tick(100, false);
+  const float waited = clock.Tick(100, false);
+  EXPECT_GE(waited, 0.0099f);
+}
+
 class FakeMotor final : public RumbleDevice::Motor {
  public:
   bool connected() const override { return plugged; }

@@ -321,3 +321,68 @@ TEST_F(LifecycleTest, UnloadKeepsObjectsThatSurviveSceneLoads) {
 
 }  // namespace
 }  // namespace shelter
+
+namespace shelter {
+namespace {
+
+// Wakes another component from its own Update, as the hero's free roaming wakes the junk
+// it touches.
+class Waker final : public Component {
+ public:
+  void Update() override {
+    g_events.push_back("waker.Update");
+    for (Component* c : toWake) c->SetFrameIdle(false);
+  }
+  std::vector<Component*> toWake;
+};
+
+TEST_F(LifecycleTest, IdleComponentsAreSkippedAndResumeInTheirPlace) {
+  // 150 probes: the busy bits of a pass span several words.
+  std::vector<Probe*> probes;
+  for (int i = 0; i < 150; ++i) probes.push_back(&scene.CreateObject("o").AddComponent<Probe>("p" + std::to_string(i)));
+  Waker& waker = scene.CreateObject("waker").AddComponent<Waker>();
+  Probe& last = scene.CreateObject("o").AddComponent<Probe>("last");
+  // Fixed steps come and go with the clock; this test follows Update and LateUpdate.
+  auto frame = [&] {
+    scene.Frame(0.005f);
+    std::erase_if(g_events, [](const std::string& e) { return e.ends_with(".FixedUpdate"); });
+  };
+  frame();
+  for (Probe* p : probes) p->SetFrameIdle(true);
+  last.SetFrameIdle(true);
+  probes[3]->SetFrameIdle(false);
+  g_events.clear();
+  frame();
+  EXPECT_EQ(g_events, (std::vector<std::string>{"p3.Update", "waker.Update", "p3.LateUpdate"}));
+
+  // Woken during the pass: one after the waker runs this frame, one before it next frame.
+  waker.toWake = {probes[70], &last};
+  g_events.clear();
+  frame();
+  EXPECT_EQ(g_events, (std::vector<std::string>{"p3.Update", "waker.Update", "last.Update", "p3.LateUpdate",
+                                                "p70.LateUpdate", "last.LateUpdate"}));
+  g_events.clear();
+  frame();
+  EXPECT_EQ(g_events, (std::vector<std::string>{"p3.Update", "p70.Update", "waker.Update", "last.Update",
+                                                "p3.LateUpdate", "p70.LateUpdate", "last.LateUpdate"}));
+
+  // Idle components still get every other lifecycle call, and destroying some keeps the
+  // others' places.
+  waker.toWake.clear();
+  g_events.clear();
+  scene.Destroy(probes[0]->gameObject());
+  scene.Destroy(probes[1]->gameObject());
+  probes[2]->gameObject().SetActive(false);
+  frame();
+  EXPECT_EQ(g_events, (std::vector<std::string>{"p2.OnDisable", "p3.Update", "p70.Update", "waker.Update",
+                                                "last.Update", "p3.LateUpdate", "p70.LateUpdate", "last.LateUpdate",
+                                                "p0.OnDisable", "p0.OnDestroy", "p1.OnDisable", "p1.OnDestroy"}));
+  g_events.clear();
+  probes[100]->SetFrameIdle(false);
+  frame();
+  EXPECT_EQ(g_events, (std::vector<std::string>{"p3.Update", "p70.Update", "p100.Update", "waker.Update", "last.Update",
+                                                "p3.LateUpdate", "p70.LateUpdate", "p100.LateUpdate", "last.LateUpdate"}));
+}
+
+}  // namespace
+}  // namespace shelter

@@ -1,4 +1,6 @@
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/ui/UIGroup.h"
@@ -214,6 +216,62 @@ TEST_F(ActivatorTest, ControlFollowsTheObjectRaisedByHeight) {
   EXPECT_NEAR(placed.x, raised.x, 1e-3f);
   EXPECT_NEAR(placed.y, raised.y, 1e-3f);
   EXPECT_EQ(placed.z, 0.f);
+}
+
+// Walks its object along x every frame, like a hero the camera follows.
+class Walker final : public Component {
+ public:
+  void Update() override { transform().Translate({0.5f, 0.f, 0.f}); }
+};
+
+TEST_F(ActivatorTest, ControlIsPlacedAfterTheCameraHasFollowedItsTarget) {
+  GameObject* target = nullptr;
+  world.Start([&](JunkWorld& w) {
+    container = &AddControlsContainer(*w.scene);
+    GameObject& place = w.scene->CreateObject("Place");
+    place.transform().SetPosition({1.f, 0.f, 0.f});
+    owners.push_back(&place.AddComponent<StandInOwner>());
+    activators.push_back(&place.AddComponent<UIInteractiveObjectActivator>());
+    target = &w.scene->CreateObject("Followed");
+    target->AddComponent<Walker>();
+    GameObject& eye = w.scene->CreateObject("Camera");
+    eye.transform().SetPosition({0.f, 5.f, -10.f});
+    eye.transform().LookAt({0.f, 0.f, 0.f});
+    eye.AddComponent<Camera>().isMain = true;
+    auto& brain = eye.AddComponent<CameraBrain>();
+    brain.blendTime = 0.f;
+    auto& follow = w.scene->CreateObject("Follow").AddComponent<VirtualCamera>();
+    follow.follow = &target->transform();
+    follow.followOffset = {0.f, 5.f, -10.f};
+  });
+  const RectTransform& rect = *container->CurrentRectTranform();
+  for (int frame = 0; frame < 4; ++frame) {
+    world.Frame();
+    ASSERT_NE(owners[0]->control, nullptr);
+    // Where the object is on the screen as the frame is drawn: with this frame's view.
+    const glm::vec2 onScreen = CanvasUtilities::WorldToPointInOverlayRectangle({1.f, 1.f, 0.f}, rect);
+    const glm::vec3 placed = owners[0]->control->transform().localPosition();
+    EXPECT_NEAR(placed.x, onScreen.x, 1e-3f) << "frame " << frame;
+    EXPECT_NEAR(placed.y, onScreen.y, 1e-3f) << "frame " << frame;
+  }
+}
+
+TEST_F(ActivatorTest, FarActivatorsLeaveTheFramePassUntilTouched) {
+  Start({1.f, 50.f});
+  world.Frame();
+  EXPECT_FALSE(activators[0]->frameIdle());  // touched, fading in
+  EXPECT_TRUE(activators[1]->frameIdle());   // nothing to do far away
+  EXPECT_EQ(owners[1]->gets, 0);
+  // The near one fades out and hands its control back once the hero leaves, then idles.
+  Away(0);
+  for (int i = 0; i < 4; ++i) world.Frame();
+  EXPECT_EQ(owners[0]->disposes, 1);
+  EXPECT_TRUE(activators[0]->frameIdle());
+  // The far one wakes when the hero comes: the control is asked for in the touch frame.
+  activators[1]->transform().SetPosition({1.f, 0.f, 0.f});
+  world.Frame();
+  EXPECT_FALSE(activators[1]->frameIdle());
+  EXPECT_EQ(owners[1]->gets, 1);
 }
 
 TEST_F(ActivatorTest, BadSetupIsLoggedNotFatal) {

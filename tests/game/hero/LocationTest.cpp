@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace shelter::game {
 namespace {
@@ -77,6 +80,127 @@ TEST_F(LocationTest, DuplicatesAreListedAndRemovedOneAtATime) {
   EXPECT_EQ(location->GetPreferTouchInteractiveObject(*hero), &a);
   EXPECT_TRUE(location->RemoveTouchInteractiveObject(&a));
   EXPECT_EQ(location->GetPreferTouchInteractiveObject(*hero), nullptr);
+}
+
+// A touchable that tells the Location its reach, from a fixed point or from its live
+// position, as junk and activators do; it counts how often it is asked.
+class Reaching final : public Component, public ITouchInteractiveObject, public ITouchReach {
+ public:
+  float reach = 2.f;
+  bool available = true;
+  bool fixed = false;
+  glm::vec3 registeredAt{0.f};
+  int asks = 0;
+
+  glm::vec3 Point() const { return fixed ? registeredAt : transform().position(); }
+  float Distance(Hero& hero) override { return glm::distance(hero.transform().position(), Point()); }
+  bool IsAvailable(Hero& hero) override {
+    ++asks;
+    return available && Distance(hero) < reach;
+  }
+  void OnTouch(Hero&) override {}
+  void OnUnTouch() override {}
+  TouchArea GetTouchArea() const override { return {fixed ? nullptr : &transform(), registeredAt, reach}; }
+};
+
+// What the registry must answer: every registered object weighed in registration order.
+ITouchInteractiveObject* Linear(const std::vector<ITouchInteractiveObject*>& list, Hero& hero) {
+  ITouchInteractiveObject* best = nullptr;
+  float bestDistance = std::numeric_limits<float>::max();
+  for (ITouchInteractiveObject* o : list) {
+    if (!o || !o->IsAvailable(hero)) continue;
+    const float d = o->Distance(hero);
+    if (d < bestDistance) {
+      best = o;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+TEST_F(LocationTest, NearestChoiceMatchesWeighingEveryObjectAsThingsMoveAndComeAndGo) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> coordinate(-30.f, 30.f);
+  std::uniform_real_distribution<float> unit(0.f, 1.f);
+  std::vector<Reaching*> objects;
+  std::vector<ITouchInteractiveObject*> registered;  // the reference list, in order
+  auto add = [&](Reaching& r) {
+    location->AddTouchInteractiveObject(&r);
+    registered.push_back(&r);
+  };
+  for (int i = 0; i < 400; ++i) {
+    GameObject& o = scene.CreateObject("R" + std::to_string(i));
+    // Snapped to a half-unit lattice, so equal distances (ties) are common.
+    o.transform().SetPosition({std::round(coordinate(random) * 2.f) / 2.f, 0.f, std::round(coordinate(random) * 2.f) / 2.f});
+    auto& r = o.AddComponent<Reaching>();
+    r.reach = 0.5f + 3.f * unit(random);
+    r.fixed = i % 3 == 0;
+    r.registeredAt = o.transform().position();
+    objects.push_back(&r);
+    add(r);
+    if (i % 50 == 0) add(r);  // registered twice
+  }
+  FixedDistance everywhere(25.f);  // no reach: weighed wherever the hero is
+  location->AddTouchInteractiveObject(&everywhere);
+  registered.push_back(&everywhere);
+
+  int chosen = 0;
+  for (int step = 0; step < 600; ++step) {
+    hero->transform().SetPosition({std::round(coordinate(random) * 2.f) / 2.f, 0.f, std::round(coordinate(random) * 2.f) / 2.f});
+    Reaching& some = *objects[random() % objects.size()];
+    switch (step % 4) {
+      case 0:  // a moving object moves (a fixed one keeps its registered point)
+        some.transform().SetPosition(hero->transform().position() + glm::vec3(unit(random), 0.f, unit(random)));
+        break;
+      case 1:
+        some.available = !some.available;
+        break;
+      case 2: {  // removed (its first registration) and added again at the end
+        const auto it = std::find(registered.begin(), registered.end(), &some);
+        if (it == registered.end()) break;
+        ASSERT_TRUE(location->RemoveTouchInteractiveObject(&some));
+        registered.erase(it);
+        some.registeredAt = some.transform().position();
+        if (step % 8 == 2) add(some);
+        break;
+      }
+      default:
+        break;
+    }
+    ITouchInteractiveObject* expected = Linear(registered, *hero);
+    ASSERT_EQ(location->GetPreferTouchInteractiveObject(*hero), expected) << "step " << step;
+    if (expected != &everywhere) ++chosen;
+  }
+  EXPECT_GT(chosen, 100);  // the walk did meet objects in reach, not only the fallback
+
+  std::vector<ITouchInteractiveObject*> listed;
+  for (ITouchInteractiveObject* o : location->TouchInteractiveObjects())
+    if (o) listed.push_back(o);
+  EXPECT_EQ(listed, registered);
+}
+
+TEST_F(LocationTest, ObjectsThatTellTheirReachAreAskedOnlyNearTheHero) {
+  GameObject& o = scene.CreateObject("Far");
+  o.transform().SetPosition({20.f, 0.f, 0.f});
+  auto& far = o.AddComponent<Reaching>();
+  far.reach = 1.f;
+  location->AddTouchInteractiveObject(&far);
+  EXPECT_EQ(location->GetPreferTouchInteractiveObject(*hero), nullptr);
+  EXPECT_EQ(far.asks, 0);
+  hero->transform().SetPosition({19.5f, 0.f, 0.f});
+  EXPECT_EQ(location->GetPreferTouchInteractiveObject(*hero), &far);
+  EXPECT_EQ(far.asks, 1);
+  // It follows its object: moved next to the hero's old spot, it is found there.
+  o.transform().SetPosition({0.f, 0.f, 0.5f});
+  hero->transform().SetPosition({0.f, 0.f, 0.f});
+  EXPECT_EQ(location->GetPreferTouchInteractiveObject(*hero), &far);
+  // Also when it moves with a parent.
+  GameObject& carrier = scene.CreateObject("Carrier");
+  o.transform().SetParent(&carrier.transform());
+  carrier.transform().SetPosition({40.f, 0.f, 0.f});
+  EXPECT_EQ(location->GetPreferTouchInteractiveObject(*hero), nullptr);
+  hero->transform().SetPosition({40.f, 0.f, 0.f});
+  EXPECT_EQ(location->GetPreferTouchInteractiveObject(*hero), &far);
 }
 
 }  // namespace

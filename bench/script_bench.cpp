@@ -1,0 +1,79 @@
+// The headless runner's cost of a long input script: frames of the bundled shelter with
+// the script's due events taken before each frame (as the runner does), for no script
+// and for a script of 1,000,000 lines. The script's key lines press and release a key
+// the game does not use, one line a frame, so both runs play the same game; the long
+// script should cost next to nothing per frame.
+#include "app/AppPaths.h"
+#include "app/InputScript.h"
+#include "app/Registration.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/di/Context.h"
+#include "engine/input/InputState.h"
+#include "engine/scene/SceneFile.h"
+#include "game/core/GameStartup.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace shelter;
+
+constexpr float kFrame = 1.f / 60.f;
+
+const app::InputScript& MillionLines() {
+  static const app::InputScript script = [] {
+    std::string text;
+    text.reserve(30'000'000);
+    for (int i = 0; i < 1'000'000; ++i) text += fmt::format("#{} key space {}\n", i + 1, i % 2 == 0 ? "down" : "up");
+    return app::InputScript::Parse(text, "million.txt");
+  }();
+  return script;
+}
+
+void BM_BundledFrameWithScript(benchmark::State& state) {
+  Log::SetConsoleEnabled(false);
+  const bool withScript = state.range(0) != 0;
+  const auto data = std::filesystem::temp_directory_path() / "shelter-script-bench";
+  std::filesystem::remove_all(data);
+  std::filesystem::create_directories(data);
+  Application application;
+  application.persistentDataPath = data.string();
+  Scene scene(application);
+  game::OnProcessStart(scene);
+  const auto file = SceneFile::Load(app::SharedRegistry(), app::DefaultScenePath());
+  StartMainScene(scene, [&] { file->Build(scene); });
+  std::optional<app::ScriptCursor> cursor;
+  if (withScript) cursor.emplace(MillionLines());
+  std::vector<std::uint32_t> due;
+  due.reserve(16);
+  InputState& input = scene.System<InputState>();
+  std::uint64_t applied = 0;
+  for (auto _ : state) {
+    if (cursor) {
+      cursor->TakeDue(scene.time().timeAsDouble() + kFrame, scene.time().frameCount() + 1, due);
+      for (const std::uint32_t i : due) {
+        const app::ScriptEvent& e = MillionLines().events()[i];
+        input.SetKey(e.key, e.down);
+        ++applied;
+      }
+    }
+    scene.Frame(kFrame);
+  }
+  state.counters["events_applied"] = static_cast<double>(applied);
+  application.NotifyQuit();
+  scene.UnloadMain();
+}
+// 0: no script; 1: the 1,000,000-line script.
+BENCHMARK(BM_BundledFrameWithScript)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
