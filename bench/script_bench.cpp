@@ -11,11 +11,13 @@
 #include "engine/di/Context.h"
 #include "engine/input/InputState.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/ui/CanvasSystem.h"
 #include "game/core/GameStartup.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -56,6 +58,7 @@ void BM_BundledFrameWithScript(benchmark::State& state) {
   due.reserve(16);
   InputState& input = scene.System<InputState>();
   std::uint64_t applied = 0;
+  const std::uint64_t layoutsBefore = scene.System<CanvasSystem>().layoutCount();
   for (auto _ : state) {
     if (cursor) {
       cursor->TakeDue(scene.time().timeAsDouble() + kFrame, scene.time().frameCount() + 1, due);
@@ -68,6 +71,10 @@ void BM_BundledFrameWithScript(benchmark::State& state) {
     scene.Frame(kFrame);
   }
   state.counters["events_applied"] = static_cast<double>(applied);
+  // How often the HUD was laid out again: it changes now and then (a tween, a count), not
+  // every frame.
+  state.counters["layouts_per_frame"] = static_cast<double>(scene.System<CanvasSystem>().layoutCount() - layoutsBefore) /
+                                        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
   application.NotifyQuit();
   scene.UnloadMain();
 }

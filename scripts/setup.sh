@@ -10,7 +10,7 @@ PACKAGES=(
   nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev
   libfontconfig-dev fonts-wqy-microhei libstb-dev libcsv-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libboost-graph-dev
+  libboost-graph-dev libmimalloc-dev
   xvfb xauth libgl1-mesa-dri libegl-mesa0 libglx-mesa0
   gnuplot-nox
 )

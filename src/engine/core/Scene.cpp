@@ -305,14 +305,20 @@ void Scene::Destroy(Component& component) {
   destroyComponents_.emplace_back(&component);
 }
 
-void Scene::MarkForDestroy(GameObject& object) {
+// One walk over a subtree being destroyed: everything in it is marked for destruction
+// (and, for a batch, already seen as destroyed); returns how many components it held.
+std::size_t Scene::MarkForDestroy(GameObject& object, bool markDestroyed) {
   ++hierarchyVersion_;
   object.destroyQueued_ = true;
+  if (markDestroyed) object.MarkDestroyed();
+  std::size_t components = object.components_.size();
   for (auto& c : object.components_) {
     c->destroyQueued_ = true;
     c->RefreshRunnable();
+    if (markDestroyed) c->MarkDestroyed();
   }
-  for (auto& ch : object.children_) MarkForDestroy(*ch);
+  for (auto& ch : object.children_) components += MarkForDestroy(*ch, markDestroyed);
+  return components;
 }
 
 // Calls the leaving hooks of a subtree: OnDisable where enabled, then OnDestroy for every
@@ -341,14 +347,6 @@ void Scene::Forget(std::size_t removed) {
   std::erase_if(pending_, gone);
   componentCount_ -= removed;
 }
-
-namespace {
-std::size_t CountComponents(const GameObject& o) {
-  std::size_t count = o.componentCount();
-  for (std::size_t i = 0; i < o.childCount(); ++i) count += CountComponents(o.child(i));
-  return count;
-}
-}  // namespace
 
 void Scene::ProcessDestroys() {
   if (destroyObjects_.empty() && destroyComponents_.empty()) return;
@@ -387,31 +385,25 @@ void Scene::DestroyImmediate(GameObject& object) {
   object.destroyQueued_ = true;
   if (object.activeInHierarchy_) Propagate(object, false);
   TearDown(object);
-  const std::size_t components = CountComponents(object);
-  MarkForDestroy(object);
   auto& siblings = SiblingsOf(object);
   // From the back: teardowns and unloads destroy the last root first.
   auto it = std::find_if(siblings.rbegin(), siblings.rend(), [&](const auto& o) { return o.get() == &object; });
+  const bool found = it != siblings.rend();
+  // References see a batched object gone at once, exactly as if it had been freed.
+  const bool batched = batchDepth_ > 0 && found;
+  const std::size_t components = MarkForDestroy(object, batched);
   std::unique_ptr<GameObject> owned;
-  if (it != siblings.rend()) {
+  if (found) {
     owned = std::move(*it);
     siblings.erase(std::next(it).base());
     if (object.parent_) object.parent_->ChildrenChanged();
   }
-  if (batchDepth_ > 0 && owned) {
-    MarkDestroyed(object);
+  if (batched) {
     componentCount_ -= components;
     batchDestroyed_.push_back(std::move(owned));
     return;
   }
   Forget(components);
-}
-
-// References see a batched object gone at once, exactly as if it had been freed.
-void Scene::MarkDestroyed(GameObject& object) {
-  object.MarkDestroyed();
-  for (auto& c : object.components_) c->MarkDestroyed();
-  for (auto& ch : object.children_) MarkDestroyed(*ch);
 }
 
 void Scene::EndDestroyBatch() {

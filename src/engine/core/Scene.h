@@ -128,6 +128,21 @@ class Scene {
   // for destruction, so a cached search of the hierarchy knows when it is stale.
   std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
+  // Destroying many objects (or components) one by one would sweep the frame lists once
+  // for each. Inside a batch, destroyed ones are torn down and marked destroyed as usual
+  // but stay allocated until the batch ends, when one sweep drops all of them and they
+  // are freed. Loaders hold one around the trial copies they build and throw away.
+  class DestroyBatch {
+   public:
+    explicit DestroyBatch(Scene& scene) : scene_(scene) { ++scene_.batchDepth_; }
+    ~DestroyBatch() { scene_.EndDestroyBatch(); }
+    DestroyBatch(const DestroyBatch&) = delete;
+    DestroyBatch& operator=(const DestroyBatch&) = delete;
+
+   private:
+    Scene& scene_;
+  };
+
  private:
   friend class GameObject;
   friend class Component;
@@ -155,27 +170,12 @@ class Scene {
   void CallAll(FrameList& list);
   void SetFrameIdle(Component& component, bool idle);
   void ProcessDestroys();
-  void MarkForDestroy(GameObject& object);
+  std::size_t MarkForDestroy(GameObject& object, bool markDestroyed);
   void TearDown(GameObject& object);
   void TearDown(Component& component);
   void Forget(std::size_t removed);
-  void MarkDestroyed(GameObject& object);
   void EndDestroyBatch();
 
-  // Destroying many objects (or components) one by one would sweep the frame lists once
-  // for each. Inside a batch, destroyed ones are torn down and marked destroyed as usual
-  // but stay allocated until the batch ends, when one sweep drops all of them and they
-  // are freed.
-  class DestroyBatch {
-   public:
-    explicit DestroyBatch(Scene& scene) : scene_(scene) { ++scene_.batchDepth_; }
-    ~DestroyBatch() { scene_.EndDestroyBatch(); }
-    DestroyBatch(const DestroyBatch&) = delete;
-    DestroyBatch& operator=(const DestroyBatch&) = delete;
-
-   private:
-    Scene& scene_;
-  };
   void AddSystem(std::type_index type, std::unique_ptr<SceneSystem> system);
   std::vector<std::unique_ptr<GameObject>>& SiblingsOf(GameObject& object);
 

@@ -213,6 +213,8 @@ SceneFile::BuildResult SceneFile::BuildWith(Scene& scene, std::vector<std::strin
       builder.BuildObject(list[i], name(), nullptr, fmt::format("objects[{}]", i));
     builder.ResolveReferences();
     // Every template is copied once now, so a broken one stops the start, not a later frame.
+    // The trial copies go in one batch: one sweep of the frame lists for all of them.
+    const Scene::DestroyBatch trials(scene);
     for (const auto& [templateName, prefab] : templates_) {
       SceneBuilder check(*this, scene, true);
       check.CollectReferenceProblems(referenceProblems);

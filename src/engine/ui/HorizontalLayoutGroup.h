@@ -3,7 +3,7 @@
 // them, inside `padding`, aligned as `childAlignment` says. Children are anchored to the
 // top left of this rectangle; their widths and heights stay theirs unless the group is
 // told to control them, in which case they take their preferred sizes (a label's text
-// size, a nested group's content). The UI pass applies it every frame;
+// size, a nested group's content). The UI pass applies it whenever its canvas changed;
 // LayoutRebuilder::ForceRebuildLayoutImmediate applies it at once.
 #include "engine/core/Component.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Layout of a UI subtree: size fitters and layout groups from the leaves up, then every
 // Transform brought in step with its rectangle. The UI pass does this for each canvas
-// every frame; call it directly when a rectangle must fit new content at once (a label
+// whose layout inputs changed since its last layout; call it directly when a rectangle must fit new content at once (a label
 // whose text just changed, before its size is read).
 #include <glm/vec2.hpp>
 

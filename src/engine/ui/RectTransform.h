@@ -58,7 +58,7 @@ class RectTransform : public Component {
   glm::vec2 AnchorReference(const RectFrame& parent) const;
 
   // Folds an outside Transform move into anchoredPosition, then writes the resolved
-  // local position back into the Transform. The UI pass runs it every frame.
+  // local position back into the Transform. The UI pass runs it whenever the canvas changed.
   void Sync();
   void Sync(const RectFrame* parent);
 

@@ -5,6 +5,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <functional>
+
 namespace shelter::test {
 namespace {
 
@@ -88,6 +90,91 @@ TEST_F(LayoutTest, LayoutWinsOverAnOutsideMoveOfALaidOutChild) {
   children[1]->transform().SetLocalPosition({999, 999, 0});
   LayoutRebuilder::ForceRebuildLayoutImmediate(*row);
   EXPECT_FLOAT_EQ(children[1]->ScreenRect().min.x, 50.f);
+}
+
+
+// A HUD corner as the game builds one: a safe area, a row (group and fitter) holding an
+// icon and a counter label that fits its text.
+class LayoutPassTest : public UiTest {
+ protected:
+  LayoutPassTest() {
+    safeArea = &Element("SafeArea", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    row = &Element("Row", {{0, 1}, {0, 1}, {0, 1}, {10, -10}, {100, 40}}, safeArea);
+    auto& group = row->gameObject().AddComponent<HorizontalLayoutGroup>();
+    group.spacing = 4;
+    group.childControlWidth = true;
+    row->gameObject().AddComponent<ContentSizeFitter>().horizontalFit = FitMode::PreferredSize;
+    icon = &Element("Icon", {{}, {}, {}, {}, {40, 40}}, row);
+    count = &Element("Count", {{}, {}, {}, {}, {40, 40}}, row);
+    label = &count->gameObject().AddComponent<Label>();
+    label->fontSize = 20;
+    label->SetText("0");
+  }
+  std::uint64_t Layouts() const { return scene->System<CanvasSystem>().layoutCount(); }
+
+  RectTransform* safeArea = nullptr;
+  RectTransform* row = nullptr;
+  RectTransform* icon = nullptr;
+  RectTransform* count = nullptr;
+  Label* label = nullptr;
+};
+
+TEST_F(LayoutPassTest, ACanvasIsLaidOutAgainOnlyWhenSomethingItsLayoutReadsChanged) {
+  scene->Frame(1.f / 60.f);
+  ASSERT_GE(Layouts(), 1u);
+  const std::uint64_t first = Layouts();
+  for (int i = 0; i < 10; ++i) scene->Frame(1.f / 60.f);
+  EXPECT_EQ(Layouts(), first) << "a steady HUD is not laid out again";
+
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+  };
+  const std::vector<Case> cases = {
+      {"a label's text", [&] { label->SetText("12345"); }},
+      {"a label's font size", [&] { label->fontSize = 30; }},
+      {"an element's size", [&] { icon->sizeDelta = {60, 60}; }},
+      {"an element's anchored position", [&] { row->anchoredPosition = {20, -20}; }},
+      {"a Transform moved from outside", [&] { icon->transform().SetLocalPosition({5, 5, 0}); }},
+      {"a Transform scaled (a pulse)", [&] { icon->transform().SetLocalScale({1.2f, 1.2f, 1.f}); }},
+      {"an element hidden", [&] { icon->gameObject().SetActive(false); }},
+      {"an element shown", [&] { icon->gameObject().SetActive(true); }},
+      {"a group's spacing", [&] { row->GetComponent<HorizontalLayoutGroup>()->spacing = 8; }},
+      {"a fitter switched off", [&] { row->GetComponent<ContentSizeFitter>()->SetEnabled(false); }},
+      {"the window size", [&] { app.screenSize = {1024, 768}; }},
+      {"the safe area", [&] { app.safeArea = {0, 0, 1000, 768}; }},
+      {"a new element", [&] { Element("Badge", {{}, {}, {}, {}, {10, 10}}, row); }},
+  };
+  for (const Case& c : cases) {
+    const std::uint64_t before = Layouts();
+    c.apply();
+    scene->Frame(1.f / 60.f);
+    EXPECT_EQ(Layouts(), before + 1) << c.change << " lays the canvas out again";
+    scene->Frame(1.f / 60.f);
+    scene->Frame(1.f / 60.f);
+    EXPECT_EQ(Layouts(), before + 1) << "and then it is steady again after " << c.change;
+  }
+}
+
+TEST_F(LayoutPassTest, AChangedLabelMovesItsNeighboursInThatFrame) {
+  Element("Badge", {{}, {}, {}, {}, {10, 10}}, row);
+  RectTransform& badge = *row->gameObject().child(2).GetComponent<RectTransform>();
+  scene->Frame(1.f / 60.f);
+  const float left = badge.ScreenRect().min.x;
+  for (int i = 0; i < 3; ++i) scene->Frame(1.f / 60.f);
+  EXPECT_FLOAT_EQ(badge.ScreenRect().min.x, left);
+  label->SetText("1000");  // three characters more, 10 pixels each at font size 20
+  scene->Frame(1.f / 60.f);
+  EXPECT_FLOAT_EQ(badge.ScreenRect().min.x, left + 30.f);
+  EXPECT_FLOAT_EQ(row->ScreenRect().width(), 40.f + 4.f + 40.f + 4.f + 10.f) << "the row's fitter grew with it";
+  // Objects coming and going elsewhere leave the canvas alone.
+  const std::uint64_t before = Layouts();
+  GameObject& elsewhere = scene->CreateObject("Elsewhere");
+  scene->Frame(1.f / 60.f);
+  scene->Destroy(elsewhere);
+  scene->Frame(1.f / 60.f);
+  scene->Frame(1.f / 60.f);
+  EXPECT_EQ(Layouts(), before);
 }
 
 }  // namespace
