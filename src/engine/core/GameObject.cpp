@@ -140,8 +140,17 @@ GameObject* GameObject::Find(std::string_view path) const {
 }
 
 std::string GameObject::path() const {
-  if (!parent_) return name_;
-  return parent_->path() + "/" + name_;
+  // One allocation: the length first, then the names from the back.
+  std::size_t length = name_.size();
+  for (const GameObject* p = parent_; p; p = p->parent_) length += p->name_.size() + 1;
+  std::string out(length, '/');
+  std::size_t end = length;
+  for (const GameObject* o = this; o; o = o->parent_) {
+    end -= o->name_.size();
+    o->name_.copy(out.data() + end, o->name_.size());
+    if (o->parent_) --end;  // the '/' before it
+  }
+  return out;
 }
 
 bool GameObject::IsDescendantOf(const GameObject& ancestor) const {

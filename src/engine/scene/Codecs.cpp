@@ -57,6 +57,11 @@ void ReadSite::Fail(std::string_view expected, const nlohmann::json& got) const 
 
 void ReadSite::FailText(std::string_view problem) const { throw SceneLoadError(fmt::format("{}: {}", Where(), problem)); }
 
+ReadSite ReadSite::Settled() const {
+  ReadSite copy(*session_, file_, holder_, scope_, objectPath_, component_, field_);
+  return copy;
+}
+
 void ReadSite::Push(std::string_view member) {
   marks_.push_back(field_.size());
   if (!field_.empty()) field_ += '.';

@@ -45,6 +45,9 @@ class ReadSite {
   void Pop();
 
   void Defer(std::function<void(const ReadSite&)> resolve) const { session_->Defer(*this, std::move(resolve)); }
+  // A copy to keep for a deferred lookup: where it was read, without the marks of the
+  // reading in progress (a deferred lookup pushes nothing).
+  ReadSite Settled() const;
   // "." is the holder's own object, "./A/B" is below it, "/A/B" is from the scene's top
   // level, and any other path is from the file's root: the scene's top level, or in a
   // template the template's root object ("" is that root).

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace shelter {
 namespace {
@@ -47,7 +48,7 @@ SceneBuilder::SceneBuilder(const SceneFile& file, Scene& scene, bool strict)
     : file_(file), registry_(file.registry()), scene_(scene), strict_(strict) {}
 
 void SceneBuilder::Defer(const ReadSite& site, std::function<void(const ReadSite&)> resolve) {
-  pending_.push_back(Pending{site, std::move(resolve), nullptr, 0, false});
+  pending_.push_back(Pending{site.Settled(), std::move(resolve), nullptr, 0, false});
 }
 
 const Prefab* SceneBuilder::FindTemplate(std::string_view name) const { return file_.FindTemplate(name); }
@@ -89,15 +90,16 @@ GameObject& SceneBuilder::Node(const nlohmann::json& node, std::string_view file
 GameObject& SceneBuilder::Instance(const nlohmann::json& node, std::string_view file, GameObject* parent,
                                    GameObject* scope, bool scopeIsSelf, std::string_view label, int depth,
                                    int templateDepth) {
-  const std::string where = ChildPath(parent, label);
+  // Made only for a message: most instances are fine.
+  const auto where = [&] { return ChildPath(parent, label); };
   if (const auto* key = UnknownKey(node, kInstanceKeys))
-    Fail(file, where, fmt::format("unknown key \"{}\" (a template instance has {})", *key, KeyList(kInstanceKeys)));
+    Fail(file, where(), fmt::format("unknown key \"{}\" (a template instance has {})", *key, KeyList(kInstanceKeys)));
   const auto& name = node["template"];
-  if (!name.is_string()) Fail(file, where, "\"template\": expected a template name, got " + DescribeJson(name));
+  if (!name.is_string()) Fail(file, where(), "\"template\": expected a template name, got " + DescribeJson(name));
   const JsonPrefab* prefab = file_.FindTemplate(name.get_ref<const std::string&>());
-  if (!prefab) Fail(file, where, fmt::format("\"template\": no template named {}", DescribeJson(name)));
+  if (!prefab) Fail(file, where(), fmt::format("\"template\": no template named {}", DescribeJson(name)));
   if (templateDepth >= kMaxTemplateDepth)
-    Fail(file, where, fmt::format("templates nest deeper than {} (does \"{}\" contain itself?)", kMaxTemplateDepth,
+    Fail(file, where(), fmt::format("templates nest deeper than {} (does \"{}\" contain itself?)", kMaxTemplateDepth,
                                   prefab->name()));
 
   const std::size_t mark = pending_.size();
@@ -176,7 +178,7 @@ void SceneBuilder::ReadTransform(const nlohmann::json& node, std::string_view fi
 
 void SceneBuilder::ReadComponent(const nlohmann::json& node, std::string_view file, GameObject& object,
                                  GameObject* scope, std::size_t index) {
-  const std::string where = object.path();
+  std::string where = object.path();
   const std::string label = fmt::format("components[{}]", index);
   if (!node.is_object())
     Fail(file, where, fmt::format("{}: expected an object with a \"type\", got {}", label, DescribeJson(node)));
@@ -187,7 +189,7 @@ void SceneBuilder::ReadComponent(const nlohmann::json& node, std::string_view fi
   if (!info) Fail(file, where, fmt::format("{}: unknown component type {}", label, DescribeJson(*type)));
 
   Component& component = object.AddComponent(info->create(), info->runtimeName, info->hooks);
-  ReadSite site(*this, file, &object, scope, where, info->name, {});
+  ReadSite site(*this, file, &object, scope, std::move(where), info->name, {});
   if (const auto it = node.find("enabled"); it != node.end()) {
     site.Push("enabled");
     if (!it->is_boolean()) site.Fail("true or false", *it);
