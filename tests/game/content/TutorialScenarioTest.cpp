@@ -567,12 +567,14 @@ TEST(TutorialScenarioTest, AStoredRecordDecidesWhetherTheBubbleComes) {
       save.replace(at, 16, "\"IsShowed\": false");
     }
     Scenario s;
+    s.dataDir = FreshFolder("tutorial-record");
     s.dataFiles["save.txt"] = save;
-    s.script = "#2 dump first.json\n0.2 key right down\n0.7 key right up\n";
+    const std::string firstFrame = s.dataDir + "/first.json";
+    s.script = "#2 dump " + firstFrame + "\n0.2 key right down\n0.7 key right up\n";
     s.seconds = 1.0;
     const ScenarioResult r = s.Run();
     ASSERT_EQ(r.exitCode, 0) << r.error;
-    const Json& first = r.scriptDumps.at("first.json")["tutorial"];
+    const auto& first = r.scriptDumps.at(firstFrame)["tutorial"];
     EXPECT_EQ(first["isFirstLaunch"], !c.isShowed);
     EXPECT_EQ(first["running"], !c.isShowed);
     EXPECT_EQ(first["bubble"]["active"], !c.isShowed);
