@@ -85,12 +85,18 @@ TEST(RunnerTest, RecordAudioWritesTheWholeRunsSoundAndATestDeviceHearsTheSame) {
 TEST(RunnerTest, FocusLinesReachTheGame) {
   Scenario s;
   s.scene = ScenarioScene("tiny.json");
-  s.script = "0.2 focus lost\n0.3 focus gained\n";
+  const std::string away = FreshFolder("runner") + "/away.json";
+  s.script = "0.2 focus lost\n0.25 dump " + away + "\n0.3 focus gained\n";
   s.frames = 30;
   const ScenarioResult r = s.Run();
   ASSERT_EQ(r.exitCode, 0) << r.error;
   EXPECT_EQ(r.LogCount("On app focus false. Save game data."), 1);
   EXPECT_EQ(r.LogCount("On app focus true. Load game data."), 1);
+  // The sound goes quiet while the window is away, and the player's own mute stays apart.
+  EXPECT_EQ(r.scriptDumps.at(away)["audio"]["focusMuted"], true);
+  EXPECT_EQ(r.scriptDumps.at(away)["audio"]["muted"], false);
+  EXPECT_EQ(r.dump["audio"]["focusMuted"], false);
+  EXPECT_EQ(r.dump["audio"]["effectsVolume"], 1.0);
 }
 
 TEST(RunnerTest, SameSceneScriptSeedAndDataGiveByteIdenticalResults) {
