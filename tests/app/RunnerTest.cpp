@@ -110,11 +110,23 @@ TEST(RunnerTest, SameSceneScriptSeedAndDataGiveByteIdenticalResults) {
   earlier.frames = 5;
   s.dataFiles["save.txt"] = earlier.Run().save;
   ASSERT_FALSE(s.dataFiles["save.txt"].empty());
+  audio::RecordingAudioDevice firstSound;
+  audio::RecordingAudioDevice secondSound;
+  s.audio = &firstSound;
   const ScenarioResult first = s.Run();
+  s.audio = &secondSound;
   const ScenarioResult second = s.Run();
   ASSERT_EQ(first.exitCode, 0) << first.error;
   ASSERT_EQ(second.exitCode, 0) << second.error;
   EXPECT_NE(first.dataDir, second.dataDir);
+  // The sound too: the same clips at the same times, the same samples.
+  ASSERT_EQ(firstSound.started().size(), secondSound.started().size());
+  for (std::size_t i = 0; i < firstSound.started().size(); ++i) {
+    EXPECT_EQ(firstSound.started()[i].clip, secondSound.started()[i].clip);
+    EXPECT_EQ(firstSound.started()[i].frame, secondSound.started()[i].frame);
+  }
+  EXPECT_EQ(firstSound.frames(), 144000u);
+  EXPECT_TRUE(firstSound.samples() == secondSound.samples());
   EXPECT_EQ(first.dump.dump(2), second.dump.dump(2));
   EXPECT_FALSE(first.save.empty());
   EXPECT_EQ(first.save, second.save);
