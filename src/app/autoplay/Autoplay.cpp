@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace shelter::app {
@@ -16,6 +17,10 @@ constexpr double kStuckAfter = 90;
 constexpr double kAvoidFor = 20;
 // Standing at a goal this long with nothing happening: step closer.
 constexpr double kCloserAfter = 2;
+// While the hero works, it looks again this long before the work should be done, and at
+// the latest after kLongestLook.
+constexpr double kLookBeforeDone = 0.3;
+constexpr double kLongestLook = 3;
 
 glm::vec3 Position(const nlohmann::ordered_json& v) {
   if (!v.is_array() || v.size() < 3) return glm::vec3(0.f);
@@ -45,6 +50,50 @@ bool InLaterLevel(const nlohmann::ordered_json& state, glm::vec3 at) {
     if (at.x >= min.x && at.x <= max.x && at.z >= min.z && at.z <= max.z) return true;
   }
   return false;
+}
+
+// The level being played: the lowest index of the levels not complete.
+int CurrentLevel(const nlohmann::ordered_json& state) {
+  int current = std::numeric_limits<int>::max();
+  for (const auto& level : state["levels"])
+    if (!level.value("complete", false)) current = std::min(current, level.value("index", 0));
+  return current;
+}
+
+// The level a point belongs to: the one whose area holds it, else (a bridge between two
+// areas) the one whose area is nearest, the earlier on a tie; 0 with no areas.
+int OwnerLevel(const nlohmann::ordered_json& state, glm::vec3 at) {
+  int owner = 0;
+  float nearest = std::numeric_limits<float>::max();
+  for (const auto& level : state["levels"]) {
+    const auto& bounds = level["bounds"];
+    if (!bounds.is_object()) continue;
+    const glm::vec3 min = Position(bounds["min"]), max = Position(bounds["max"]);
+    const float dx = std::max({min.x - at.x, 0.f, at.x - max.x});
+    const float dz = std::max({min.z - at.z, 0.f, at.z - max.z});
+    const float distance = std::sqrt(dx * dx + dz * dz);
+    const int index = level.value("index", 0);
+    if (distance < nearest - 1e-4f || (std::abs(distance - nearest) <= 1e-4f && index < owner)) {
+      nearest = distance;
+      owner = index;
+    }
+  }
+  return owner;
+}
+
+// The damage per second against a junk at tool level `level`: its best tool's, from the
+// tools table the hero carries (level clamped to the table, as the game does).
+double JunkDps(const nlohmann::ordered_json& tools, const nlohmann::ordered_json& junk, int level) {
+  double best = 0;
+  if (!tools.is_object()) return best;
+  for (const auto& name : junk["tools"]) {
+    if (!name.is_string() || !tools.contains(name.get<std::string>())) continue;
+    const auto& levels = tools[name.get<std::string>()];
+    if (!levels.is_array() || levels.empty()) continue;
+    const auto at = static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(levels.size()) - 1));
+    best = std::max(best, levels[at].get<double>());
+  }
+  return best;
 }
 
 ScriptEvent Event(ScriptEvent::Kind kind) {
@@ -78,24 +127,58 @@ void Autoplay::Click(const std::string& path, std::vector<ScriptEvent>& out) {
 }
 
 bool Autoplay::WantsUpgrade(const Json& state) const {
-  // A better tool pays off while there is a fair amount of junk left to clear, and not at
-  // the cost of the places the current level still needs, unless nothing moves without it.
+  // An upgrade pays off when the current level's remaining work with the better tools,
+  // plus the walk to the shop and back, takes less than the remaining work without it,
+  // and the level still pays for its places after the price: money left after the upgrade
+  // and what the level's remaining junk and chests will pay must cover its unbuilt places
+  // (its bridge onward included). Otherwise the price would have to be earned again where
+  // there is nothing left to earn it from.
   const Json& shop = state["shop"];
   if (!shop.is_object() || !shop.value("affordable", false)) return false;
-  int left = 0;
-  for (const auto& j : state["junk"])
-    left += j.value("active", false) && j.value("hp", 0.0) > 0 && !InLaterLevel(state, Position(j["position"]));
-  if (left < 4) return false;
-  long reserve = 0;
-  for (const auto& level : state["levels"]) {
-    if (level.value("complete", false)) continue;
-    for (const auto& name : level["places"])
-      for (const auto& place : state["buildings"])
-        if (place.value("path", "") == name && !place.value("built", false)) reserve += place.value("price", 0L);
-    break;
+  const int current = CurrentLevel(state);
+  const Json* level = nullptr;
+  for (const auto& l : state["levels"])
+    if (l.value("index", 0) == current) level = &l;
+  if (!level) return false;
+  const int tools = state["toolLevel"].is_number() ? state["toolLevel"].get<int>() : 0;
+  const Json& table = state["hero"]["tools"];
+  const int type = shop.value("priceType", 0);
+  long budget = Stock(state, type) - shop.value("price", 0L);
+  double before = 0;
+  double after = 0;
+  for (const auto& junk : state["junk"]) {
+    if (!junk.value("active", false) || junk.value("hp", 0.0) <= 0) continue;
+    const std::string path = junk.value("path", "");
+    const auto& listed = (*level)["junks"];
+    if (std::find(listed.begin(), listed.end(), path) == listed.end()) continue;
+    const double now = JunkDps(table, junk, tools);
+    const double next = JunkDps(table, junk, tools + 1);
+    if (now > 0 && next > 0) {
+      before += junk.value("hp", 0.0) / now;
+      after += junk.value("hp", 0.0) / next;
+    }
+    const Json& reward = junk["reward"];
+    if (reward.is_object() && reward.value("type", -1) == type) budget += reward.value("count", 0L);
   }
-  const long money = Stock(state, shop.value("priceType", 0));
-  return money >= shop.value("price", 0L) + reserve || time_ - lastProgress_ > 10;
+  for (const auto& chest : state["chests"])
+    if (chest.value("active", false) && !chest.value("collected", false) && chest.value("rewardType", -1) == type &&
+        OwnerLevel(state, Position(chest["position"])) == current)
+      budget += chest.value("rewardCount", 0L);
+  if (type == 0) {
+    for (const auto& place : state["buildings"]) {
+      if (place.value("built", false) || OwnerLevel(state, Position(place["position"])) > current) continue;
+      long price = place.value("price", 0L);
+      if (place.value("kind", "") == "choice") {
+        price = std::numeric_limits<long>::max();
+        for (const auto& choice : place["choices"]) price = std::min(price, choice.value("price", 0L));
+        if (price == std::numeric_limits<long>::max()) price = 0;
+      }
+      budget -= price;
+    }
+  }
+  if (budget < 0) return false;
+  const double walk = 2 * Flat(Position(state["hero"]["position"]), Position(shop["position"])) / speed_;
+  return after + walk < before;
 }
 
 // Taps a control on screen that it wants: the tutorial's bubble, a place's buy button or
@@ -182,7 +265,12 @@ void Autoplay::Decide(const Json& state, std::vector<ScriptEvent>& out) {
   const double now = state.value("time", 0.0);
   const double dt = now - time_;
   time_ = now;
+  nextLook_ = now;
   report_.Observe(state, dt, dragging_);
+  const glm::vec3 hero = Position(state["hero"]["position"]);
+  // The walking speed, as seen while dragging: for the walk to the shop.
+  if (dragging_ && dt > 0) speed_ = std::clamp(std::max(speed_, Flat(hero, lastLook_) / static_cast<float>(dt)), 0.5f, 10.f);
+  lastLook_ = hero;
 
   const Json& levels = state["levels"];
   double progress = 0;
@@ -203,7 +291,7 @@ void Autoplay::Decide(const Json& state, std::vector<ScriptEvent>& out) {
     lastProgress_ = now;
   } else if (now - lastProgress_ > kStuckAfter) {
     stuck_ = true;
-    const Json& hero = state["hero"]["position"];
+    const Json& at = state["hero"]["position"];
     std::string level = "none";
     for (const auto& l : levels)
       if (!l.value("complete", false)) {
@@ -211,7 +299,7 @@ void Autoplay::Decide(const Json& state, std::vector<ScriptEvent>& out) {
         break;
       }
     reason_ = fmt::format("nothing changed for {:.0f} s at {:.1f} s of game time; level {}, hero at {}, goal \"{}\"",
-                          kStuckAfter, now, level, hero.dump(), goalPath_.empty() ? "none" : goalPath_);
+                          kStuckAfter, now, level, at.dump(), goalPath_.empty() ? "none" : goalPath_);
     return;
   }
 
@@ -223,7 +311,6 @@ void Autoplay::Decide(const Json& state, std::vector<ScriptEvent>& out) {
     goalPath_.clear();
     return;
   }
-  const glm::vec3 hero = Position(state["hero"]["position"]);
   if (goal.path != goalPath_) {
     goalPath_ = goal.path;
     goalSince_ = now;
@@ -254,6 +341,15 @@ void Autoplay::Decide(const Json& state, std::vector<ScriptEvent>& out) {
     lastMoveCheck_ = now;
   }
   Walk(hero, goal, out);
+  // Working a junk, standing still: nothing to decide until the work should be done, so
+  // look again shortly before that (the runner skips the looks in between).
+  if (!dragging_ && goal.kind == "junk" && state["hero"].is_object() && !state["hero"]["activeTool"].is_null()) {
+    for (const auto& junk : state["junk"]) {
+      if (junk.value("path", "") != goal.path) continue;
+      const double dps = JunkDps(state["hero"]["tools"], junk, state["toolLevel"].is_number() ? state["toolLevel"].get<int>() : 0);
+      if (dps > 0) nextLook_ = now + std::clamp(junk.value("hp", 0.0) / dps - kLookBeforeDone, 0.0, kLongestLook);
+    }
+  }
 }
 
 }  // namespace shelter::app

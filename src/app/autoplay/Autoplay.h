@@ -35,6 +35,9 @@ class Autoplay {
   const std::string& reason() const { return reason_; }
   // 0 to 1: the levels' progress.
   double progress() const { return progress_; }
+  // The game time of its next look at the state: later than the next tenth of a second
+  // while the hero works a junk and there is nothing to decide.
+  double nextLook() const { return nextLook_; }
   const BalanceReport& report() const { return report_; }
 
  private:
@@ -57,6 +60,10 @@ class Autoplay {
   float dragRadius_;
   bool dragging_ = false;
   double time_ = 0;
+  double nextLook_ = 0;
+  // Metres a game second while dragging (the fastest seen), and where the hero stood.
+  float speed_ = 3.f;
+  glm::vec3 lastLook_{0.f};
   double lastClick_ = -10;
   // Goals it could not reach lately, until when they are left alone.
   std::map<std::string, double> avoid_;
