@@ -20,7 +20,13 @@ constexpr double kCloserAfter = 2;
 // While the hero works, it looks again this long before the work should be done, and at
 // the latest after kLongestLook.
 constexpr double kLookBeforeDone = 0.3;
-constexpr double kLongestLook = 3;
+constexpr double kLongestLook = 8;
+// Walking with more than kFarWalk metres to go, it looks again after kFarWalkLook.
+constexpr float kFarWalk = 2.f;
+constexpr double kFarWalkLook = 0.2;
+// A bridge on the way counts as passed within kOnCrossing metres; walked to within kCrossingReach.
+constexpr float kOnCrossing = 1.5f;
+constexpr float kCrossingReach = 0.5f;
 
 glm::vec3 Position(const nlohmann::ordered_json& v) {
   if (!v.is_array() || v.size() < 3) return glm::vec3(0.f);
@@ -79,6 +85,17 @@ int OwnerLevel(const nlohmann::ordered_json& state, glm::vec3 at) {
     }
   }
   return owner;
+}
+
+// Whether a point lies inside some level's area.
+bool Inside(const nlohmann::ordered_json& state, glm::vec3 at) {
+  for (const auto& level : state["levels"]) {
+    const auto& bounds = level["bounds"];
+    if (!bounds.is_object()) continue;
+    const glm::vec3 min = Position(bounds["min"]), max = Position(bounds["max"]);
+    if (at.x >= min.x && at.x <= max.x && at.z >= min.z && at.z <= max.z) return true;
+  }
+  return false;
 }
 
 // The damage per second against a junk at tool level `level`: its best tool's, from the
@@ -164,19 +181,19 @@ bool Autoplay::WantsUpgrade(const Json& state) const {
     if (chest.value("active", false) && !chest.value("collected", false) && chest.value("rewardType", -1) == type &&
         OwnerLevel(state, Position(chest["position"])) == current)
       budget += chest.value("rewardCount", 0L);
-  if (type == 0) {
+  // Places are paid in resource type 0; a choice costs nothing. A place of a level
+  // already complete (the bridge into this one) is paid before anything here is earned:
+  // from the money at hand.
+  long atHand = Stock(state, type) - shop.value("price", 0L);
+  if (type == 0)
     for (const auto& place : state["buildings"]) {
-      if (place.value("built", false) || OwnerLevel(state, Position(place["position"])) > current) continue;
-      long price = place.value("price", 0L);
-      if (place.value("kind", "") == "choice") {
-        price = std::numeric_limits<long>::max();
-        for (const auto& choice : place["choices"]) price = std::min(price, choice.value("price", 0L));
-        if (price == std::numeric_limits<long>::max()) price = 0;
-      }
-      budget -= price;
+      if (place.value("kind", "") != "single" || place.value("built", false)) continue;
+      const int owner = OwnerLevel(state, Position(place["position"]));
+      if (owner > current) continue;
+      budget -= place.value("price", 0L);
+      if (owner < current) atHand -= place.value("price", 0L);
     }
-  }
-  if (budget < 0) return false;
+  if (budget < 0 || atHand < 0) return false;
   const double walk = 2 * Flat(Position(state["hero"]["position"]), Position(shop["position"])) / speed_;
   return after + walk < before;
 }
@@ -227,13 +244,37 @@ bool Autoplay::ChooseGoal(const Json& state, Goal& goal) const {
     if (place.value("kind", "") == "single" && place.value("price", 0L) > money) continue;
     consider("place", place.value("path", ""), Position(place["position"]), 0.8f, -3.f);
   }
+  // An upgrade that pays off pays off the walk too: the shop comes before everything else.
   const Json& shop = state["shop"];
   if (WantsUpgrade(state))
-    consider("shop", shop.value("path", ""), Position(shop["position"]), 0.8f, -2.f);
+    consider("shop", shop.value("path", ""), Position(shop["position"]), 0.8f, -1e4f);
   for (const auto& junk : state["junk"])
     if (junk.value("active", false) && junk.value("hp", 0.0) > 0)
       consider("junk", junk.value("path", ""), Position(junk["position"]), 1.1f, 0.f);
   return best < std::numeric_limits<float>::max();
+}
+
+std::optional<glm::vec3> Autoplay::Crossing(const Json& state, glm::vec3 hero, glm::vec3 goal) const {
+  const int from = OwnerLevel(state, hero);
+  const int to = OwnerLevel(state, goal);
+  if (from == to || from == 0 || to == 0) return std::nullopt;
+  // The crossing from level a to the next is a built place outside every level's area
+  // whose nearest area is a's (a bridge lies between the two).
+  const int owner = to > from ? from : from - 1;
+  std::optional<glm::vec3> best;
+  float nearest = std::numeric_limits<float>::max();
+  for (const auto& place : state["buildings"]) {
+    if (!place.value("built", false)) continue;
+    const glm::vec3 at = Position(place["position"]);
+    if (Inside(state, at) || OwnerLevel(state, at) != owner) continue;
+    if (const float d = Flat(hero, at); d < nearest) {
+      nearest = d;
+      best = at;
+    }
+  }
+  // Standing on it already: on to the goal.
+  if (best && nearest < kOnCrossing) return std::nullopt;
+  return best;
 }
 
 void Autoplay::Walk(glm::vec3 hero, const Goal& goal, std::vector<ScriptEvent>& out) {
@@ -254,11 +295,41 @@ void Autoplay::Walk(glm::vec3 hero, const Goal& goal, std::vector<ScriptEvent>& 
   ScriptEvent move = Event(ScriptEvent::Kind::PointerMove);
   move.point = towards;
   out.push_back(move);
+  // Far from the goal the way on does not change between two looks.
+  if (length - goal.reach * reachScale_ > kFarWalk) nextLook_ = time_ + kFarWalkLook;
 }
 
 std::string Autoplay::Signature(const Json& state) const {
-  return state["inventory"].dump() + state["toolLevel"].dump() + state["junk"].dump() + state["buildings"].dump() +
-         state["chests"].dump() + state["levels"].dump() + state["tutorial"].dump();
+  // What moves on when anything happens: money, the tool level, the junk's health, the
+  // places, the chests, the levels' progress and the tutorial.
+  double hp = 0;
+  int junk = 0;
+  for (const auto& j : state["junk"]) {
+    hp += j.value("hp", 0.0);
+    junk += j.value("active", false);
+  }
+  int built = 0;
+  int available = 0;
+  for (const auto& place : state["buildings"]) {
+    built += place.value("built", false);
+    available += place.value("available", false);
+  }
+  int collected = 0;
+  int collecting = 0;
+  long coins = 0;
+  for (const auto& chest : state["chests"]) {
+    collected += chest.value("collected", false);
+    collecting += chest.value("collecting", false);
+    coins += chest.value("collectedCoins", 0L);
+  }
+  double progress = 0;
+  int complete = 0;
+  for (const auto& level : state["levels"]) {
+    progress += level.value("progress", 0.0);
+    complete += level.value("complete", false);
+  }
+  return fmt::format("{}|{}|{:.4f}|{}|{}|{}|{}|{}|{}|{:.4f}|{}|{}", state["inventory"].dump(), state["toolLevel"].dump(), hp,
+                     junk, built, available, collected, collecting, coins, progress, complete, state["tutorial"].dump());
 }
 
 void Autoplay::Decide(const Json& state, std::vector<ScriptEvent>& out) {
@@ -319,7 +390,19 @@ void Autoplay::Decide(const Json& state, std::vector<ScriptEvent>& out) {
     lastMoveCheck_ = now;
     lastDistance_ = Flat(hero, goal.position) + 1.f;
   }
-  const bool arrived = Flat(hero, goal.position) < goal.reach * reachScale_;
+  // A goal in another level's area is reached over the bridges between: the next one on
+  // the way is walked to first.
+  Goal step = goal;
+  if (const auto crossing = Crossing(state, hero, goal.position)) {
+    step.position = *crossing;
+    step.reach = kCrossingReach;
+  }
+  if (Flat(step.position, stepTarget_) > 0.01f) {
+    stepTarget_ = step.position;
+    lastMoveCheck_ = now;
+    lastDistance_ = Flat(hero, step.position) + 1.f;
+  }
+  const bool arrived = step.position == goal.position && Flat(hero, goal.position) < goal.reach * reachScale_;
   if (arrived) {
     // Standing there without anything happening: go closer, then give up on it for a while.
     if (now - lastProgress_ > kCloserAfter && now - goalSince_ > kCloserAfter) {
@@ -329,18 +412,19 @@ void Autoplay::Decide(const Json& state, std::vector<ScriptEvent>& out) {
     }
   } else if (now - lastMoveCheck_ >= 1.0) {
     // Walking without getting anywhere (a wall, a locked area): pick another goal.
-    const float distance = Flat(hero, goal.position);
+    const float distance = Flat(hero, step.position);
     if (distance > lastDistance_ - 0.3f) {
       // Against something near the goal (a long fallen tree, a fence): stand and see
       // whether the work starts from here; further away, try another goal.
-      if (distance < 3.f && reachScale_ <= 1.f) reachScale_ = (distance + 0.2f) / goal.reach;
+      if (distance < 3.f && reachScale_ <= 1.f && step.position == goal.position)
+        reachScale_ = (distance + 0.2f) / goal.reach;
       else avoid_[goal.path] = now + kAvoidFor;
     }
     lastDistance_ = distance;
     lastHero_ = hero;
     lastMoveCheck_ = now;
   }
-  Walk(hero, goal, out);
+  Walk(hero, step, out);
   // Working a junk, standing still: nothing to decide until the work should be done, so
   // look again shortly before that (the runner skips the looks in between).
   if (!dragging_ && goal.kind == "junk" && state["hero"].is_object() && !state["hero"]["activeTool"].is_null()) {

@@ -58,7 +58,6 @@ StateDump::Json ChoiceEntry(BuildingPlace& place) {
     StateDump::Json choice = StateDump::Json::object();
     choice["path"] = PathOf(b);
     choice["built"] = b && b->IsBuilt();
-    choice["price"] = b ? b->Price() : 0;
     offered.push_back(std::move(choice));
   }
   entry["choices"] = std::move(offered);
