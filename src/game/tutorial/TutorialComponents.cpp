@@ -7,6 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/StateDump.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "game/hero/Hero.h"
@@ -20,6 +21,10 @@
 namespace shelter::game {
 namespace {
 
+StateDump::Json Vec3(const glm::vec3& v) {
+  return {StateDump::Number(v.x), StateDump::Number(v.y), StateDump::Number(v.z)};
+}
+
 StateDump::Json BubbleOf(const TutorialBubble* bubble) {
   if (!bubble) return nullptr;
   StateDump::Json entry = StateDump::Json::object();
@@ -27,6 +32,12 @@ StateDump::Json BubbleOf(const TutorialBubble* bubble) {
   entry["active"] = bubble->gameObject().activeInHierarchy();
   entry["text"] = bubble->messageLabel ? bubble->messageLabel->text : "";
   entry["typing"] = bubble->IsTyping();
+  // Where it is on screen, in pixels from the bottom left: x, y, width, height.
+  if (const auto* rect = bubble->GetComponent<RectTransform>()) {
+    const Rect r = rect->ScreenRect();
+    entry["rect"] = {StateDump::Number(r.min.x), StateDump::Number(r.min.y), StateDump::Number(r.size().x),
+                     StateDump::Number(r.size().y)};
+  }
   return entry;
 }
 
@@ -50,7 +61,20 @@ StateDump::Json TutorialSection(Scene& scene) {
                            {"color", {StateDump::Number(color.r), StateDump::Number(color.g), StateDump::Number(color.b),
                                       StateDump::Number(color.a)}}};
     }
-    const auto active = [](const GameObject* camera) { return camera && camera->activeSelf(); };
+    const auto active = [](const GameObject* object) { return object && object->activeSelf(); };
+    tutorial["hint"] = active(c->arrowsHint);
+    // Where the sequence sends the hero: the marked place's box and the shop's circle.
+    if (const Collider* marked = c->cleanMessageCollider) {
+      const Bounds box = marked->bounds();
+      tutorial["markedPlace"] = {{"path", marked->gameObject().path()},
+                                 {"position", Vec3(box.center())},
+                                 {"min", Vec3(box.min)},
+                                 {"max", Vec3(box.max)}};
+    } else {
+      tutorial["markedPlace"] = nullptr;
+    }
+    tutorial["shopPivot"] = Vec3(c->shopPivot);
+    tutorial["shopRadius"] = StateDump::Number(c->shopTutorialActivateRadius);
     tutorial["bridgeCamera"] = active(c->firstBridgeHighlightCamera);
     tutorial["shopCamera"] = active(c->shopHighlightCamera);
   }
