@@ -11,6 +11,7 @@
 
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -38,10 +39,14 @@ std::set<std::string> LibrarySounds() {
   return names;
 }
 
-// A save with `junk` of resource 0 and, for the celebration, level 1 done but for its
-// feeding station: every junk of the first area cleared, the kennel and the cat house built.
-std::string Save(int junk, bool levelOneAlmostDone) {
+// A save with `junk` of resource 0, the hero at `heroAt` when given and, for the
+// celebration, level 1 done but for its feeding station: every junk of the first area
+// cleared, the kennel and the cat house built.
+std::string Save(int junk, bool levelOneAlmostDone, const char* heroAt = nullptr) {
   std::string handlers;
+  if (heroAt)
+    handlers = std::string(R"("4b8e2f1c-7d3a-4e6b-9a51-0c2d8f6e3b71":{"$type":"SaveHolder+SaveData+RecordMap, Shelter",)") +
+               R"("Hero":{"$type":"Hero+HeroState, Shelter","Position":{"$type":"Vector3, Shelter",)" + heroAt + "}}},";
   if (levelOneAlmostDone) {
     const Json scene = ReadJson(std::string(SHELTER_SOURCE_DIR) + "/assets/scenes/shelter.json");
     std::string cleared;
@@ -52,7 +57,7 @@ std::string Save(int junk, bool levelOneAlmostDone) {
                    R"(":{"$type":"Junk+JunkState, Shelter","IsCleared":true},)";
     }
     cleared.pop_back();
-    handlers = R"("c3a1f0d2-5b7e-4f19-8d46-2e9b7a0c5f13":{"$type":"SaveHolder+SaveData+RecordMap, Shelter",)" + cleared +
+    handlers += R"("c3a1f0d2-5b7e-4f19-8d46-2e9b7a0c5f13":{"$type":"SaveHolder+SaveData+RecordMap, Shelter",)" + cleared +
                R"(},"c4b364c4-65b2-4e82-b8a8-7a8c4e59febe":{"$type":"SaveHolder+SaveData+RecordMap, Shelter",)"
                R"("c52c3949-3fd2-4e45-9b2c-c629e9fa0c33":{"$type":"Building+BuildingState, Shelter","IsBuilt":true},)"
                R"("0a30e0f4-54a5-441c-8f2c-dc8b55d9af1c":{"$type":"Building+BuildingState, Shelter","IsBuilt":true}},)";
@@ -86,39 +91,44 @@ std::string ScriptOf(std::initializer_list<std::string> lines) {
   return script;
 }
 
-// Buys the feeding station, walks to the first grass and cuts it, collects the near chest,
-// upgrades the tools at the shop, then taps the two HUD buttons.
+// Buys the feeding station, walks to the first grass and cuts it, collects the near chest.
 SoundCase Economy() {
-  SoundCase c{"BuyCutCollectUpgrade", Save(10, false), true,
+  SoundCase c{"BuyCutCollect", Save(10, false), true,
               ScriptOf({"0.2 key left down", "0.55 key left up", std::string("1.6 click ") + kBuyButton,
                         "6.0 key right down", "6.8 key right up",
                         "10.0 key down down", "10.0 key left down", "10.25 key left up", "10.5 key down up",
-                        std::string("11.6 click ") + kCollectButton,
-                        "16.0 key up down", "16.0 key left down", "16.3 key left up", "16.8 key up up",
-                        std::string("18.0 click ") + kUpgradeButton,
-                        "19.0 click HUD/Canvas/SafeArea/Buttons/Haptics",
-                        "19.5 click HUD/Canvas/SafeArea/Buttons/Unstuck"}),
-              20.0,
+                        std::string("11.6 click ") + kCollectButton}),
+              15.0,
               {}};
   // Running stops a few frames after the key is let go.
-  const std::vector<std::pair<double, double>> walking{{0.2, 0.75}, {6.0, 7.0}, {10.0, 10.7}, {16.0, 17.0}};
+  const std::vector<std::pair<double, double>> walking{{0.2, 0.75}, {6.0, 7.0}, {10.0, 10.7}};
   c.heard = {
       {"music_area1", 1, false, {{0.0, 0.1}}},
-      {"footstep", 4, true, walking},
+      {"footstep", 3, true, walking},
       {"purchase", 1, false, {{1.6, 1.65}}},
       // The three growing steps: at once, halfway and at the end of three seconds.
       {"build_bounce", 1, false, {{1.6, 1.65}}},
       {"build_bounce", 1, false, {{3.1, 3.2}}},
       {"build_bounce", 1, false, {{4.6, 4.7}}},
-      {"scythe_grass", 2, true, {{6.8, 9.5}}},
-      {"junk_cleared", 1, false, {{7.5, 9.5}}},
-      {"resources_arrive", 1, false, {{7.5, 9.5}}},
+      // The grass's 6 falls in two scythe hits, the second one clearing it and paying.
+      {"scythe_grass", 2, false, {{6.8, 9.0}}},
+      {"junk_cleared", 1, false, {{7.5, 9.0}}},
+      {"resources_arrive", 1, false, {{7.5, 9.0}}},
       {"chest_open", 1, false, {{11.6, 11.65}}},
       {"chest_coin", 10, false, {{11.7, 14.5}}},
-      {"tool_upgrade", 1, false, {{18.0, 18.05}}},
-      {"ui_click", 2, false, {{19.0, 19.05}, {19.5, 19.55}}},
   };
   return c;
+}
+
+// At the shop counter: one upgrade, then a tap on each HUD button.
+SoundCase ShopAndButtons() {
+  return SoundCase{"UpgradeAndHudButtons", Save(10, false, R"("x":0.45,"y":0.0,"z":1.42)"), true,
+                   ScriptOf({std::string("1.5 click ") + kUpgradeButton, "2.0 click HUD/Canvas/SafeArea/Buttons/Haptics",
+                             "2.5 click HUD/Canvas/SafeArea/Buttons/Unstuck"}),
+                   3.0,
+                   {{"music_area1", 1, false, {{0.0, 0.1}}},
+                    {"tool_upgrade", 1, false, {{1.5, 1.55}}},
+                    {"ui_click", 2, false, {{2.0, 2.05}, {2.5, 2.55}}}}};
 }
 
 // A new player: the bubble comes into view, types the greeting, and a tap continues.
@@ -141,6 +151,8 @@ SoundCase Celebration() {
                     {"celebration", 1, false, {{1.6, 1.65}}},
                     {"animal_appear", 4, false, {{3.6, 5.0}}}}};
 }
+
+void PrintTo(const SoundCase& c, std::ostream* out) { *out << c.name; }
 
 class SoundsScenario : public ::testing::TestWithParam<SoundCase> {};
 
@@ -195,7 +207,7 @@ TEST_P(SoundsScenario, EachMomentSoundsWhenItHappensAndNothingElseSounds) {
   for (const auto& [clip, times] : starts) EXPECT_TRUE(LibrarySounds().contains(clip)) << clip;
 }
 
-INSTANTIATE_TEST_SUITE_P(Bundled, SoundsScenario, ::testing::Values(Economy(), Tutorial(), Celebration()),
+INSTANTIATE_TEST_SUITE_P(Bundled, SoundsScenario, ::testing::Values(Economy(), ShopAndButtons(), Tutorial(), Celebration()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

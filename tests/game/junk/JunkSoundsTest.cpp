@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,8 @@ struct ContinuousCase {
   Work work;
 };
 
+void PrintTo(const ContinuousCase& c, std::ostream* out) { *out << c.name; }
+
 class ContinuousJunkSounds : public JunkSounds, public ::testing::WithParamInterface<ContinuousCase> {};
 
 TEST_P(ContinuousJunkSounds, TheWorkSoundLastsAsLongAsTheWorkAndStopsWithIt) {
@@ -151,6 +154,8 @@ struct VolumeCase {
   float master;
   float effect;
 };
+
+void PrintTo(const VolumeCase& c, std::ostream* out) { *out << c.name; }
 
 class JunkSoundVolumes : public JunkSounds, public ::testing::WithParamInterface<VolumeCase> {};
 
