@@ -67,6 +67,7 @@ void RegisterDumpSections(StateDump& dump) {
   game::RegisterLevelsDumpSections(dump);
   game::RegisterHudDumpSections(dump);
   game::RegisterTutorialDumpSections(dump);
+  RegisterAudioDumpSections(dump);
 }
 
 const ComponentRegistry& SharedRegistry() {
