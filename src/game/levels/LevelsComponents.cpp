@@ -64,7 +64,8 @@ void RegisterLevelsComponents(ComponentRegistry& registry) {
       .Field("BuildingsCount", &GameLevel::BuildingsCount)
       .Field("totalHealth", &GameLevel::totalHealth)
       .Field("totalReward", &GameLevel::totalReward)
-      .Field("totalBuildingPrice", &GameLevel::totalBuildingPrice);
+      .Field("totalBuildingPrice", &GameLevel::totalBuildingPrice)
+      .Field("music", &GameLevel::music);
   registry.Add<GameLevelEnabler>().Field("root", &GameLevelEnabler::root).Field("size", &GameLevelEnabler::size);
   registry.Add<LevelProgressbar>()
       .Field("progressbarGroup", &LevelProgressbar::progressbarGroup)
@@ -98,7 +99,9 @@ void RegisterLevelsComponents(ComponentRegistry& registry) {
       .Field("particlesObjects", &GameLevelFinishEffect::particlesObjects)
       .Field("particlesCount", &GameLevelFinishEffect::particlesCount)
       .Field("particlesZone", &GameLevelFinishEffect::particlesZone)
-      .Field("effectsFrequencyDelay", &GameLevelFinishEffect::effectsFrequencyDelay);
+      .Field("effectsFrequencyDelay", &GameLevelFinishEffect::effectsFrequencyDelay)
+      .Field("celebrationSound", &GameLevelFinishEffect::celebrationSound)
+      .Field("animalAppearSound", &GameLevelFinishEffect::animalAppearSound);
   registry.Add<AnimalMovement>()
       .Field("MovementZone", &AnimalMovement::MovementZone)
       .Field("MovementSpeed", &AnimalMovement::MovementSpeed)
