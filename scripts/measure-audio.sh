@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Listens to the bundled shelter by measurement: a scripted headless run buys the feeding
-# station, cuts the first grass and opens the near chest with the music turned off,
+# station, cuts the first grass and opens the near chest with no music,
 # recorded with --record-audio; sox then measures windows of the recording around each
 # moment (sound expected) and between them (near silence expected) and prints a table.
 # Exits 1 when a moment is not heard or a quiet stretch is not quiet.
@@ -18,8 +18,12 @@ wav="${2:-$work/run.wav}"
 command -v sox > /dev/null || { echo "measure-audio: sox is missing (scripts/setup.sh installs it)" >&2; exit 2; }
 [ -x "$build/shelter" ] || { echo "measure-audio: no $build/shelter; build the game first" >&2; exit 2; }
 
-# The first-run tutorial already shown, 10 of the junk resource (the feeding station's
-# price), and the music channel off.
+# The bundled scene with no music in its three areas (a copy whose template files are
+# named by their full paths), the first-run tutorial already shown and 10 of the junk
+# resource, the feeding station's price.
+sed -e "s#\"\.\./#\"$root/assets/#g" -e 's/"GameLevel": {/"GameLevel": { "music": null,/' \
+  "$root/assets/scenes/shelter.json" > "$work/shelter.json"
+[ "$(grep -c '"music": null' "$work/shelter.json")" = 3 ] || { echo "measure-audio: cannot turn the music off" >&2; exit 2; }
 mkdir -p "$work/data"
 cat > "$work/data/save.txt" << 'EOF'
 {"$type":"SaveHolder+SaveData, Shelter","Data":{"$type":"SaveHolder+SaveData+HandlerMap, Shelter",
@@ -28,7 +32,6 @@ cat > "$work/data/save.txt" << 'EOF'
 "global":{"$type":"SaveHolder+SaveData+RecordMap, Shelter","inventory":{"$type":"Inventory+InventoryData, Shelter",
 "Items":[{"$type":"InventoryItem, Shelter","ItemType":0,"ItemCount":10}]}}}}
 EOF
-echo '{ "musicVolume": 0 }' > "$work/data/preferences.json"
 
 cat > "$work/input.txt" << 'EOF'
 # Left to the feeding station's place and buy it: it grows in three bouncing steps.
@@ -46,7 +49,7 @@ cat > "$work/input.txt" << 'EOF'
 11.6 click HUD/Canvas/WorldControls/ChestControl/CollectButton
 EOF
 
-"$build/shelter" --headless --seconds 16 --input "$work/input.txt" --data-dir "$work/data" \
+"$build/shelter" --headless --scene "$work/shelter.json" --seconds 16 --input "$work/input.txt" --data-dir "$work/data" \
   --record-audio "$wav" > "$work/log.txt" 2>&1 || { cat "$work/log.txt" >&2; exit 1; }
 
 # label, start, length (seconds), what is expected: sound (peak above -30 dBFS) or quiet
