@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIGroup.h"
 #include "game/buildings/Building.h"
@@ -71,7 +72,9 @@ void RegisterLevelsComponents(ComponentRegistry& registry) {
       .Field("progressSlider", &LevelProgressbar::progressSlider)
       .Field("fillEffect", &LevelProgressbar::fillEffect)
       .Field("fillSpeed", &LevelProgressbar::fillSpeed)
-      .Field("progressView", &LevelProgressbar::progressView);
+      .Field("progressView", &LevelProgressbar::progressView)
+      .Field("levelLabel", &LevelProgressbar::levelLabel)
+      .Field("levelLabelFormat", &LevelProgressbar::levelLabelFormat);
   registry.Add<LevelProgressbarSetter>().Field("target", &LevelProgressbarSetter::target);
   registry.Add<BridgeBuildingPlace>()
       .Field("bridgeBuildingPoint", &BridgeBuildingPlace::bridgeBuildingPoint)
