@@ -24,6 +24,7 @@
 #include "game/utilities/UtilityComponents.h"
 #include "game/hud/HudComponents.h"
 #include "game/tutorial/TutorialComponents.h"
+#include "game/settings/SettingsComponents.h"
 
 namespace shelter::app {
 
@@ -51,6 +52,7 @@ void RegisterComponents(ComponentRegistry& registry) {
   game::RegisterLevelsComponents(registry);
   game::RegisterHudComponents(registry);
   game::RegisterTutorialComponents(registry);
+  game::RegisterSettingsComponents(registry);
 }
 
 void RegisterDumpSections(StateDump& dump) {
@@ -65,6 +67,7 @@ void RegisterDumpSections(StateDump& dump) {
   game::RegisterLevelsDumpSections(dump);
   game::RegisterHudDumpSections(dump);
   game::RegisterTutorialDumpSections(dump);
+  game::RegisterSettingsDumpSections(dump);
 }
 
 const ComponentRegistry& SharedRegistry() {
