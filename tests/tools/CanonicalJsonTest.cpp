@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -40,12 +41,24 @@ TEST(CanonicalJson, FloatsReadFromFloatFieldsKeepTheirShortDigits) {
   EXPECT_EQ(v.dump(), R"([0.1,-2.75,3,0.1,"0.1"])");
 }
 
-TEST(CanonicalJson, TheDressingTemplatesAreCanonical) {
-  std::ifstream in(std::string(SHELTER_SOURCE_DIR) + "/assets/templates/dressing.json", std::ios::binary);
-  ASSERT_TRUE(in);
-  std::ostringstream text;
-  text << in.rdbuf();
-  EXPECT_EQ(CanonicalJson::Write(Json::parse(text.str())), text.str());
+TEST(CanonicalJson, EveryBundledSceneAndTemplateFileIsCanonical) {
+  // The designers' tool rewrites files in this layout; a bundled file laid out by hand would
+  // turn its first small change into a rewrite of the whole file.
+  namespace fs = std::filesystem;
+  int files = 0;
+  for (const char* folder : {"scenes", "templates", "clips"}) {
+    for (const auto& entry : fs::directory_iterator(fs::path(SHELTER_SOURCE_DIR) / "assets" / folder)) {
+      if (entry.path().extension() != ".json") continue;
+      ++files;
+      std::ifstream in(entry.path(), std::ios::binary);
+      ASSERT_TRUE(in) << entry.path();
+      std::ostringstream text;
+      text << in.rdbuf();
+      EXPECT_EQ(CanonicalJson::Write(Json::parse(text.str())), text.str())
+          << entry.path() << " is not in the canonical layout: run shelter-design format on it";
+    }
+  }
+  EXPECT_GT(files, 10);
 }
 
 }  // namespace

@@ -205,6 +205,25 @@ TEST_F(DesignToolTest, ASceneThatDoesNotLoadSaysWhy) {
   EXPECT_EQ(Run({"frobnicate", scene}).status, 2);
 }
 
+TEST_F(DesignToolTest, FormatLaysFilesOutWithoutChangingThem) {
+  const std::string messy = Write("t.json", R"({"templates":[{"name":"Crate","components":[{"type":"Junk","maxHp":10.5}]}]})");
+  const std::string broken = Write("b.json", R"({"templates": [)");
+  const DesignRun dry = Run({"format", "--dry-run", messy});
+  EXPECT_EQ(dry.status, 0) << dry.err;
+  EXPECT_THAT(dry.out, HasSubstr("+++ "));
+  EXPECT_EQ(Read(messy), R"({"templates":[{"name":"Crate","components":[{"type":"Junk","maxHp":10.5}]}]})");
+
+  const DesignRun run = Run({"format", messy, broken});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_THAT(run.out, HasSubstr("t.json: written"));
+  EXPECT_THAT(run.err, HasSubstr("b.json: not JSON"));
+  EXPECT_EQ(Read(broken), R"({"templates": [)");
+  const std::string laid = Read(messy);
+  EXPECT_EQ(nlohmann::ordered_json::parse(laid), nlohmann::ordered_json::parse(R"({"templates":[{"name":"Crate","components":[{"type":"Junk","maxHp":10.5}]}]})"));
+  EXPECT_EQ(laid, CanonicalJson::Write(nlohmann::ordered_json::parse(laid)));
+  EXPECT_THAT(Run({"format", messy}).out, HasSubstr("t.json: unchanged"));
+}
+
 TEST(BundledScenes, EveryBundledSceneValidates) {
   int scenes = 0;
   for (const auto& entry : fs::directory_iterator(fs::path(SHELTER_SOURCE_DIR) / "assets" / "scenes")) {

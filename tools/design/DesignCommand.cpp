@@ -142,6 +142,46 @@ int DressCommand(const std::string& path, Context& c) {
   return Finish(*dressed, original, scene->originalText(), c, status);
 }
 
+// Lays files out anew without changing what they say: for template files, which the other
+// operations never rewrite, and for a scene laid out by hand.
+int Format(const std::vector<std::string>& paths, Context& c) {
+  int status = kDesignOk;
+  for (const auto& path : paths) {
+    std::string original;
+    Json document;
+    try {
+      original = FileStore::ReadText(path);
+      document = Json::parse(original);
+    } catch (const FileError& e) {
+      c.err << e.what() << '\n';
+      status = std::max(status, kDesignFailure);
+      continue;
+    } catch (const Json::parse_error& e) {
+      c.err << path << ": not JSON, left as it is: " << e.what() << '\n';
+      status = std::max(status, kDesignProblems);
+      continue;
+    }
+    const std::string text = CanonicalJson::Write(document);
+    if (text == original) {
+      c.out << path << ": unchanged\n";
+      continue;
+    }
+    if (c.dryRun) {
+      PrintDiff(path, original, text, c.out);
+      continue;
+    }
+    try {
+      FileStore::ReplaceText(path, text);
+    } catch (const FileError& e) {
+      c.err << e.what() << '\n';
+      status = std::max(status, kDesignFailure);
+      continue;
+    }
+    c.out << path << ": written\n";
+  }
+  return status;
+}
+
 int Validate(const std::string& path, Context& c) {
   std::vector<std::string> references;
   std::unique_ptr<DesignScene> scene = DesignScene::Load(c.registry, path, &references);
@@ -181,6 +221,10 @@ int RunDesign(int argc, const char* const* argv, std::ostream& out, std::ostream
   fillZones->add_flag("--refill", refill, "replace the members instead of adding the missing ones");
   auto* dress = withScene(cli.add_subcommand("dress", "place the copies of every dressing generator"), true);
   auto* summary = withScene(cli.add_subcommand("summary", "per level: junk, health, reward, buildings and price"), false);
+  std::vector<std::string> files;
+  auto* format = cli.add_subcommand("format", "lay scene or template files out in the canonical layout");
+  format->add_option("files", files, "the scene or template files")->required();
+  format->add_flag("--dry-run", c.dryRun, "print the changes instead of writing the files");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -195,6 +239,7 @@ int RunDesign(int argc, const char* const* argv, std::ostream& out, std::ostream
   Log::SetConsoleEnabled(false);
   try {
     if (*validate) return Validate(path, c);
+    if (*format) return Format(files, c);
     if (*summary) {
       out << Summary(*DesignScene::Load(registry, path));
       return kDesignOk;
