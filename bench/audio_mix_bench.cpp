@@ -1,13 +1,23 @@
 // Mixing 32 voices of the synthesised clips (effects panned and placed in the world, the
 // music loop) for 10 ms of audio at a time, the block the desktop device asks for. Target:
-// at most 0.2 ms of CPU per 10 ms block and no allocation (counter "allocs").
+// at most 0.2 ms of CPU per 10 ms block (counter "cpu_us_per_10ms") and no allocation
+// (counter "allocs"); a Release run that misses either reports an error.
+//
+// BM_SteadyFrameWithSounds runs whole scene frames as the game does: effects started from
+// SoundEffects of a library, the music looping, the listener on the main camera and the
+// frame's sound mixed at its end. Target: no allocation in a steady frame.
 #include "support/AllocationCounter.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/Mixer.h"
+#include "engine/audio/SoundLibrary.h"
 #include "engine/audio/Synth.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Scene.h"
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <vector>
 
 namespace shelter::audio {
@@ -33,15 +43,23 @@ void BM_Mix32Voices(benchmark::State& state) {
                       .position = {x, 0.f, static_cast<float>(i / 8) * 4.f}});
   }
   const std::uint64_t before = bench::AllocationCount();
+  const std::clock_t cpuBefore = std::clock();
   std::uint64_t blocks = 0;
   for (auto _ : state) {
     mixer.Mix(block);
     benchmark::DoNotOptimize(block.data());
     ++blocks;
   }
+  const double cpuMicros = 1e6 * static_cast<double>(std::clock() - cpuBefore) / CLOCKS_PER_SEC / static_cast<double>(blocks);
   const std::uint64_t allocations = bench::AllocationCount() - before;
   state.counters["allocs"] = static_cast<double>(allocations) / static_cast<double>(blocks);
   state.counters["voices"] = static_cast<double>(mixer.activeVoices());
+  state.counters["cpu_us_per_10ms"] = cpuMicros;
+  if (allocations != 0) state.SkipWithError("mixing allocated");
+  if (mixer.activeVoices() != Mixer::kDefaultVoices) state.SkipWithError("the pool was not full");
+#ifdef NDEBUG
+  if (cpuMicros > 200.0) state.SkipWithError("mixing 32 voices took more than 0.2 ms of CPU per 10 ms of audio");
+#endif
 }
 BENCHMARK(BM_Mix32Voices)->Unit(benchmark::kMicrosecond);
 
@@ -64,6 +82,50 @@ void BM_StartAndMixOneShots(benchmark::State& state) {
   state.counters["refused"] = static_cast<double>(mixer.refusedCount());
 }
 BENCHMARK(BM_StartAndMixOneShots)->Unit(benchmark::kMicrosecond);
+
+std::shared_ptr<const SoundAsset> Preset(const char* name, bool loop = false) {
+  return MakeSound({{"name", name}, {"preset", name}, {"loop", loop}}, ".");
+}
+
+void BM_SteadyFrameWithSounds(benchmark::State& state) {
+  Application app;
+  Scene scene(app);
+  GameObject& eye = scene.CreateObject("Main Camera");
+  eye.AddComponent<Camera>().isMain = true;
+  eye.transform().SetPosition({0, 12, -10});
+  AudioSystem& audio = AudioSystem::Of(scene);
+  const SoundEffect step{Preset("footstep"), 0.6f};
+  const SoundEffect chop{Preset("axe_chop")};
+  const SoundEffect coin{Preset("coin"), 1.f, false};
+  const SoundEffect tick{Preset("typing_tick"), 0.5f, false};
+  audio.PlayMusic({Preset("music_loop", true), 0.4f, false});
+  std::uint64_t frame = 0;
+  // The hero walks a circle, stepping and chopping, coins arrive, a bubble types.
+  const auto play = [&] {
+    const float angle = static_cast<float>(frame) * 0.02f;
+    const glm::vec3 hero{6.f * std::cos(angle), 0.f, 6.f * std::sin(angle)};
+    if (frame % 18 == 0) audio.PlayEffect(step, hero);
+    if (frame % 8 == 0) audio.PlayEffect(chop, hero + glm::vec3(1, 0, 0));
+    if (frame % 45 == 0) audio.PlayEffect(coin);
+    if (frame % 4 == 0) audio.PlayEffect(tick);
+    audio.mixer().SetListener({.position = eye.transform().position()});
+    scene.Frame(1.f / 60.f);
+    ++frame;
+  };
+  for (int warm = 0; warm < 120; ++warm) play();  // every voice slot and buffer in use once
+  const std::uint64_t before = bench::AllocationCount();
+  std::size_t busiest = 0;
+  for (auto _ : state) {
+    play();
+    busiest = std::max(busiest, audio.mixer().activeVoices());
+  }
+  const std::uint64_t allocations = bench::AllocationCount() - before;
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.counters["busiest_voices"] = static_cast<double>(busiest);
+  state.counters["refused"] = static_cast<double>(audio.mixer().refusedCount());
+  if (allocations != 0) state.SkipWithError("a steady frame with sounds playing allocated");
+}
+BENCHMARK(BM_SteadyFrameWithSounds)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace shelter::audio

@@ -13,6 +13,11 @@ class InputState;
 class Scene;
 }  // namespace shelter
 
+namespace shelter::audio {
+class AudioSystem;
+class IAudioDevice;
+}  // namespace shelter::audio
+
 namespace shelter::app {
 
 class FrontEnd {
@@ -25,6 +30,10 @@ class FrontEnd {
   virtual void EndFrame(Scene& scene) = 0;
   // Once, after the last frame and before the scene is torn down (e.g. a screenshot).
   virtual void Finish(Scene& /*scene*/) {}
+  // The device that plays the sound, if the front end has one. The front end then drives
+  // the mixer itself (`audio`, handed over before the first frame): it mixes as much as its
+  // device needs in EndFrame instead of the frame's time being mixed.
+  virtual audio::IAudioDevice* StartAudio(audio::AudioSystem& /*audio*/) { return nullptr; }
 };
 
 // Builds the desktop front end, or returns null with a reason in `error`.

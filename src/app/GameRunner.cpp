@@ -6,6 +6,8 @@
 #include "app/SessionRecorder.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/Registration.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/WavFileDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -311,6 +313,14 @@ void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result)
   std::unique_ptr<FrontEnd> front = ChooseFrontEnd(o, desktop);
   const bool headless = dynamic_cast<HeadlessFrontEnd*>(front.get()) != nullptr;
   const StateDump& dump = SharedStateDump();
+  // Every device outlives the scene, whose mixer writes to them.
+  std::unique_ptr<audio::WavFileDevice> audioFile;
+  if (!o.recordAudioPath.empty()) {
+    audioFile = std::make_unique<audio::WavFileDevice>(o.recordAudioPath);
+    if (!audioFile->ok())
+      throw RunStop{kExitBadInput, fmt::format("--record-audio {}: cannot write the file", o.recordAudioPath)};
+  }
+  audio::AudioDeviceList audioDevices;
 
   Application app;
   app.screenSize = glm::vec2(o.screen);
@@ -329,6 +339,14 @@ void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result)
   scene.random().Seed(seed);
   Random::Global().Seed(seed);
   InputState& input = scene.System<InputState>();
+  // The scene's sound goes to the front end's device, the recording and the caller's.
+  audio::AudioSystem& audio = audio::AudioSystem::Of(scene);
+  audio::IAudioDevice* speakers = front->StartAudio(audio);
+  audio.SetPumpedByFrames(speakers == nullptr);
+  audioDevices.Add(speakers);
+  audioDevices.Add(audioFile.get());
+  audioDevices.Add(o.audioDevice);
+  audio.SetDevice(audioDevices.Single() ? audioDevices.Single() : audioDevices.empty() ? nullptr : &audioDevices);
 
   // The player's preferences live in the data folder for the whole run.
   Preferences preferences(dataDir);
@@ -424,6 +442,8 @@ void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result)
   result.finalDump = dump.Text(scene);
   if (!o.dumpStatePath.empty()) WriteText(o.dumpStatePath, result.finalDump);
   scene.UnloadMain();
+  if (audioFile && !audioFile->Close())
+    throw RunStop{kExitFailure, fmt::format("--record-audio {}: cannot write the file", o.recordAudioPath)};
   if (autoplay) FinishAutoplay(*autoplay, o, scene.time().timeAsDouble(), result);
 }
 

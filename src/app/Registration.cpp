@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "engine/animation/AnimationComponents.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/camera/CameraComponents.h"
 #include "engine/di/DiComponents.h"
 #include "engine/navigation/NavigationComponents.h"
@@ -38,6 +39,7 @@ void RegisterComponents(ComponentRegistry& registry) {
   RegisterParticlesComponents(registry);
   RegisterUiComponents(registry);
   RegisterNavigationComponents(registry);
+  RegisterAudioComponents(registry);
   game::RegisterCoreComponents(registry);
   game::RegisterPersistenceComponents(registry);
   game::RegisterHeroComponents(registry);

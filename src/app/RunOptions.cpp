@@ -101,6 +101,8 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   cli.add_flag("--control", o.control,
                "lockstep control: commands on standard input, one JSON answer a line (see docs/cli.md)");
   cli.add_option("--record", o.recordPath, "write the session's input and frame times as an input script");
+  cli.add_option("--record-audio", o.recordAudioPath,
+                 "write the mixed sound of the run as a WAV file (48 kHz, 16-bit stereo), headless too");
   cli.add_flag("--autoplay", o.autoplay, "play the shelter to its end as a player would; exit 1 when stuck");
   auto* reportOpt = cli.add_option("--report", o.reportDir, "with --autoplay: write the balance report to DIR");
   try {

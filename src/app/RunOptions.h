@@ -7,6 +7,10 @@
 #include <optional>
 #include <string>
 
+namespace shelter::audio {
+class IAudioDevice;
+}
+
 namespace shelter::app {
 
 struct RunOptions {
@@ -37,6 +41,11 @@ struct RunOptions {
   // Play the game to its end as a player would; with reportDir, write the balance report.
   bool autoplay = false;
   std::string reportDir;
+  // Write the mixed sound of the run as a WAV file.
+  std::string recordAudioPath;
+  // A device that hears the run's sound as well (tests: a recording device); kept alive by
+  // the caller.
+  audio::IAudioDevice* audioDevice = nullptr;
 };
 
 // Exit statuses of the command.

@@ -43,7 +43,7 @@ TEST(CommandTest, HelpListsEveryOption) {
   EXPECT_EQ(out.status, 0);
   for (const char* option : {"--scene", "--data-dir", "--headless", "--frames", "--seconds", "--dt", "--screen",
                              "--input", "--seed", "--dump-state", "--screenshot", "--log", "--safe-area",
-                             "--debug-draw", "--control", "--record", "--autoplay", "--report", "--help"})
+                             "--debug-draw", "--control", "--record", "--record-audio", "--autoplay", "--report", "--help"})
     EXPECT_THAT(out.text, HasSubstr(option)) << option;
 }
 

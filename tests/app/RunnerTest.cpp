@@ -1,7 +1,11 @@
 // The headless runner through the scenario helper: the frame clock, scripted input, the
 // quit path and reproducible runs.
 #include "app/GameRunner.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/Wav.h"
 #include "support/Scenario.h"
+
+#include <filesystem>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -51,6 +55,31 @@ TEST(RunnerTest, LimitsEndTheRunThroughTheNormalQuitPath) {
     EXPECT_TRUE(r.HasLog("On app quit. Save game data"));
     EXPECT_FALSE(r.save.empty());
   }
+}
+
+TEST(RunnerTest, RecordAudioWritesTheWholeRunsSoundAndATestDeviceHearsTheSame) {
+  Scenario s;
+  s.scene = ScenarioScene("tiny.json");
+  s.seconds = 1.5;
+  s.dt = 0.1;
+  audio::RecordingAudioDevice heard;
+  s.audio = &heard;
+  s.recordAudio = FreshFolder("runner-audio") + "/run.wav";
+  const ScenarioResult r = s.Run();
+  ASSERT_EQ(r.exitCode, 0) << r.error;
+  // Headless, the sound is pumped by game time: 1.5 s of it, to the frame.
+  EXPECT_EQ(heard.frames(), 72000u);
+  const auto wav = audio::ReadWav(s.recordAudio);
+  ASSERT_TRUE(wav.has_value());
+  EXPECT_EQ(wav->sampleRate, audio::kSampleRate);
+  EXPECT_EQ(wav->channels, 2);
+  EXPECT_EQ(wav->samples.size(), heard.samples().size());
+
+  s.audio = nullptr;
+  s.recordAudio = "/nonexistent-folder/run.wav";
+  const ScenarioResult bad = s.Run();
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_THAT(bad.error, HasSubstr("--record-audio /nonexistent-folder/run.wav: cannot write the file"));
 }
 
 TEST(RunnerTest, FocusLinesReachTheGame) {

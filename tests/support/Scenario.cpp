@@ -84,6 +84,8 @@ ScenarioResult Scenario::Run() const {
   options.safeArea = safeArea;
   options.inputText = script;
   options.seed = seed;
+  options.audioDevice = audio;
+  options.recordAudioPath = recordAudio;
 
   const LogCapture capture;
   const app::RunResult run = app::RunGame(options);

@@ -10,6 +10,12 @@
 //   ASSERT_EQ(r.exitCode, 0) << r.error;
 //   EXPECT_EQ(r.dump["frame"], 180);
 //   EXPECT_TRUE(r.HasLog("Auto save"));
+//
+// To hear the run, give it a recording device:
+//   audio::RecordingAudioDevice sound;
+//   s.audio = &sound;
+//   s.Run();
+//   EXPECT_EQ(sound.StartCount("purchase"), 1u);
 #include "engine/core/Log.h"
 
 #include <glm/vec4.hpp>
@@ -20,6 +26,10 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace shelter::audio {
+class IAudioDevice;
+}
 
 namespace shelter::test {
 
@@ -62,6 +72,11 @@ struct Scenario {
   // the first frame; false plays the tutorial as a new player meets it. No effect with a
   // dataDir, which holds what earlier runs left.
   bool tutorialShown = true;
+  // A device that hears the run's sound, pumped by the game's clock (an
+  // audio::RecordingAudioDevice lists which clips started and when); kept by the test.
+  audio::IAudioDevice* audio = nullptr;
+  // Writes the run's sound as a WAV file, as --record-audio does.
+  std::string recordAudio;
 
   // Runs with `frames` (or `seconds`); with neither, 60 frames.
   ScenarioResult Run() const;

@@ -2,6 +2,7 @@
 
 #include "app/AppPaths.h"
 #include "app/desktop/Screenshot.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -100,6 +101,7 @@ bool DesktopFrontEnd::BeginFrame(Application& app, InputState& input, float& dt)
   }
   const int target = app.targetFrameRate;
   dt = clock_.Tick(target, vsyncPaces_ && (target <= 0 || target == 60));
+  lastDt_ = dt;
   return open;
 }
 
@@ -127,8 +129,23 @@ void DesktopFrontEnd::EndFrame(Scene& scene) {
   if (std::optional<std::string> notice = PlayerNotice::Take()) renderer_->ShowNotice(std::move(*notice));
   const InputState* input = scene.FindSystem<InputState>();
   if (input) joystick_.Update(*input, scene.FindSystem<EventSystem>());
+  // After the frame, so its sounds and the camera's pose are in the mix; before the swap,
+  // which may wait for the display.
+  if (speakers_ && audio_) speakers_->Feed(audio_->mixer(), lastDt_);
   Draw(scene);
   window_->Swap();
+}
+
+audio::IAudioDevice* DesktopFrontEnd::StartAudio(audio::AudioSystem& audio) {
+  std::string why;
+  speakers_ = SdlAudio::Open(why);
+  if (!speakers_) {
+    Log::Infof("Playing no sound: {}", why);
+    return nullptr;
+  }
+  Log::Infof("Sound through SDL's {} driver", speakers_->driverName());
+  audio_ = &audio;
+  return &speakers_->device();
 }
 
 void DesktopFrontEnd::LogStats(const Scene& scene, const RenderStats& stats) {

@@ -10,6 +10,7 @@
 #include "app/desktop/InputFeeder.h"
 #include "app/desktop/JoystickOverlay.h"
 #include "app/desktop/RenderTarget.h"
+#include "app/desktop/SdlAudio.h"
 #include "engine/haptics/RumbleDevice.h"
 
 #include <fmt/format.h>
@@ -31,6 +32,9 @@ class DesktopFrontEnd final : public FrontEnd {
   bool BeginFrame(Application& app, InputState& input, float& dt) override;
   void EndFrame(Scene& scene) override;
   void Finish(Scene& scene) override;
+  // The speakers, when the machine has any; the listener follows the main camera (the
+  // scene's audio system) and focus loss mutes (the application's focus).
+  audio::IAudioDevice* StartAudio(audio::AudioSystem& audio) override;
 
  private:
   DesktopFrontEnd() = default;
@@ -46,6 +50,9 @@ class DesktopFrontEnd final : public FrontEnd {
   std::unique_ptr<FrameRenderer> renderer_;
   std::unique_ptr<InputFeeder> input_;
   std::optional<RenderTarget> target_;
+  std::unique_ptr<SdlAudio> speakers_;
+  audio::AudioSystem* audio_ = nullptr;
+  float lastDt_ = 0.f;
   JoystickOverlay joystick_;
   FrameClock clock_;
   std::string screenshotPath_;

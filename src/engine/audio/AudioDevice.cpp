@@ -9,7 +9,15 @@ void RecordingAudioDevice::ClipStarted(const SoundClip& clip, AudioChannel chann
 }
 
 void RecordingAudioDevice::Write(std::span<const float> stereo) {
-  samples_.insert(samples_.end(), stereo.begin(), stereo.end());
+  if (keepSamples) samples_.insert(samples_.end(), stereo.begin(), stereo.end());
+  frames_ += stereo.size() / 2;
+}
+
+std::vector<std::string> RecordingAudioDevice::StartedBetween(double from, double to) const {
+  std::vector<std::string> clips;
+  for (const Started& s : started_)
+    if (s.seconds() >= from && s.seconds() < to) clips.push_back(s.clip);
+  return clips;
 }
 
 std::size_t RecordingAudioDevice::StartCount(std::string_view clip) const {
@@ -20,6 +28,7 @@ std::size_t RecordingAudioDevice::StartCount(std::string_view clip) const {
 void RecordingAudioDevice::Clear() {
   started_.clear();
   samples_.clear();
+  frames_ = 0;
 }
 
 }  // namespace shelter::audio

@@ -36,21 +36,30 @@ class RecordingAudioDevice final : public IAudioDevice {
     std::string clip;
     AudioChannel channel;
     std::size_t frame;  // stereo frames written before the clip started
+    // The same as seconds of the sound's timeline (headless: the frame's start time).
+    double seconds() const { return static_cast<double>(frame) / kSampleRate; }
   };
+
+  // False keeps only the count of frames written, for long runs that ask which clips
+  // started and when, not for the sound itself.
+  bool keepSamples = true;
 
   void ClipStarted(const SoundClip& clip, AudioChannel channel) override;
   void Write(std::span<const float> stereo) override;
 
   const std::vector<Started>& started() const { return started_; }
   const std::vector<float>& samples() const { return samples_; }
-  std::size_t frames() const { return samples_.size() / 2; }
+  std::size_t frames() const { return frames_; }
   // How many times the named clip started.
   std::size_t StartCount(std::string_view clip) const;
+  // The clips started in [from, to) seconds of the timeline, in order.
+  std::vector<std::string> StartedBetween(double from, double to) const;
   void Clear();
 
  private:
   std::vector<Started> started_;
   std::vector<float> samples_;
+  std::size_t frames_ = 0;
 };
 
 }  // namespace shelter::audio

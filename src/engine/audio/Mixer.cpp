@@ -83,7 +83,8 @@ void Mixer::Gains(const Voice& voice, float& left, float& right) const {
     const float fade = 1.f - Clamp01((distance - attenuation_.minDistance) / span);
     gain *= fade * fade;  // quieter quickly, then a long soft tail
     if (distance > 1e-4f) {
-      const glm::vec3 right = glm::cross(listener_.forward, listener_.up);
+      // The engine's axes are left-handed (+X right of +Z forward with +Y up).
+      const glm::vec3 right = glm::cross(listener_.up, listener_.forward);
       const float rightLength = glm::length(right);
       if (rightLength > 1e-6f) pan += glm::dot(offset / distance, right / rightLength);
     }

@@ -19,9 +19,10 @@
 
 namespace shelter::audio {
 
+// In the engine's convention: +Z forward, +Y up, +X to the right (a camera's transform).
 struct ListenerPose {
   glm::vec3 position{0.f};
-  glm::vec3 forward{0.f, 0.f, -1.f};
+  glm::vec3 forward{0.f, 0.f, 1.f};
   glm::vec3 up{0.f, 1.f, 0.f};
 };
 

@@ -5,7 +5,7 @@ namespace shelter {
 
 class BoxCollider : public Collider {
  public:
-  glm::vec3 size{1.f};
+  PhysicsField<glm::vec3, Collider> size{this, glm::vec3(1.f)};
 
   ColliderGeometry geometry() const override;
 };

@@ -6,9 +6,9 @@ namespace shelter {
 // A capsule along one local axis; `height` is measured end to end, caps included.
 class CapsuleCollider : public Collider {
  public:
-  float radius = 0.5f;
-  float height = 2.f;
-  int direction = 1;  // 0 x, 1 y, 2 z
+  PhysicsField<float, Collider> radius{this, 0.5f};
+  PhysicsField<float, Collider> height{this, 2.f};
+  PhysicsField<int, Collider> direction{this, 1};  // 0 x, 1 y, 2 z
 
   ColliderGeometry geometry() const override;
 };

@@ -69,6 +69,10 @@ void Collider::OnDisable() {
   if (world_) world_->Remove(*this);
 }
 
+void Collider::FieldEdited() {
+  if (world_) world_->Edited(*this);
+}
+
 void Collider::OnDestroy() {
   if (world_) world_->Remove(*this);
 }

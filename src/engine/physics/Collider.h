@@ -4,6 +4,7 @@
 // anything; they report OnTriggerEnter/OnTriggerExit to the components of both objects.
 #include "engine/core/Component.h"
 #include "engine/core/Geometry.h"
+#include "engine/physics/PhysicsField.h"
 
 #include <glm/vec3.hpp>
 
@@ -31,9 +32,9 @@ class Collider : public Component {
  public:
   ~Collider() override;
 
-  // Fields read by the physics world at every step; edits take effect at the next one.
-  bool isTrigger = false;
-  glm::vec3 center{0.f};
+  // Fields the physics world builds from; edits take effect at the next step or ray cast.
+  PhysicsField<bool, Collider> isTrigger{this, false};
+  PhysicsField<glm::vec3, Collider> center{this, glm::vec3(0.f)};
 
   // The enabled body this collider moves with, or null for a static collider.
   Rigidbody* attachedRigidbody() const;
@@ -47,6 +48,11 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
+  template <class, class>
+  friend class PhysicsField;
+  // Hands an edited field to the world (see PhysicsField).
+  void FieldEdited();
+
   PhysicsWorld* world_ = nullptr;
   detail::ColliderEntry* entry_ = nullptr;
 };

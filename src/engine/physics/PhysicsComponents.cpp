@@ -7,6 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 
 #include <array>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -61,6 +62,13 @@ class ConstraintsCodec final : public FieldCodec {
   }
 };
 
+// A PhysicsField is read as its plain value is, assigning through the field so the world
+// hears of the edit.
+template <class T, class Owner>
+void AddFieldCodec(ComponentRegistry& registry, const FieldCodec& value) {
+  registry.Codec<PhysicsField<T, Owner>>(std::make_unique<PhysicsFieldCodec<T, Owner>>(value));
+}
+
 template <class T>
 ComponentType<T> AddCollider(ComponentRegistry& registry) {
   ComponentType<T> type = registry.Add<T>();
@@ -72,6 +80,14 @@ ComponentType<T> AddCollider(ComponentRegistry& registry) {
 
 void RegisterPhysicsComponents(ComponentRegistry& registry) {
   static const ConstraintsCodec constraints;
+  AddFieldCodec<bool, Collider>(registry, registry.CodecOf<bool>());
+  AddFieldCodec<glm::vec3, Collider>(registry, registry.CodecOf<glm::vec3>());
+  AddFieldCodec<float, Collider>(registry, registry.CodecOf<float>());
+  AddFieldCodec<int, Collider>(registry, registry.CodecOf<int>());
+  AddFieldCodec<float, Rigidbody>(registry, registry.CodecOf<float>());
+  AddFieldCodec<bool, Rigidbody>(registry, registry.CodecOf<bool>());
+  // The constraint flags read as a list of names.
+  AddFieldCodec<std::uint8_t, Rigidbody>(registry, constraints);
   registry.Enum<RigidbodyInterpolation>("RigidbodyInterpolation", {{"None", RigidbodyInterpolation::None},
                                                                    {"Interpolate", RigidbodyInterpolation::Interpolate}});
   registry.Add<Rigidbody>()
@@ -80,7 +96,7 @@ void RegisterPhysicsComponents(ComponentRegistry& registry) {
       .Field("angularDrag", &Rigidbody::angularDrag)
       .Field("useGravity", &Rigidbody::useGravity)
       .Field("isKinematic", &Rigidbody::isKinematic)
-      .Field("constraints", &Rigidbody::constraints, constraints)
+      .Field("constraints", &Rigidbody::constraints)
       .Field("interpolation", &Rigidbody::interpolation);
   AddCollider<BoxCollider>(registry).Field("size", &BoxCollider::size);
   AddCollider<SphereCollider>(registry).Field("radius", &SphereCollider::radius);

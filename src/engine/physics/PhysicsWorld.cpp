@@ -18,6 +18,22 @@ namespace shelter {
 namespace detail {
 
 struct BodyEntry;
+struct ColliderEntry;
+
+// What changed since the last flush: colliders and bodies whose transform moved or whose
+// fields code edited. A flush visits only these, so its cost follows what moved, not the
+// size of the scene.
+struct Changes {
+  std::vector<ColliderEntry*> colliders;
+  std::vector<BodyEntry*> bodies;
+  // The body whose simulated pose the world is writing into its transform: that move is
+  // no change for the world to pick up.
+  const BodyEntry* writingBack = nullptr;
+  std::uint64_t reread = 0;
+
+  void Touch(ColliderEntry& c);
+  void Touch(BodyEntry& b);
+};
 
 // What the world last built for a collider, in world units; any difference rebuilds it.
 struct ShapeKey {
@@ -29,10 +45,14 @@ struct ShapeKey {
   bool operator==(const ShapeKey&) const = default;
 };
 
-struct ColliderEntry {
+struct ColliderEntry final : TransformWatcher {
+  Changes* changes = nullptr;
   Collider* collider = nullptr;
   std::size_t index = 0;
   BodyEntry* body = nullptr;  // the body it moves with
+  std::size_t memberSlot = 0;  // in body->members
+  std::ptrdiff_t dirtySlot = -1;  // in changes->colliders, or -1
+  bool recheckAttachment = false;
   std::unique_ptr<btCollisionShape> shape;
   // Own collision object for static colliders and for triggers; solid colliders of a body
   // are children of the body's compound instead.
@@ -44,6 +64,24 @@ struct ColliderEntry {
   bool warnedZero = false;
   int child = -1;
   std::uint64_t version = 0;  // transform version last handed to Bullet
+
+  void WorldPoseChanged(Transform& t) override;
+  // Back to a fresh entry, for reuse (the caller has unplaced it and stopped watching).
+  void Reset() {
+    changes = nullptr;
+    collider = nullptr;
+    index = 0;
+    body = nullptr;
+    memberSlot = 0;
+    dirtySlot = -1;
+    recheckAttachment = false;
+    shape.reset();
+    object.reset();
+    key = ShapeKey{};
+    built = inCompound = warnedZero = false;
+    child = -1;
+    version = 0;
+  }
 };
 
 struct BodyKey {
@@ -53,12 +91,17 @@ struct BodyKey {
   bool operator==(const BodyKey&) const = default;
 };
 
-struct BodyEntry {
+struct BodyEntry final : TransformWatcher {
+  Changes* changes = nullptr;
   Rigidbody* rb = nullptr;
   std::size_t index = 0;
+  std::ptrdiff_t dirtySlot = -1;    // in changes->bodies, or -1
+  std::ptrdiff_t dynamicSlot = -1;  // in the world's list of dynamic bodies, or -1
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btRigidBody> body;
   std::vector<ColliderEntry*> solids;
+  // Every collider moving with this body, solid or trigger.
+  std::vector<ColliderEntry*> members;
   BodyKey key;
   bool dirty = true;
   bool inWorld = false;
@@ -70,12 +113,55 @@ struct BodyEntry {
   glm::vec3 fromPosition{0.f}, toPosition{0.f};
   glm::quat fromRotation{1.f, 0.f, 0.f, 0.f}, toRotation{1.f, 0.f, 0.f, 0.f};
   bool hasPoses = false;
+  bool built = false;  // built once since it was taken into use
+  bool stepTouched = false;  // in the world's list of bodies touched since the last step
+
+  void WorldPoseChanged(Transform&) override {
+    if (changes->writingBack != this) changes->Touch(*this);
+  }
+  // Back to a fresh entry, for reuse; the Bullet body, its compound and the lists keep
+  // their memory.
+  void Reset() {
+    changes = nullptr;
+    rb = nullptr;
+    index = 0;
+    dirtySlot = dynamicSlot = -1;
+    solids.clear();
+    members.clear();
+    key = BodyKey{};
+    dirty = true;
+    inWorld = moved = warnedEmpty = false;
+    version = 0;
+    built = stepTouched = false;
+    fromPosition = toPosition = glm::vec3(0.f);
+    fromRotation = toRotation = glm::quat(1.f, 0.f, 0.f, 0.f);
+    hasPoses = false;
+  }
 };
+
+void Changes::Touch(ColliderEntry& c) {
+  if (c.dirtySlot >= 0) return;
+  c.dirtySlot = static_cast<std::ptrdiff_t>(colliders.size());
+  colliders.push_back(&c);
+}
+
+void Changes::Touch(BodyEntry& b) {
+  if (b.dirtySlot >= 0) return;
+  b.dirtySlot = static_cast<std::ptrdiff_t>(bodies.size());
+  bodies.push_back(&b);
+}
+
+void ColliderEntry::WorldPoseChanged(Transform& t) {
+  // A solid on the body's own object moves with the body's write-back, which is no edit.
+  if (body && changes->writingBack == body && inCompound && &t == &body->rb->transform()) return;
+  changes->Touch(*this);
+}
 
 }  // namespace detail
 
 using detail::BodyEntry;
 using detail::BodyKey;
+using detail::Changes;
 using detail::ColliderEntry;
 using detail::ShapeKey;
 
@@ -269,12 +355,20 @@ struct PhysicsWorld::Impl {
 
   std::vector<std::unique_ptr<ColliderEntry>> colliders;
   std::vector<std::unique_ptr<BodyEntry>> bodies;
+  // Entries of removed colliders and bodies, kept for the next ones: switching objects
+  // off and on again (pieces of a broken crate) then allocates nothing.
+  std::vector<std::unique_ptr<ColliderEntry>> freeColliders;
+  std::vector<std::unique_ptr<BodyEntry>> freeBodies;
+  // Bodies the simulation moves; kinematic ones stay where code puts them.
+  std::vector<BodyEntry*> dynamics;
+  // Bodies a flush has seen since the last step: the step hands their moves and forces on.
+  std::vector<BodyEntry*> touched;
+  Changes changes;
   // Shapes replaced or removed since the last flush; a body's compound may still point at
   // them until the body is rebuilt.
   std::vector<std::unique_ptr<btCollisionShape>> graveyard;
   std::vector<Pair> previous, current;
   std::vector<Event> events;
-  bool attachDirty = false;
 
   explicit Impl(PhysicsWorld& o) : owner(o) {
     world->setForceUpdateAllAabbs(false);
@@ -282,16 +376,22 @@ struct PhysicsWorld::Impl {
     previous.reserve(256);
     current.reserve(256);
     events.reserve(64);
+    changes.colliders.reserve(256);
+    changes.bodies.reserve(256);
+    touched.reserve(256);
+    graveyard.reserve(64);
   }
 
   ~Impl() {
     for (auto& c : colliders) {
       if (c->object) world->removeCollisionObject(c->object.get());
+      Transform::RemoveWatcher(*c);
       c->collider->entry_ = nullptr;
       c->collider->world_ = nullptr;
     }
     for (auto& b : bodies) {
       if (b->inWorld) world->removeRigidBody(b->body.get());
+      Transform::RemoveWatcher(*b);
       b->rb->entry_ = nullptr;
       b->rb->world_ = nullptr;
     }
@@ -322,12 +422,21 @@ struct PhysicsWorld::Impl {
 
   void Add(Collider& c) {
     if (c.entry_) return;
-    auto e = std::make_unique<ColliderEntry>();
+    std::unique_ptr<ColliderEntry> e;
+    if (freeColliders.empty()) {
+      e = std::make_unique<ColliderEntry>();
+    } else {
+      e = std::move(freeColliders.back());
+      freeColliders.pop_back();
+    }
+    e->changes = &changes;
     e->collider = &c;
     e->index = colliders.size();
     Rigidbody* rb = FindAttachedBody(c);
-    e->body = rb ? rb->entry_ : nullptr;
+    SetBody(*e, rb ? rb->entry_ : nullptr);
+    c.transform().AddWatcher(*e);
     c.entry_ = e.get();
+    changes.Touch(*e);
     colliders.push_back(std::move(e));
   }
 
@@ -337,21 +446,63 @@ struct PhysicsWorld::Impl {
     c.world_ = nullptr;
     if (!e) return;
     Unplace(*e);
+    SetBody(*e, nullptr);
+    Transform::RemoveWatcher(*e);
     if (e->shape) graveyard.push_back(std::move(e->shape));
+    if (e->dirtySlot >= 0) changes.colliders[static_cast<std::size_t>(e->dirtySlot)] = nullptr;
     const std::size_t i = e->index;
     std::swap(colliders[i], colliders.back());
     colliders[i]->index = i;
+    std::unique_ptr<ColliderEntry> freed = std::move(colliders.back());
     colliders.pop_back();
+    freed->Reset();
+    freeColliders.push_back(std::move(freed));
+  }
+
+  // Keeps body->members in step with each collider's body.
+  static void SetBody(ColliderEntry& c, BodyEntry* body) {
+    if (c.body == body) return;
+    if (c.body) {
+      std::vector<ColliderEntry*>& from = c.body->members;
+      from[c.memberSlot] = from.back();
+      from[c.memberSlot]->memberSlot = c.memberSlot;
+      from.pop_back();
+    }
+    c.body = body;
+    if (body) {
+      c.memberSlot = body->members.size();
+      body->members.push_back(&c);
+    }
   }
 
   void Add(Rigidbody& rb) {
     if (rb.entry_) return;
-    auto e = std::make_unique<BodyEntry>();
+    std::unique_ptr<BodyEntry> e;
+    if (freeBodies.empty()) {
+      e = std::make_unique<BodyEntry>();
+    } else {
+      e = std::move(freeBodies.back());
+      freeBodies.pop_back();
+    }
+    e->changes = &changes;
     e->rb = &rb;
     e->index = bodies.size();
+    rb.transform().AddWatcher(*e);
     rb.entry_ = e.get();
+    changes.Touch(*e);
     bodies.push_back(std::move(e));
-    attachDirty = true;
+    // Colliders at or below the body's object may move with it from now on.
+    RecheckAttachments(rb.gameObject());
+  }
+
+  void RecheckAttachments(GameObject& object) {
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+      auto* c = dynamic_cast<Collider*>(&object.component(i));
+      if (!c || !c->entry_) continue;
+      c->entry_->recheckAttachment = true;
+      changes.Touch(*c->entry_);
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) RecheckAttachments(object.child(i));
   }
 
   void Remove(Rigidbody& rb) {
@@ -359,18 +510,40 @@ struct PhysicsWorld::Impl {
     rb.entry_ = nullptr;
     rb.world_ = nullptr;
     if (!e) return;
-    for (auto& c : colliders) {
-      if (c->body != e) continue;
-      Unplace(*c);
-      c->body = nullptr;
-      c->built = false;  // placed again, static or on another body, at the next flush
+    while (!e->members.empty()) {
+      ColliderEntry& c = *e->members.back();
+      Unplace(c);
+      SetBody(c, nullptr);
+      c.built = false;  // placed again, static or on another body, at the next flush
+      c.recheckAttachment = true;
+      changes.Touch(c);
     }
-    attachDirty = true;
     if (e->inWorld) world->removeRigidBody(e->body.get());
+    Transform::RemoveWatcher(*e);
+    if (e->dirtySlot >= 0) changes.bodies[static_cast<std::size_t>(e->dirtySlot)] = nullptr;
+    SetDynamic(*e, false);
+    std::erase(touched, e);
     const std::size_t i = e->index;
     std::swap(bodies[i], bodies.back());
     bodies[i]->index = i;
+    std::unique_ptr<BodyEntry> freed = std::move(bodies.back());
     bodies.pop_back();
+    freed->Reset();
+    freeBodies.push_back(std::move(freed));
+  }
+
+  void SetDynamic(BodyEntry& b, bool dynamic) {
+    if ((b.dynamicSlot >= 0) == dynamic) return;
+    if (dynamic) {
+      b.dynamicSlot = static_cast<std::ptrdiff_t>(dynamics.size());
+      dynamics.push_back(&b);
+      return;
+    }
+    const auto slot = static_cast<std::size_t>(b.dynamicSlot);
+    dynamics[slot] = dynamics.back();
+    dynamics[slot]->dynamicSlot = b.dynamicSlot;
+    dynamics.pop_back();
+    b.dynamicSlot = -1;
   }
 
   // --- building Bullet's side -----------------------------------------------------
@@ -382,7 +555,7 @@ struct PhysicsWorld::Impl {
     }
     if (c.inCompound) {
       std::erase(c.body->solids, &c);
-      c.body->dirty = true;
+      Touch(*c.body);
       c.inCompound = false;
       c.child = -1;
     }
@@ -391,7 +564,7 @@ struct PhysicsWorld::Impl {
   void Place(ColliderEntry& c) {
     if (c.body && !c.key.trigger) {
       c.body->solids.push_back(&c);
-      c.body->dirty = true;
+      Touch(*c.body);
       c.inCompound = true;
       return;
     }
@@ -432,13 +605,12 @@ struct PhysicsWorld::Impl {
     BodyEntry* now = rb ? rb->entry_ : nullptr;
     if (now == c.body) return;
     Unplace(c);
-    c.body = now;
+    SetBody(c, now);
     if (c.built) Place(c);
   }
 
-  bool HasTrigger(const BodyEntry& b) const {
-    return std::any_of(colliders.begin(), colliders.end(), [&b](const auto& c) { return c->body == &b; });
-  }
+  // Colliders of the body that are not in its compound: its triggers.
+  static bool HasTrigger(const BodyEntry& b) { return b.members.size() > b.solids.size(); }
 
   static BodyKey MakeBodyKey(const Rigidbody& rb) { return {rb.isKinematic, rb.mass, rb.constraints}; }
 
@@ -450,7 +622,10 @@ struct PhysicsWorld::Impl {
     ForgetPoses(b);
     const btTransform pose = PoseOf(rb.transform());
     const btTransform toLocal = pose.inverse();
-    auto compound = std::make_unique<btCompoundShape>();
+    // The compound is refilled rather than replaced, so rebuilding allocates nothing new.
+    if (!b.compound) b.compound = std::make_unique<btCompoundShape>();
+    btCompoundShape* compound = b.compound.get();
+    while (compound->getNumChildShapes() > 0) compound->removeChildShapeByIndex(compound->getNumChildShapes() - 1);
     for (std::size_t i = 0; i < b.solids.size(); ++i) {
       ColliderEntry& s = *b.solids[i];
       s.child = static_cast<int>(i);
@@ -462,10 +637,10 @@ struct PhysicsWorld::Impl {
       Log::Warningf("Rigidbody on '{}' has no collider; it collides with nothing", rb.gameObject().path());
       b.warnedEmpty = true;
     }
-    btCollisionShape* shape = empty ? static_cast<btCollisionShape*>(placeholder.get()) : compound.get();
+    btCollisionShape* shape = empty ? static_cast<btCollisionShape*>(placeholder.get()) : compound;
 
     float mass = key.mass;
-    if (!key.kinematic && !(mass > 0.f) && !(b.key == key && b.body)) {
+    if (!key.kinematic && !(mass > 0.f) && !(b.key == key && b.built)) {
       Log::Warningf("Rigidbody on '{}' has mass {}; a body needs a positive mass, using 1", rb.gameObject().path(), mass);
     }
     if (!(mass > 0.f)) mass = 1.f;
@@ -505,30 +680,60 @@ struct PhysicsWorld::Impl {
     const int mask = empty ? 0 : btBroadphaseProxy::AllFilter;
     world->addRigidBody(&body, group, mask);
     body.forceActivationState(DISABLE_DEACTIVATION);
-    b.compound = std::move(compound);
+    if (key.kinematic) body.setGravity(btVector3(0, 0, 0));
     b.inWorld = true;
+    b.built = true;
     b.version = rb.transform().worldVersion();
     b.key = key;
     b.dirty = false;
+    SetDynamic(b, !key.kinematic);
   }
 
-  // Everything code changed since the last step reaches Bullet here.
+  // Everything code changed since the last step reaches Bullet here: the colliders and
+  // bodies that moved or were edited since the last flush, and nothing else.
   void Flush() {
-    const bool everyAttachment = attachDirty;
-    attachDirty = false;
-    for (std::size_t i = 0; i < colliders.size(); ++i) {
-      ColliderEntry& c = *colliders[i];
+    if (changes.colliders.empty() && changes.bodies.empty()) return;
+    // Placing or unplacing a solid marks its body for a rebuild, which may add to the
+    // bodies' list; the colliders' list grows only from transform moves and edits.
+    for (std::size_t i = 0; i < changes.colliders.size(); ++i) {
+      ColliderEntry* c = changes.colliders[i];
+      if (!c) continue;
+      ++changes.reread;
       // Re-parenting moves a transform, so only moved colliders can have changed bodies.
-      if (everyAttachment || c.collider->transform().worldVersion() != c.version) ResolveAttachment(c);
-      const ShapeKey key = MakeKey(*c.collider);
-      if (!c.built || !(key == c.key)) Rebuild(c, key);
+      if (std::exchange(c->recheckAttachment, false) || c->collider->transform().worldVersion() != c->version)
+        ResolveAttachment(*c);
+      const ShapeKey key = MakeKey(*c->collider);
+      if (!c->built || !(key == c->key)) Rebuild(*c, key);
     }
-    for (auto& b : bodies) {
+    for (std::size_t i = 0; i < changes.bodies.size(); ++i) {
+      BodyEntry* b = changes.bodies[i];
+      if (!b) continue;
+      ++changes.reread;
       const BodyKey key = MakeBodyKey(*b->rb);
       if (b->dirty || !b->inWorld || !(key == b->key)) Rebuild(*b, key);
     }
     graveyard.clear();
-    SyncPoses();
+    for (BodyEntry* b : changes.bodies) {
+      if (!b) continue;
+      SyncBodyPose(*b);
+      b->dirtySlot = -1;
+      if (!b->stepTouched) {
+        b->stepTouched = true;
+        touched.push_back(b);
+      }
+    }
+    for (ColliderEntry* c : changes.colliders) {
+      if (!c) continue;
+      SyncColliderPose(*c);
+      c->dirtySlot = -1;
+    }
+    changes.bodies.clear();
+    changes.colliders.clear();
+  }
+
+  void Touch(BodyEntry& b) {
+    changes.Touch(b);
+    b.dirty = true;
   }
 
   void SyncBodyPose(BodyEntry& b) {
@@ -572,23 +777,16 @@ struct PhysicsWorld::Impl {
     c.body->compound->updateChildTransform(c.child, local, true);
   }
 
-  void SyncPoses() {
-    for (auto& b : bodies) SyncBodyPose(*b);
-    for (auto& c : colliders) SyncColliderPose(*c);
-  }
-
   // --- stepping ---------------------------------------------------------------------
 
   void PreStep(float dt) {
     const btVector3 gravity = ToBt(Physics::Gravity());
-    for (auto& b : bodies) {
+    // Kinematic bodies take no forces: what code gave them since the last step is dropped.
+    for (BodyEntry* b : touched)
+      if (b->key.kinematic) ClearAccumulators(*b->rb);
+    for (BodyEntry* b : dynamics) {
       Rigidbody& rb = *b->rb;
       btRigidBody& body = *b->body;
-      if (b->key.kinematic) {
-        body.setGravity(btVector3(0, 0, 0));
-        ClearAccumulators(rb);
-        continue;
-      }
       const glm::vec3 linear = Unfrozen(b->key.constraints, 0);
       const glm::vec3 angular = Unfrozen(b->key.constraints, 3);
       glm::vec3 v = rb.velocity_ + rb.velocityChange_ + rb.acceleration_ * dt;
@@ -612,33 +810,41 @@ struct PhysicsWorld::Impl {
   }
 
   void PostStep() {
-    for (auto& b : bodies) {
-      Rigidbody& rb = *b->rb;
-      const btRigidBody& body = *b->body;
-      const bool write = !b->key.kinematic || b->moved;
-      b->moved = false;
-      if (!b->key.kinematic) {
-        rb.velocity_ = ToGlm(body.getLinearVelocity());
-        rb.angularVelocity_ = ToGlm(body.getAngularVelocity());
-      }
-      if (!write) continue;
-      const btTransform& t = body.getWorldTransform();
-      const glm::vec3 p = ToGlm(t.getOrigin());
-      const glm::quat q = ToGlm(t.getRotation());
-      Transform& tr = rb.transform();
-      if (p != tr.position() || q != tr.rotation()) tr.SetPositionAndRotation(p, q);
-      MovedWithBody(*b);
-      rb.showsInterpolated_ = false;
-      if (Interpolates(*b)) {
-        b->fromPosition = b->hasPoses ? b->toPosition : p;
-        b->fromRotation = b->hasPoses ? b->toRotation : q;
-        b->toPosition = p;
-        b->toRotation = q;
-        b->hasPoses = true;
-      }
+    for (BodyEntry* b : dynamics) WriteBack(*b);
+    // A kinematic body moved by MovePosition or MoveRotation shows where the sweep took it.
+    for (BodyEntry* b : touched) {
+      b->stepTouched = false;
+      if (b->key.kinematic && b->moved) WriteBack(*b);
     }
-    // Queries between steps see where the bodies are now, not where they started.
-    world->updateAabbs();
+    touched.clear();
+  }
+
+  void WriteBack(BodyEntry& b) {
+    Rigidbody& rb = *b.rb;
+    btRigidBody& body = *b.body;
+    b.moved = false;
+    if (!b.key.kinematic) {
+      rb.velocity_ = ToGlm(body.getLinearVelocity());
+      rb.angularVelocity_ = ToGlm(body.getAngularVelocity());
+    }
+    const btTransform& t = body.getWorldTransform();
+    const glm::vec3 p = ToGlm(t.getOrigin());
+    const glm::quat q = ToGlm(t.getRotation());
+    Transform& tr = rb.transform();
+    changes.writingBack = &b;
+    if (p != tr.position() || q != tr.rotation()) tr.SetPositionAndRotation(p, q);
+    changes.writingBack = nullptr;
+    MovedWithBody(b);
+    rb.showsInterpolated_ = false;
+    if (Interpolates(b)) {
+      b.fromPosition = b.hasPoses ? b.toPosition : p;
+      b.fromRotation = b.hasPoses ? b.toRotation : q;
+      b.toPosition = p;
+      b.toRotation = q;
+      b.hasPoses = true;
+    }
+    // Queries between steps see where the body is now, not where it started.
+    world->updateSingleAabb(&body);
   }
 
   // Colliders on the body's own object moved with it, not by code: without this every
@@ -663,14 +869,16 @@ struct PhysicsWorld::Impl {
   // its latest one. A body whose transform code moved since its step is left alone: it
   // teleports at the next step.
   void Interpolate(float alpha) {
-    for (auto& b : bodies) {
+    for (BodyEntry* b : dynamics) {
       if (!b->hasPoses || !Interpolates(*b)) continue;
       Rigidbody& rb = *b->rb;
       Transform& tr = rb.transform();
       if (tr.worldVersion() != b->version) continue;
       const glm::vec3 p = glm::mix(b->fromPosition, b->toPosition, alpha);
       const glm::quat q = glm::slerp(b->fromRotation, b->toRotation, alpha);
+      changes.writingBack = b;
       if (p != tr.position() || q != tr.rotation()) tr.SetPositionAndRotation(p, q);
+      changes.writingBack = nullptr;
       MovedWithBody(*b);
       rb.simulatedPosition_ = b->toPosition;
       rb.simulatedRotation_ = b->toRotation;
@@ -811,11 +1019,18 @@ bool PhysicsWorld::RaycastClosest(const Ray& ray, RaycastHit& hit, float maxDist
 
 std::size_t PhysicsWorld::colliderCount() const { return impl_->colliders.size(); }
 std::size_t PhysicsWorld::bodyCount() const { return impl_->bodies.size(); }
+std::uint64_t PhysicsWorld::rereadCount() const { return impl_->changes.reread; }
 
 void PhysicsWorld::Add(Collider& collider) { impl_->Add(collider); }
 void PhysicsWorld::Remove(Collider& collider) { impl_->Remove(collider); }
 void PhysicsWorld::Add(Rigidbody& body) { impl_->Add(body); }
 void PhysicsWorld::Remove(Rigidbody& body) { impl_->Remove(body); }
+void PhysicsWorld::Edited(Collider& collider) {
+  if (collider.entry_) impl_->changes.Touch(*collider.entry_);
+}
+void PhysicsWorld::Edited(Rigidbody& body) {
+  if (body.entry_) impl_->changes.Touch(*body.entry_);
+}
 
 Rigidbody* PhysicsWorld::FindAttachedBody(const Collider& collider) {
   for (const GameObject* o = &collider.gameObject(); o; o = o->parent()) {

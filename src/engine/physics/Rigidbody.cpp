@@ -17,7 +17,23 @@ bool Rigidbody::ShowsInterpolated() const { return showsInterpolated_ && transfo
 glm::vec3 Rigidbody::position() const { return ShowsInterpolated() ? simulatedPosition_ : transform().position(); }
 glm::quat Rigidbody::rotation() const { return ShowsInterpolated() ? simulatedRotation_ : transform().rotation(); }
 
+void Rigidbody::FieldEdited() {
+  if (world_) world_->Edited(*this);
+}
+
+void Rigidbody::MovePosition(const glm::vec3& p) {
+  pendingPosition_ = p;
+  FieldEdited();
+}
+
+void Rigidbody::MoveRotation(const glm::quat& q) {
+  pendingRotation_ = q;
+  FieldEdited();
+}
+
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
+  // A kinematic body drops its forces at the next step; the world must see it to do so.
+  if (isKinematic) FieldEdited();
   switch (mode) {
     case ForceMode::Force: force_ += force; break;
     case ForceMode::Acceleration: acceleration_ += force; break;
@@ -27,6 +43,7 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
+  if (isKinematic) FieldEdited();
   switch (mode) {
     case ForceMode::Force: torque_ += torque; break;
     case ForceMode::Acceleration: angularAcceleration_ += torque; break;

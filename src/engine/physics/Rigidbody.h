@@ -5,6 +5,7 @@
 // code teleports the body there.
 #include "engine/core/Component.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsField.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -43,13 +44,14 @@ class Rigidbody : public Component {
  public:
   ~Rigidbody() override;
 
-  // Fields read by the physics world at every step.
-  float mass = 1.f;
+  // Fields read by the physics world at every step; the body is rebuilt from the first
+  // three at the next step or ray cast after an edit.
+  PhysicsField<float, Rigidbody> mass{this, 1.f};
+  PhysicsField<bool, Rigidbody> isKinematic{this, false};  // moved only by code, never by forces or contacts
+  PhysicsField<std::uint8_t, Rigidbody> constraints{this, kConstraintsNone};  // RigidbodyConstraints flags, world axes
   float drag = 0.f;            // per second; velocity shrinks by drag * dt each step
   float angularDrag = 0.05f;   // the same for the spin
   bool useGravity = true;
-  bool isKinematic = false;    // moved only by code, never by forces or contacts
-  std::uint8_t constraints = kConstraintsNone;  // RigidbodyConstraints flags, world axes
   RigidbodyInterpolation interpolation = RigidbodyInterpolation::None;
 
   glm::vec3 velocity() const { return velocity_; }
@@ -62,8 +64,8 @@ class Rigidbody : public Component {
   glm::quat rotation() const;
   // Moves the body at the next step: a kinematic body sweeps there (pushing what is in
   // its way), a dynamic one is placed there.
-  void MovePosition(const glm::vec3& p) { pendingPosition_ = p; }
-  void MoveRotation(const glm::quat& q) { pendingRotation_ = q; }
+  void MovePosition(const glm::vec3& p);
+  void MoveRotation(const glm::quat& q);
 
   void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
   void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
@@ -74,7 +76,11 @@ class Rigidbody : public Component {
 
  private:
   friend class PhysicsWorld;
+  template <class, class>
+  friend class PhysicsField;
   bool ShowsInterpolated() const;
+  // Hands an edited field, a move or a force to the world at its next step.
+  void FieldEdited();
 
   PhysicsWorld* world_ = nullptr;
   detail::BodyEntry* entry_ = nullptr;

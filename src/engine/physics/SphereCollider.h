@@ -5,7 +5,7 @@ namespace shelter {
 
 class SphereCollider : public Collider {
  public:
-  float radius = 0.5f;
+  PhysicsField<float, Collider> radius{this, 0.5f};
 
   ColliderGeometry geometry() const override;
 };

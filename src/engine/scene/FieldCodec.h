@@ -52,6 +52,8 @@ class ReadSite {
   const Prefab* FindTemplate(std::string_view name) const { return session_->FindTemplate(name); }
 
   GameObject* holder() const { return holder_; }
+  // The file being read, as the loader names it (files it names resolve against its folder).
+  std::string_view file() const { return file_; }
 
  private:
   ReadSession* session_;

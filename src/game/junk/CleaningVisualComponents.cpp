@@ -35,7 +35,7 @@ StateDump::Json PieceEntry(const Rigidbody& piece) {
   StateDump::Json p = StateDump::Json::object();
   p["path"] = piece.gameObject().path();
   p["active"] = piece.gameObject().activeInHierarchy();
-  p["attached"] = piece.isKinematic;
+  p["attached"] = piece.isKinematic.get();
   p["position"] = StateDump::Vector(piece.transform().position());
   p["scale"] = StateDump::Number(piece.transform().localScale().x);
   return p;

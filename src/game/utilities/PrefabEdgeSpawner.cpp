@@ -17,8 +17,8 @@ bool PrefabEdgeSpawner::Masked(const glm::vec3& local) const {
     if (!mask) continue;
     // Tested in the box's own space, so a turned gate masks along its own axes.
     const glm::vec3 p = glm::vec3(glm::inverse(mask->transform().localToWorldMatrix()) * glm::vec4(world, 1.f));
-    const glm::vec3 d = glm::abs(p - mask->center);
-    const glm::vec3 half = glm::abs(mask->size) * 0.5f;
+    const glm::vec3 d = glm::abs(p - mask->center.get());
+    const glm::vec3 half = glm::abs(mask->size.get()) * 0.5f;
     if (d.x <= half.x && d.y <= half.y && d.z <= half.z) return true;
   }
   return false;

@@ -114,13 +114,13 @@ TEST(Mixer, PanAndListenerOrientationMoveEnergyBetweenSides) {
     int side;  // -1 left louder, 0 equal, 1 right louder
   };
   const Case cases[] = {
-      {0.f, false, {}, {0, 0, -1}, 0},
-      {-0.7f, false, {}, {0, 0, -1}, -1},
-      {0.7f, false, {}, {0, 0, -1}, 1},
-      {0.f, true, {2, 0, 0}, {0, 0, -1}, 1},    // to the right of a listener facing -z
-      {0.f, true, {-2, 0, 0}, {0, 0, -1}, -1},
-      {0.f, true, {2, 0, 0}, {0, 0, 1}, -1},    // turned round, the same source is on the left
-      {0.f, true, {0, 0, -2}, {0, 0, -1}, 0},   // straight ahead
+      {0.f, false, {}, {0, 0, 1}, 0},
+      {-0.7f, false, {}, {0, 0, 1}, -1},
+      {0.7f, false, {}, {0, 0, 1}, 1},
+      {0.f, true, {2, 0, 0}, {0, 0, 1}, 1},    // +x is right of a listener facing +z, as on screen
+      {0.f, true, {-2, 0, 0}, {0, 0, 1}, -1},
+      {0.f, true, {2, 0, 0}, {0, 0, -1}, -1},  // turned round, the same source is on the left
+      {0.f, true, {0, 0, 2}, {0, 0, 1}, 0},    // straight ahead
   };
   for (const Case& c : cases) {
     Mixer mixer;

@@ -1,9 +1,12 @@
 #include "engine/audio/Wav.h"
 #include "engine/audio/SoundClip.h"
+#include "engine/audio/WavFileDevice.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <span>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -59,6 +62,32 @@ TEST(Wav, UnwritableAndForeignFilesFail) {
   EXPECT_FALSE(ReadWav(path).has_value());
   EXPECT_FALSE(ReadWav(TempFile("missing.wav")).has_value());
   std::filesystem::remove(path);
+}
+
+TEST(Wav, StreamedFileHoldsEveryBlockInOrderAndTheSameAsAWholeWrite) {
+  // Blocks larger than the device's conversion buffer, and a last odd one.
+  std::vector<float> stereo;
+  for (int i = 0; i < 5000; ++i) stereo.insert(stereo.end(), {std::sin(i * 0.01f), i % 7 == 0 ? 2.f : -0.25f});
+  const auto streamed = TempFile("streamed.wav");
+  const auto whole = TempFile("whole.wav");
+  {
+    WavFileDevice device(streamed);
+    ASSERT_TRUE(device.ok());
+    device.Write(std::span<const float>(stereo).first(6000));
+    device.Write(std::span<const float>(stereo).subspan(6000, 3998));
+    device.Write(std::span<const float>(stereo).subspan(9998));
+    EXPECT_EQ(device.frames(), 5000u);
+    EXPECT_TRUE(device.Close());
+  }
+  ASSERT_TRUE(WriteWav(whole, stereo, kSampleRate));
+  const auto slurp = [](const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::vector<char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  EXPECT_EQ(slurp(streamed), slurp(whole));
+  EXPECT_FALSE(WavFileDevice("/nonexistent-dir/x.wav").ok());
+  std::filesystem::remove(streamed);
+  std::filesystem::remove(whole);
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#include "app/desktop/SdlAudio.h"
+
+#include "engine/audio/Mixer.h"
+
+#include <fmt/format.h>
+
+namespace shelter::app {
+
+SdlAudio::SdlAudio(std::size_t deviceFrames) : ring_(kRingFrames), feeder_(ring_, deviceFrames, kMinimumFill) {}
+
+std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    error = fmt::format("no audio: {}", SDL_GetError());
+    return nullptr;
+  }
+  SDL_AudioSpec want{};
+  want.freq = audio::kSampleRate;
+  want.format = AUDIO_F32SYS;
+  want.channels = 2;
+  want.samples = 512;  // about 11 ms a callback
+  want.callback = &SdlAudio::Callback;
+  // The ring is made first so the callback has somewhere to read from the moment the
+  // device starts; its size does not depend on the device's buffer.
+  std::unique_ptr<SdlAudio> out(new SdlAudio(want.samples));
+  out->started_ = true;
+  want.userdata = &out->ring_;
+  SDL_AudioSpec have{};
+  out->id_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+  if (out->id_ == 0) {
+    error = fmt::format("no audio device: {}", SDL_GetError());
+    return nullptr;
+  }
+  out->feeder_.SetDeviceFrames(have.samples);
+  SDL_PauseAudioDevice(out->id_, 0);
+  return out;
+}
+
+SdlAudio::~SdlAudio() {
+  // Closing waits for a callback under way, so the ring outlives every read of it.
+  if (id_ != 0) SDL_CloseAudioDevice(id_);
+  if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::Callback(void* user, Uint8* stream, int bytes) {
+  auto* ring = static_cast<AudioRing*>(user);
+  ring->Pop(std::span<float>(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)));
+}
+
+void SdlAudio::Feed(audio::Mixer& mixer, double frameSeconds) { mixer.Pump(feeder_.FramesWanted(frameSeconds)); }
+
+std::string SdlAudio::driverName() const {
+  const char* name = SDL_GetCurrentAudioDriver();
+  return name ? name : "unknown";
+}
+
+}  // namespace shelter::app

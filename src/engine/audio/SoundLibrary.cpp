@@ -1,0 +1,206 @@
+#include "engine/audio/SoundLibrary.h"
+
+#include "engine/audio/Synth.h"
+#include "engine/audio/Wav.h"
+#include "engine/core/AssetIndex.h"
+#include "engine/core/Scene.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+
+namespace shelter::audio {
+namespace {
+
+struct SoundEntries {
+  using Pointer = std::shared_ptr<const SoundAsset>;
+  static const std::vector<Pointer>& Entries(const SoundLibrary& library) { return library.sounds; }
+  static std::string_view NameOf(const SoundAsset& sound) { return sound.name; }
+};
+using SoundIndex = AssetIndex<SoundLibrary, SoundEntries>;
+
+[[noreturn]] void Fail(std::string_view member, std::string_view problem) {
+  throw std::invalid_argument(member.empty() ? std::string(problem) : fmt::format("{}: {}", member, problem));
+}
+
+float Number(const nlohmann::json& object, const char* key, float fallback, float min, float max,
+             std::string_view where = {}) {
+  const auto it = object.find(key);
+  if (it == object.end()) return fallback;
+  const std::string member = where.empty() ? std::string(key) : fmt::format("{}.{}", where, key);
+  if (!it->is_number()) Fail(member, "expected a number");
+  const double v = it->get<double>();
+  if (!std::isfinite(v) || v < min || v > max) Fail(member, fmt::format("expected a number from {} to {}", min, max));
+  return static_cast<float>(v);
+}
+
+void OnlyKeys(const nlohmann::json& object, std::initializer_list<std::string_view> keys, std::string_view where) {
+  for (const auto& [key, value] : object.items()) {
+    if (std::find(keys.begin(), keys.end(), key) != keys.end()) continue;
+    std::string known;
+    for (std::string_view k : keys) known += (known.empty() ? "" : ", ") + std::string(k);
+    Fail(where, fmt::format("unknown member \"{}\" (known: {})", key, known));
+  }
+}
+
+synth::Wave WaveNamed(const nlohmann::json& v, std::string_view where) {
+  if (v == "sine") return synth::Wave::Sine;
+  if (v == "triangle") return synth::Wave::Triangle;
+  if (v == "square") return synth::Wave::Square;
+  if (v == "saw") return synth::Wave::Saw;
+  Fail(where, "expected a wave: \"sine\", \"triangle\", \"square\" or \"saw\"");
+}
+
+// A tone or a noise burst added to the clip; times in seconds from the clip's start.
+void AddLayer(std::vector<float>& out, float clipSeconds, const nlohmann::json& layer, std::string_view where) {
+  if (!layer.is_object()) Fail(where, "expected a layer object with \"tone\" or \"noise\"");
+  const bool tone = layer.contains("tone");
+  if (tone == layer.contains("noise")) Fail(where, "a layer has either \"tone\" (a wave) or \"noise\" (a seed)");
+  const float start = Number(layer, "start", 0.f, 0.f, clipSeconds, where);
+  const float seconds = Number(layer, "seconds", clipSeconds - start, 0.f, 3600.f, where);
+  const float gain = Number(layer, "gain", 1.f, 0.f, 10.f, where);
+  const float attack = Number(layer, "attack", 0.f, 0.f, 3600.f, where);
+  const float decay = Number(layer, "decay", 0.f, 0.f, 3600.f, where);
+  if (tone) {
+    OnlyKeys(layer, {"tone", "from", "to", "start", "seconds", "gain", "attack", "decay"}, where);
+    const synth::Wave wave = WaveNamed(layer["tone"], fmt::format("{}.tone", where));
+    const float from = Number(layer, "from", 440.f, 1.f, 20000.f, where);
+    const float to = Number(layer, "to", from, 1.f, 20000.f, where);
+    synth::AddTone(out, wave, from, to, start, seconds, gain, attack, decay);
+    return;
+  }
+  OnlyKeys(layer, {"noise", "lowPass", "highPass", "start", "seconds", "gain", "attack", "decay"}, where);
+  const auto& seed = layer["noise"];
+  if (!seed.is_number_unsigned() || seed.get<std::uint64_t>() > 0xffffffffu)
+    Fail(fmt::format("{}.noise", where), "expected a noise seed (a whole number from 0)");
+  const float lowPass = Number(layer, "lowPass", 0.f, 0.f, 24000.f, where);
+  const float highPass = Number(layer, "highPass", 0.f, 0.f, 24000.f, where);
+  synth::AddNoise(out, seed.get<std::uint32_t>(), lowPass, highPass, start, seconds, gain, attack, decay);
+}
+
+// Scales so the loudest sample is `peak`; a loop keeps its seam as it is, a one-shot fades
+// its last milliseconds so it ends without a click.
+void Level(std::vector<float>& samples, float peak, bool loop) {
+  if (!loop) return synth::Normalise(samples, peak);
+  float loudest = 0.f;
+  for (float s : samples) loudest = std::max(loudest, std::abs(s));
+  if (loudest > 0.f)
+    for (float& s : samples) s *= peak / loudest;
+}
+
+std::vector<float> FromLayers(const nlohmann::json& entry) {
+  const auto& layers = entry["layers"];
+  if (!layers.is_array() || layers.empty()) Fail("layers", "expected a list of layers");
+  // Without "seconds" the clip lasts until its last layer ends.
+  float end = 0.f;
+  for (const auto& layer : layers)
+    if (layer.is_object())
+      end = std::max(end, Number(layer, "start", 0.f, 0.f, 3600.f) + Number(layer, "seconds", 0.f, 0.f, 3600.f));
+  const float seconds = Number(entry, "seconds", end, 0.001f, 600.f);
+  if (seconds <= 0.f) Fail("seconds", "expected the clip's length in seconds (no layer says how long it is)");
+  std::vector<float> samples = synth::Silence(seconds);
+  for (std::size_t i = 0; i < layers.size(); ++i) AddLayer(samples, seconds, layers[i], fmt::format("layers[{}]", i));
+  return samples;
+}
+
+std::vector<float> FromWav(const nlohmann::json& entry, const std::filesystem::path& folder) {
+  if (!entry["wav"].is_string()) Fail("wav", "expected the path of a WAV file");
+  const std::filesystem::path path = (folder / entry["wav"].get<std::string>()).lexically_normal();
+  const std::optional<WavData> wav = ReadWav(path);
+  if (!wav || wav->channels < 1 || wav->sampleRate <= 0)
+    Fail("wav", fmt::format("{}: cannot read it as a 16-bit PCM WAV file", path.string()));
+  const auto channels = static_cast<std::size_t>(wav->channels);
+  const std::size_t frames = wav->samples.size() / channels;
+  std::vector<float> mono(frames, 0.f);
+  for (std::size_t f = 0; f < frames; ++f) {
+    for (std::size_t c = 0; c < channels; ++c) mono[f] += wav->samples[f * channels + c];
+    mono[f] /= static_cast<float>(channels);
+  }
+  if (wav->sampleRate == kSampleRate || frames < 2) return mono;
+  // Linear resampling to the mixer's rate: good enough for short effects.
+  const double step = static_cast<double>(wav->sampleRate) / kSampleRate;
+  std::vector<float> out(static_cast<std::size_t>(static_cast<double>(frames - 1) / step) + 1);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const double at = static_cast<double>(i) * step;
+    const auto k = std::min(static_cast<std::size_t>(at), frames - 2);
+    const auto t = static_cast<float>(at - static_cast<double>(k));
+    out[i] = mono[k] + (mono[k + 1] - mono[k]) * t;
+  }
+  return out;
+}
+
+std::shared_ptr<const SoundAsset> Make(const nlohmann::json& entry, const std::filesystem::path& folder) {
+  if (!entry.is_object()) Fail("", "expected a sound: an object with \"name\" and \"layers\", \"preset\" or \"wav\"");
+  OnlyKeys(entry, {"name", "layers", "preset", "wav", "seconds", "peak", "loop"}, "");
+  const auto name = entry.find("name");
+  if (name == entry.end() || !name->is_string() || name->get<std::string>().empty())
+    Fail("name", "expected the sound's name");
+  const int sources = int(entry.contains("layers")) + int(entry.contains("preset")) + int(entry.contains("wav"));
+  if (sources != 1) Fail("", "a sound is made from exactly one of \"layers\", \"preset\" or \"wav\"");
+  const auto loop = entry.find("loop");
+  if (loop != entry.end() && !loop->is_boolean()) Fail("loop", "expected true or false");
+  const bool loops = loop != entry.end() && loop->get<bool>();
+
+  auto sound = std::make_shared<SoundAsset>();
+  sound->name = name->get<std::string>();
+  sound->source = entry;
+  if (entry.contains("preset")) {
+    const auto& preset = entry["preset"];
+    const auto names = SynthesisedClipNames();
+    if (!preset.is_string() || std::find(names.begin(), names.end(), preset.get<std::string>()) == names.end()) {
+      std::string known;
+      for (std::string_view n : names) known += (known.empty() ? "" : ", ") + std::string(n);
+      Fail("preset", fmt::format("expected the name of a built-in recipe ({})", known));
+    }
+    sound->samples = SynthesiseClip(preset.get<std::string>()).samples;
+    if (entry.contains("peak")) Level(sound->samples, Number(entry, "peak", 1.f, 0.001f, 1.f), loops);
+  } else if (entry.contains("wav")) {
+    sound->samples = FromWav(entry, folder);
+    if (entry.contains("peak")) Level(sound->samples, Number(entry, "peak", 1.f, 0.001f, 1.f), loops);
+  } else {
+    sound->samples = FromLayers(entry);
+    Level(sound->samples, Number(entry, "peak", 0.8f, 0.001f, 1.f), loops);
+  }
+  if (sound->samples.empty()) Fail("", "the sound has no samples");
+  return sound;
+}
+
+}  // namespace
+
+std::shared_ptr<const SoundAsset> MakeSound(const nlohmann::json& entry, const std::filesystem::path& folder) {
+  // Keyed by the entry's text, and for a file by its path and time, so an edited file is
+  // read again.
+  std::string key = entry.dump();
+  if (entry.is_object() && entry.contains("wav") && entry["wav"].is_string()) {
+    const std::filesystem::path path = (folder / entry["wav"].get<std::string>()).lexically_normal();
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(path, ec);
+    key += fmt::format("|{}|{}", path.string(), ec ? 0 : written.time_since_epoch().count());
+  }
+  static std::mutex mutex;
+  static std::map<std::string, std::shared_ptr<const SoundAsset>, std::less<>> made;
+  const std::lock_guard lock(mutex);
+  if (const auto it = made.find(key); it != made.end()) return it->second;
+  auto sound = Make(entry, folder);
+  made.emplace(std::move(key), sound);
+  return sound;
+}
+
+SoundLibrary::SoundLibrary() { AssetLibraries<SoundLibrary>::Added(*this); }
+SoundLibrary::~SoundLibrary() { AssetLibraries<SoundLibrary>::Removed(*this); }
+
+std::shared_ptr<const SoundAsset> SoundLibrary::Find(std::string_view name) const {
+  for (const auto& s : sounds)
+    if (s && s->name == name) return s;
+  return nullptr;
+}
+
+std::shared_ptr<const SoundAsset> SoundLibrary::FindIn(const Scene& scene, std::string_view name) {
+  return SoundIndex::Of(scene).Find(name);
+}
+
+}  // namespace shelter::audio

@@ -1,0 +1,179 @@
+// Sounds named in scene data: a library's entries are made as the file loads (a recipe, a
+// built-in recipe or a WAV file beside the file), and effect fields find them by name.
+#include "engine/audio/AudioComponents.h"
+#include "engine/audio/SoundEffect.h"
+#include "engine/audio/SoundLibrary.h"
+#include "engine/audio/Synth.h"
+#include "engine/audio/Wav.h"
+#include "engine/core/Scene.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/scene/SceneLoadError.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace shelter::audio {
+namespace {
+namespace fs = std::filesystem;
+
+struct Beeper final : Component {
+  SoundEffect hit;
+  SoundEffect click;
+  SoundEffect quiet;
+};
+
+float Peak(const SoundClip& clip) {
+  float peak = 0.f;
+  for (float s : clip.samples) peak = std::max(peak, std::abs(s));
+  return peak;
+}
+
+class SoundLibraryTest : public ::testing::Test {
+ protected:
+  SoundLibraryTest() {
+    RegisterAudioComponents(registry);
+    registry.Add<Beeper>().Field("hit", &Beeper::hit).Field("click", &Beeper::click).Field("quiet", &Beeper::quiet);
+    folder = fs::temp_directory_path() / ("shelter-sounds-" + std::to_string(::getpid()));
+    fs::create_directories(folder / "sounds");
+  }
+  ~SoundLibraryTest() override { fs::remove_all(folder); }
+
+  // A scene file in `folder`, so WAV paths resolve beside it.
+  void Load(const std::string& objects) {
+    file = SceneFile::Parse(registry, R"({"objects": [)" + objects + "]}", (folder / "scene.json").string(),
+                            folder.string());
+    file->Build(scene);
+  }
+
+  std::string LoadError(const std::string& objects) {
+    try {
+      Scene other(app);
+      SceneFile::Parse(registry, R"({"objects": [)" + objects + "]}", (folder / "bad.json").string(), folder.string())
+          ->Build(other);
+    } catch (const SceneLoadError& e) {
+      return e.what();
+    }
+    return "(loaded)";
+  }
+
+  Application app;
+  Scene scene{app};
+  ComponentRegistry registry;
+  std::unique_ptr<SceneFile> file;
+  fs::path folder;
+};
+
+TEST_F(SoundLibraryTest, EntriesAreMadeFromRecipesPresetsAndFilesAndFieldsFindThemByName) {
+  // A 24 kHz stereo file: read, mixed down to mono and brought to the mixer's rate.
+  std::vector<float> stereo;
+  for (int i = 0; i < 2400; ++i) stereo.insert(stereo.end(), {0.5f, 0.1f});
+  ASSERT_TRUE(WriteWav(folder / "sounds" / "thud.wav", stereo, 24000));
+
+  // The effects come first: names are looked up once every object exists.
+  Load(R"(
+    {"name": "Hero", "components": [{"type": "Beeper", "hit": "chop",
+       "click": {"clip": "tick", "volume": 0.5, "positional": false}, "quiet": null}]},
+    {"name": "Sounds", "components": [{"type": "SoundLibrary", "sounds": [
+       {"name": "chop", "seconds": 0.25, "peak": 0.7, "layers": [
+          {"tone": "triangle", "from": 220, "to": 120, "seconds": 0.2, "gain": 0.8, "attack": 0.001, "decay": 0.05},
+          {"noise": 21, "lowPass": 3000, "highPass": 200, "start": 0.01, "seconds": 0.1, "decay": 0.02}]},
+       {"name": "tick", "preset": "typing_tick"},
+       {"name": "thud", "wav": "sounds/thud.wav"},
+       {"name": "hum", "loop": true, "peak": 0.3, "layers": [{"tone": "sine", "from": 110, "seconds": 2}]}]}]}
+  )");
+
+  const Beeper& beeper = *scene.Find("Hero")->GetComponent<Beeper>();
+  ASSERT_TRUE(beeper.hit);
+  EXPECT_EQ(beeper.hit.clip->name, "chop");
+  EXPECT_EQ(beeper.hit.clip->samples.size(), std::size_t(0.25 * kSampleRate));
+  EXPECT_NEAR(Peak(*beeper.hit.clip), 0.7f, 1e-4f);
+  EXPECT_LT(std::abs(beeper.hit.clip->samples.back()), 1e-3f) << "a one-shot fades out at its end";
+  EXPECT_FLOAT_EQ(beeper.hit.volume, 1.f);
+  EXPECT_TRUE(beeper.hit.positional);
+
+  ASSERT_TRUE(beeper.click);
+  EXPECT_EQ(beeper.click.clip->samples, SynthesiseClip("typing_tick").samples);
+  EXPECT_FLOAT_EQ(beeper.click.volume, 0.5f);
+  EXPECT_FALSE(beeper.click.positional);
+  EXPECT_FALSE(beeper.quiet);
+
+  const auto thud = SoundLibrary::FindIn(scene, "thud");
+  ASSERT_NE(thud, nullptr);
+  ASSERT_EQ(thud->samples.size(), 4799u);  // 2400 frames at twice the rate
+  EXPECT_NEAR(thud->samples[1000], 0.3f, 1e-3f);
+
+  // A loop keeps its level up to its last sample: no fade at the seam.
+  const auto hum = SoundLibrary::FindIn(scene, "hum");
+  ASSERT_NE(hum, nullptr);
+  EXPECT_NEAR(Peak(*hum), 0.3f, 1e-4f);
+  float tail = 0.f;
+  for (std::size_t i = hum->samples.size() - 48; i < hum->samples.size(); ++i) tail = std::max(tail, std::abs(hum->samples[i]));
+  EXPECT_GT(tail, 0.1f);
+
+  // The same entry loaded again is the same clip: nothing is made twice, and a voice
+  // playing it never outlives it.
+  Scene again(app);
+  SceneFile::Parse(registry, R"({"objects": [{"name": "S", "components": [{"type": "SoundLibrary", "sounds": [
+       {"name": "tick", "preset": "typing_tick"}]}]}]})", (folder / "b.json").string(), folder.string())
+      ->Build(again);
+  EXPECT_EQ(SoundLibrary::FindIn(again, "tick"), SoundLibrary::FindIn(scene, "tick"));
+}
+
+TEST_F(SoundLibraryTest, MistakesNameTheFieldAndWhatWasExpected) {
+  const auto library = [](const std::string& entry) {
+    return R"({"name": "Sounds", "components": [{"type": "SoundLibrary", "sounds": [)" + entry + "]}]}";
+  };
+  const auto beeper = [&](const std::string& hit) {
+    return R"({"name": "Hero", "components": [{"type": "Beeper", "hit": )" + hit + "}]}, " +
+           library(R"({"name": "chop", "preset": "axe_chop"})");
+  };
+  struct Case {
+    std::string objects;
+    std::string says;
+  };
+  const Case cases[] = {
+      {library(R"({"preset": "axe_chop"})"), "name: expected the sound's name"},
+      {library(R"({"name": "a", "preset": "kazoo"})"), "preset: expected the name of a built-in recipe"},
+      {library(R"({"name": "a", "preset": "coin", "wav": "x.wav"})"), "exactly one of"},
+      {library(R"({"name": "a", "pitch": 2, "preset": "coin"})"), "unknown member \"pitch\""},
+      {library(R"({"name": "a", "wav": "sounds/none.wav"})"), "none.wav: cannot read it"},
+      {library(R"({"name": "a", "layers": [{"tone": "sine", "noise": 3, "seconds": 1}]})"), "either \"tone\""},
+      {library(R"({"name": "a", "layers": [{"tone": "flute", "seconds": 1}]})"), "layers[0].tone: expected a wave"},
+      {library(R"({"name": "a", "layers": [{"tone": "sine", "from": -5, "seconds": 1}]})"), "layers[0].from"},
+      {library(R"({"name": "a", "layers": [{"noise": 1, "volume": 1, "seconds": 1}]})"), "unknown member \"volume\""},
+      {library(R"({"name": "a", "layers": [{"tone": "sine"}]})"), "seconds"},
+      {beeper(R"("axe")"), "no sound named \"axe\" in a SoundLibrary"},
+      {beeper(R"({"clip": "chop", "volume": 2})"), "\"volume\": expected a number from 0 to 1"},
+      {beeper(R"({"volume": 1})"), "names its sound in \"clip\""},
+      {beeper(R"({"clip": "chop", "loud": true})"), "unknown member \"loud\""},
+      {beeper("7"), "expected a sound effect"},
+  };
+  for (const Case& c : cases) {
+    const std::string error = LoadError(c.objects);
+    EXPECT_NE(error.find(c.says), std::string::npos) << error << "\n  for " << c.objects;
+    EXPECT_NE(error.find("bad.json"), std::string::npos) << error;
+  }
+}
+
+TEST_F(SoundLibraryTest, EffectsWriteBackAsTheyAreReadAndLibrariesKeepTheirRecipes) {
+  Load(R"(
+    {"name": "Hero", "components": [{"type": "Beeper", "hit": "tick", "click": {"clip": "tick", "volume": 0.5}}]},
+    {"name": "Sounds", "components": [{"type": "SoundLibrary", "sounds": [{"name": "tick", "preset": "typing_tick"}]}]}
+  )");
+  const FieldCodec& effects = registry.CodecOf<SoundEffect>();
+  const Beeper& beeper = *scene.Find("Hero")->GetComponent<Beeper>();
+  EXPECT_EQ(effects.Write(&beeper.hit), "tick");
+  EXPECT_EQ(effects.Write(&beeper.click), nlohmann::json::parse(R"({"clip": "tick", "volume": 0.5, "positional": true})"));
+  EXPECT_EQ(effects.Write(&beeper.quiet), nullptr);
+  const auto& library = *scene.Find("Sounds")->GetComponent<SoundLibrary>();
+  EXPECT_EQ(registry.CodecOf<std::shared_ptr<const SoundAsset>>().Write(&library.sounds[0]),
+            nlohmann::json::parse(R"({"name": "tick", "preset": "typing_tick"})"));
+}
+
+}  // namespace
+}  // namespace shelter::audio
