@@ -1,5 +1,6 @@
 #include "game/settings/SettingsPanel.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -20,6 +21,7 @@ void SettingsPanel::Awake() {
   effectsVolume = GameSettings::EffectsVolume();
   musicVolume = GameSettings::MusicVolume();
   scene().app().fullscreen = GameSettings::Fullscreen();
+  ApplyVolumes();
 }
 
 void SettingsPanel::Start() {
@@ -92,12 +94,14 @@ void SettingsPanel::SetEffectsVolume(float value) {
   effectsVolume = static_cast<int>(std::lround(value));
   volumesChanged = true;
   ShowValues();
+  ApplyVolumes();
 }
 
 void SettingsPanel::SetMusicVolume(float value) {
   musicVolume = static_cast<int>(std::lround(value));
   volumesChanged = true;
   ShowValues();
+  ApplyVolumes();
 }
 
 void SettingsPanel::SetFullscreen(bool on) {
@@ -114,6 +118,12 @@ void SettingsPanel::ShowValues() {
   if (Label* l = musicVolumeLabel.Get()) l->SetText(std::to_string(musicVolume));
   if (Toggle* t = fullscreenToggle.Get()) t->SetIsOnWithoutNotify(scene().app().fullscreen);
   if (Toggle* t = hapticsToggle.Get()) t->SetIsOnWithoutNotify(HapticFeedbackService::HapticsEnabledByUser());
+}
+
+void SettingsPanel::ApplyVolumes() {
+  audio::AudioSystem& sound = audio::AudioSystem::Of(scene());
+  sound.SetVolume(audio::AudioChannel::Effects, GameSettings::Gain(effectsVolume));
+  sound.SetVolume(audio::AudioChannel::Music, GameSettings::Gain(musicVolume));
 }
 
 // A drag moves a slider every frame; the preference file is written once, when done.

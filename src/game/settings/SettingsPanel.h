@@ -7,8 +7,9 @@
 // same choice as the HUD's switch; a VibrationControlToggle next to the toggle keeps it),
 // fullscreen (the desktop window follows; a headless run only keeps the choice) and quit,
 // which ends the game through the normal quit path, so it saves. The volumes and the
-// window mode are read from the preferences when the panel wakes (the window mode is
-// applied at once); a moved slider is stored when the panel closes or the game quits.
+// window mode are read from the preferences when the panel wakes and applied at once (the
+// volumes to the scene's mixer channels); a moved slider is heard at once and stored
+// when the panel closes or the game quits.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -62,6 +63,7 @@ class SettingsPanel final : public Component {
   void SetMusicVolume(float value);
   void SetFullscreen(bool on);
   void ShowValues();
+  void ApplyVolumes();
   void StoreVolumes();
   void Unpause();
   void Unsubscribe();
