@@ -85,12 +85,18 @@ TEST(RunnerTest, RecordAudioWritesTheWholeRunsSoundAndATestDeviceHearsTheSame) {
 TEST(RunnerTest, FocusLinesReachTheGame) {
   Scenario s;
   s.scene = ScenarioScene("tiny.json");
-  s.script = "0.2 focus lost\n0.3 focus gained\n";
+  const std::string away = FreshFolder("runner") + "/away.json";
+  s.script = "0.2 focus lost\n0.25 dump " + away + "\n0.3 focus gained\n";
   s.frames = 30;
   const ScenarioResult r = s.Run();
   ASSERT_EQ(r.exitCode, 0) << r.error;
   EXPECT_EQ(r.LogCount("On app focus false. Save game data."), 1);
   EXPECT_EQ(r.LogCount("On app focus true. Load game data."), 1);
+  // The sound goes quiet while the window is away, and the player's own mute stays apart.
+  EXPECT_EQ(r.scriptDumps.at(away)["audio"]["focusMuted"], true);
+  EXPECT_EQ(r.scriptDumps.at(away)["audio"]["muted"], false);
+  EXPECT_EQ(r.dump["audio"]["focusMuted"], false);
+  EXPECT_EQ(r.dump["audio"]["effectsVolume"], 1.0);
 }
 
 TEST(RunnerTest, SameSceneScriptSeedAndDataGiveByteIdenticalResults) {
@@ -104,11 +110,23 @@ TEST(RunnerTest, SameSceneScriptSeedAndDataGiveByteIdenticalResults) {
   earlier.frames = 5;
   s.dataFiles["save.txt"] = earlier.Run().save;
   ASSERT_FALSE(s.dataFiles["save.txt"].empty());
+  audio::RecordingAudioDevice firstSound;
+  audio::RecordingAudioDevice secondSound;
+  s.audio = &firstSound;
   const ScenarioResult first = s.Run();
+  s.audio = &secondSound;
   const ScenarioResult second = s.Run();
   ASSERT_EQ(first.exitCode, 0) << first.error;
   ASSERT_EQ(second.exitCode, 0) << second.error;
   EXPECT_NE(first.dataDir, second.dataDir);
+  // The sound too: the same clips at the same times, the same samples.
+  ASSERT_EQ(firstSound.started().size(), secondSound.started().size());
+  for (std::size_t i = 0; i < firstSound.started().size(); ++i) {
+    EXPECT_EQ(firstSound.started()[i].clip, secondSound.started()[i].clip);
+    EXPECT_EQ(firstSound.started()[i].frame, secondSound.started()[i].frame);
+  }
+  EXPECT_EQ(firstSound.frames(), 144000u);
+  EXPECT_TRUE(firstSound.samples() == secondSound.samples());
   EXPECT_EQ(first.dump.dump(2), second.dump.dump(2));
   EXPECT_FALSE(first.save.empty());
   EXPECT_EQ(first.save, second.save);

@@ -1,9 +1,11 @@
 #include "engine/audio/AudioComponents.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundEffect.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/StateDump.h"
 
 #include <fmt/format.h>
 
@@ -103,6 +105,24 @@ void RegisterAudioComponents(ComponentRegistry& registry) {
   registry.Codec<std::shared_ptr<const SoundAsset>>(std::make_unique<SoundAssetCodec>());
   registry.Codec<SoundEffect>(std::make_unique<SoundEffectCodec>());
   registry.Add<SoundLibrary>().Field("sounds", &SoundLibrary::sounds);
+}
+
+}  // namespace shelter
+
+namespace shelter {
+
+void RegisterAudioDumpSections(StateDump& dump) {
+  dump.Set("audio", [](Scene& scene) -> StateDump::Json {
+    const auto* audio = scene.FindSystem<audio::AudioSystem>();
+    if (!audio) return nullptr;
+    const audio::SoundClip* music = audio->musicClip();
+    return {{"effectsVolume", StateDump::Number(audio->volume(audio::AudioChannel::Effects))},
+            {"musicVolume", StateDump::Number(audio->volume(audio::AudioChannel::Music))},
+            {"muted", audio->muted()},
+            {"focusMuted", audio->focusMuted()},
+            {"music", music ? StateDump::Json(music->name) : StateDump::Json(nullptr)},
+            {"voices", audio->mixer().activeVoices()}};
+  });
 }
 
 }  // namespace shelter

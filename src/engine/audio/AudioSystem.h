@@ -41,6 +41,8 @@ class AudioSystem final : public SceneSystem {
   VoiceHandle PlayMusic(const SoundEffect& music);
   void StopMusic();
   VoiceHandle music() const { return music_; }
+  // The music playing, or null.
+  const SoundClip* musicClip() const { return mixer_.IsPlaying(music_) ? musicClip_ : nullptr; }
 
   // For the settings panel: 0 silent … 1 full, clamped.
   void SetVolume(AudioChannel channel, float volume) { mixer_.SetChannelVolume(channel, volume); }

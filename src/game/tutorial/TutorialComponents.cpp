@@ -20,6 +20,10 @@
 namespace shelter::game {
 namespace {
 
+StateDump::Json Vec3(const glm::vec3& v) {
+  return {StateDump::Number(v.x), StateDump::Number(v.y), StateDump::Number(v.z)};
+}
+
 StateDump::Json BubbleOf(const TutorialBubble* bubble) {
   if (!bubble) return nullptr;
   StateDump::Json entry = StateDump::Json::object();
@@ -50,7 +54,20 @@ StateDump::Json TutorialSection(Scene& scene) {
                            {"color", {StateDump::Number(color.r), StateDump::Number(color.g), StateDump::Number(color.b),
                                       StateDump::Number(color.a)}}};
     }
-    const auto active = [](const GameObject* camera) { return camera && camera->activeSelf(); };
+    const auto active = [](const GameObject* object) { return object && object->activeSelf(); };
+    tutorial["hint"] = active(c->arrowsHint);
+    // Where the sequence sends the hero: the marked place's box and the shop's circle.
+    if (const Collider* marked = c->cleanMessageCollider) {
+      const Bounds box = marked->bounds();
+      tutorial["markedPlace"] = {{"path", marked->gameObject().path()},
+                                 {"position", Vec3(box.center())},
+                                 {"min", Vec3(box.min)},
+                                 {"max", Vec3(box.max)}};
+    } else {
+      tutorial["markedPlace"] = nullptr;
+    }
+    tutorial["shopPivot"] = Vec3(c->shopPivot);
+    tutorial["shopRadius"] = StateDump::Number(c->shopTutorialActivateRadius);
     tutorial["bridgeCamera"] = active(c->firstBridgeHighlightCamera);
     tutorial["shopCamera"] = active(c->shopHighlightCamera);
   }
