@@ -7,6 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/StateDump.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "game/hero/Hero.h"
@@ -31,6 +32,12 @@ StateDump::Json BubbleOf(const TutorialBubble* bubble) {
   entry["active"] = bubble->gameObject().activeInHierarchy();
   entry["text"] = bubble->messageLabel ? bubble->messageLabel->text : "";
   entry["typing"] = bubble->IsTyping();
+  // Where it is on screen, in pixels from the bottom left: x, y, width, height.
+  if (const auto* rect = bubble->GetComponent<RectTransform>()) {
+    const Rect r = rect->ScreenRect();
+    entry["rect"] = {StateDump::Number(r.min.x), StateDump::Number(r.min.y), StateDump::Number(r.size().x),
+                     StateDump::Number(r.size().y)};
+  }
   return entry;
 }
 

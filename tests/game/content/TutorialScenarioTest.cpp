@@ -13,6 +13,7 @@
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -587,6 +588,39 @@ TEST(TutorialScenarioTest, AStoredRecordDecidesWhetherTheBubbleComes) {
       EXPECT_NEAR(walked, 0.f, 0.01f) << "frozen under the bubble";
       EXPECT_EQ(r.dump["tutorial"]["step"], 2);
     }
+  }
+}
+
+// The bubble sits inside the screen's safe area, on a wide screen as on a phone held
+// upright with a notch, and the message wraps rather than running off the side.
+TEST(TutorialScenarioTest, TheBubbleFitsTheSafeArea) {
+  const struct {
+    const char* name;
+    int width, height;
+    glm::vec4 safeArea;
+  } cases[] = {
+      {"landscape, the whole window", 1280, 720, {0, 0, 1280, 720}},
+      {"landscape, a notch at the side", 1280, 720, {90, 30, 1100, 690}},
+      {"upright phone, a notch on top", 720, 1280, {0, 60, 720, 1140}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scenario s;
+    s.tutorialShown = false;
+    s.screenWidth = c.width;
+    s.screenHeight = c.height;
+    s.safeArea = c.safeArea;
+    s.seconds = 1.5;  // shown, the welcome typed
+    const ScenarioResult r = s.Run();
+    ASSERT_EQ(r.exitCode, 0) << r.error;
+    const auto& bubble = r.dump["tutorial"]["bubble"];
+    ASSERT_EQ(bubble["text"], kWelcome);
+    const glm::vec4 rect(bubble["rect"][0].get<float>(), bubble["rect"][1].get<float>(),
+                         bubble["rect"][2].get<float>(), bubble["rect"][3].get<float>());
+    EXPECT_GE(rect.x, c.safeArea.x) << bubble["rect"];
+    EXPECT_LE(rect.x + rect.z, c.safeArea.x + c.safeArea.z) << bubble["rect"];
+    EXPECT_GE(rect.y, c.safeArea.y) << bubble["rect"];
+    EXPECT_GT(rect.z, 0.5f * c.safeArea.z) << "wide enough to read";
   }
 }
 
