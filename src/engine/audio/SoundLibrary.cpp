@@ -23,6 +23,12 @@ struct SoundEntries {
 };
 using SoundIndex = AssetIndex<SoundLibrary, SoundEntries>;
 
+// Music loops run to a few tens of seconds; a longer recipe is a slip of a digit.
+constexpr float kLongestRecipe = 120.f;
+// Made sounds are kept for the process up to this many samples in all (the bundled ones
+// take a few million); past it a load makes its own, alive while something holds them.
+constexpr std::size_t kKeptSamples = std::size_t{32} << 20;
+
 [[noreturn]] void Fail(std::string_view member, std::string_view problem) {
   throw std::invalid_argument(member.empty() ? std::string(problem) : fmt::format("{}: {}", member, problem));
 }
@@ -100,7 +106,8 @@ std::vector<float> FromLayers(const nlohmann::json& entry) {
   for (const auto& layer : layers)
     if (layer.is_object())
       end = std::max(end, Number(layer, "start", 0.f, 0.f, 3600.f) + Number(layer, "seconds", 0.f, 0.f, 3600.f));
-  const float seconds = Number(entry, "seconds", end, 0.001f, 600.f);
+  const float seconds = Number(entry, "seconds", end, 0.001f, kLongestRecipe);
+  if (seconds > kLongestRecipe) Fail("seconds", fmt::format("a recipe lasts at most {} seconds", kLongestRecipe));
   if (seconds <= 0.f) Fail("seconds", "expected the clip's length in seconds (no layer says how long it is)");
   std::vector<float> samples = synth::Silence(seconds);
   for (std::size_t i = 0; i < layers.size(); ++i) AddLayer(samples, seconds, layers[i], fmt::format("layers[{}]", i));
@@ -183,10 +190,14 @@ std::shared_ptr<const SoundAsset> MakeSound(const nlohmann::json& entry, const s
   }
   static std::mutex mutex;
   static std::map<std::string, std::shared_ptr<const SoundAsset>, std::less<>> made;
+  static std::size_t kept = 0;
   const std::lock_guard lock(mutex);
   if (const auto it = made.find(key); it != made.end()) return it->second;
   auto sound = Make(entry, folder);
-  made.emplace(std::move(key), sound);
+  if (kept + sound->samples.size() <= kKeptSamples) {
+    kept += sound->samples.size();
+    made.emplace(std::move(key), sound);
+  }
   return sound;
 }
 

@@ -28,8 +28,8 @@ struct SoundAsset : SoundClip {
 
 // Makes the sound an entry describes; `folder` is where relative WAV paths start. Throws
 // std::invalid_argument naming the member at fault. Made sounds are kept for the process,
-// by entry, so loading a scene again (tests, templates) does not synthesise them again and
-// a voice never outlives its clip.
+// by entry (up to 128 MB of them), so loading a scene again (tests, templates) does not
+// synthesise them again.
 std::shared_ptr<const SoundAsset> MakeSound(const nlohmann::json& entry, const std::filesystem::path& folder);
 
 class SoundLibrary final : public Component {

@@ -147,6 +147,7 @@ TEST_F(SoundLibraryTest, MistakesNameTheFieldAndWhatWasExpected) {
       {library(R"({"name": "a", "layers": [{"tone": "sine", "from": -5, "seconds": 1}]})"), "layers[0].from"},
       {library(R"({"name": "a", "layers": [{"noise": 1, "volume": 1, "seconds": 1}]})"), "unknown member \"volume\""},
       {library(R"({"name": "a", "layers": [{"tone": "sine"}]})"), "seconds"},
+      {library(R"({"name": "a", "layers": [{"tone": "sine", "seconds": 500}]})"), "at most 120 seconds"},
       {beeper(R"("axe")"), "no sound named \"axe\" in a SoundLibrary"},
       {beeper(R"({"clip": "chop", "volume": 2})"), "\"volume\": expected a number from 0 to 1"},
       {beeper(R"({"volume": 1})"), "names its sound in \"clip\""},

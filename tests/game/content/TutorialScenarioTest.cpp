@@ -311,10 +311,21 @@ class Player {
   bool sidestepped_ = false;
 };
 
+// Whether a point lies in the area of a level after the first.
+bool InLaterLevel(const Json& state, glm::vec3 at) {
+  for (const auto& level : state["levels"]) {
+    const Json& bounds = level["bounds"];
+    if (level["index"].get<int>() <= 1 || !bounds.is_object()) continue;
+    const glm::vec3 min = Vec(bounds["min"]), max = Vec(bounds["max"]);
+    if (at.x >= min.x && at.x <= max.x && at.z >= min.z && at.z <= max.z) return true;
+  }
+  return false;
+}
+
 // Plays the first level from what the dump shows, whatever its junk and prices: taps the
-// buy button of a place it stands at, walks to a place of the level it can pay for, else
-// to the nearest of the level's junk and waits beside it while the hero works it. A goal
-// that comes to nothing for a while is left alone for a while.
+// buy button of a place it stands at, walks to a chest, to a place of the level it can pay
+// for, else to the nearest of the level's junk and waits beside it while the hero works
+// it. A goal that comes to nothing for a while is left alone for a while.
 Json PlayLevelOne(Game& game, Player& player, const std::function<bool(const Json&)>& done, double seconds) {
   std::map<std::string, double> avoid;
   std::string goal;
@@ -360,6 +371,10 @@ Json PlayLevelOne(Game& game, Player& player, const std::function<bool(const Jso
       at = Vec(item["position"]);
       reach = itemReach;
     };
+    // A chest pays for places too; those across the river wait for later levels.
+    for (const auto& chest : state["chests"])
+      if (chest["active"].get<bool>() && !chest["collected"].get<bool>() && !InLaterLevel(state, Vec(chest["position"])))
+        consider(chest, 0.7f, -4.f, chest.value("collectedCoins", 0));
     for (const auto& name : (*level)["places"])
       if (const Json* place = Find(state["buildings"], name); place && (*place)["available"].get<bool>() &&
                                                                !(*place)["built"].get<bool>() &&
@@ -480,8 +495,9 @@ TEST(TutorialScenarioTest, LeadsANewPlayerThroughTheFirstLevelToTheShopOnce) {
     const Json* level = Find(d["levels"], "Level 1");
     return level && (*level)["complete"].get<bool>();
   };
-  s = PlayLevelOne(game, player, [&](const Json& d) { return StepOf(d) >= 9 && levelOneDone(d); }, 900.0);
-  ASSERT_TRUE(levelOneDone(s)) << "level 1 unfinished at " << s["time"] << " s: " << Find(s["levels"], "Level 1")->dump();
+  s = PlayLevelOne(game, player, [&](const Json& d) { return StepOf(d) >= 9 && levelOneDone(d); }, 300.0);
+  ASSERT_TRUE(levelOneDone(s)) << "level 1 unfinished at " << s["time"] << " s with " << Stock(s, 0)
+                               << " to spend: " << Find(s["levels"], "Level 1")->dump();
   for (const auto& place : (*Find(s["levels"], "Level 1"))["places"])
     EXPECT_TRUE((*Find(s["buildings"], place))["built"].get<bool>()) << place;
   EXPECT_EQ(s["tutorial"]["trash"]["color"], Json::parse("[0.0, 0.0, 0.0, 1.0]")) << "the pulse ends on black";
