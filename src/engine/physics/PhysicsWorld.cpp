@@ -9,6 +9,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <array>
+#include <typeinfo>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -53,6 +55,12 @@ struct ColliderEntry final : TransformWatcher {
   std::size_t memberSlot = 0;  // in body->members
   std::ptrdiff_t dirtySlot = -1;  // in changes->colliders, or -1
   bool recheckAttachment = false;
+  // The collider's ancestors when its body was last looked for: while they are the same,
+  // a move cannot have changed which body it moves with (bodies coming and going recheck
+  // their colliders themselves).
+  static constexpr std::size_t kChain = 8;
+  std::array<const Transform*, kChain> chain{};
+  std::size_t chainLength = kChain + 1;  // longer than kChain: unknown, look again
   std::unique_ptr<btCollisionShape> shape;
   // Own collision object for static colliders and for triggers; solid colliders of a body
   // are children of the body's compound instead.
@@ -75,6 +83,8 @@ struct ColliderEntry final : TransformWatcher {
     memberSlot = 0;
     dirtySlot = -1;
     recheckAttachment = false;
+    chain = {};
+    chainLength = kChain + 1;
     shape.reset();
     object.reset();
     key = ShapeKey{};
@@ -341,9 +351,30 @@ struct PhysicsWorld::Impl {
     }
   };
 
+  // What a pair of two objects no force moves (a trigger and a static or kinematic
+  // collider) last saw: while neither moved relative to the other, their overlap cannot
+  // have changed, and the narrow phase is skipped. Pairs with a dynamic body are always
+  // tested. Referred to from the pair (index + 1 in its spare field).
+  struct PairMemo {
+    const btBroadphaseProxy* proxy0 = nullptr;
+    const btBroadphaseProxy* proxy1 = nullptr;
+    const btCollisionShape* shape0 = nullptr;
+    const btCollisionShape* shape1 = nullptr;
+    btTransform relative;
+    std::uint64_t step = 0;
+    bool used = false;
+  };
+
+  struct Dispatcher final : btCollisionDispatcher {
+    Dispatcher(btCollisionConfiguration* config, Impl& impl) : btCollisionDispatcher(config), impl(impl) {
+      setNearCallback(&Impl::NearCallback);
+    }
+    Impl& impl;
+  };
+
   PhysicsWorld& owner;
   std::unique_ptr<btDefaultCollisionConfiguration> config = std::make_unique<btDefaultCollisionConfiguration>();
-  std::unique_ptr<btCollisionDispatcher> dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
+  std::unique_ptr<Dispatcher> dispatcher = std::make_unique<Dispatcher>(config.get(), *this);
   std::unique_ptr<btDbvtBroadphase> broadphase = std::make_unique<btDbvtBroadphase>();
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver = std::make_unique<btSequentialImpulseConstraintSolver>();
   std::unique_ptr<btDiscreteDynamicsWorld> world =
@@ -369,9 +400,15 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<btCollisionShape>> graveyard;
   std::vector<Pair> previous, current;
   std::vector<Event> events;
+  std::vector<PairMemo> memos;
+  std::vector<std::size_t> freeMemos;
+  std::uint64_t steps = 0;
 
   explicit Impl(PhysicsWorld& o) : owner(o) {
     world->setForceUpdateAllAabbs(false);
+    // Moved boxes are paired up once, in the step's broad phase pass, instead of at every
+    // move: a flush may move thousands of them, and only the step reads pairs.
+    broadphase->m_deferedcollide = true;
     world->getPairCache()->setOverlapFilterCallback(&filter);
     previous.reserve(256);
     current.reserve(256);
@@ -384,7 +421,7 @@ struct PhysicsWorld::Impl {
 
   ~Impl() {
     for (auto& c : colliders) {
-      if (c->object) world->removeCollisionObject(c->object.get());
+      if (c->object) RemoveObject(*c);
       Transform::RemoveWatcher(*c);
       c->collider->entry_ = nullptr;
       c->collider->world_ = nullptr;
@@ -550,7 +587,7 @@ struct PhysicsWorld::Impl {
 
   void Unplace(ColliderEntry& c) {
     if (c.object) {
-      world->removeCollisionObject(c.object.get());
+      RemoveObject(c);
       c.object.reset();
     }
     if (c.inCompound) {
@@ -580,12 +617,37 @@ struct PhysicsWorld::Impl {
     const int group = c.body ? btBroadphaseProxy::SensorTrigger : btBroadphaseProxy::StaticFilter;
     const int mask = c.body ? btBroadphaseProxy::AllFilter
                             : btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
-    world->addCollisionObject(obj.get(), group, mask);
+    if (c.body) {
+      world->addCollisionObject(obj.get(), group, mask);
+    } else {
+      // A static collider lives in the broad phase only: Bullet's step walks every object
+      // of its world several times over (boxes, islands, kinematic states), and a scene's
+      // thousands of static colliders would make every step cost the whole scene. Pairs,
+      // contacts and ray casts all go through the broad phase, so they still see it.
+      btVector3 lo, hi;
+      obj->getCollisionShape()->getAabb(obj->getWorldTransform(), lo, hi);
+      obj->setBroadphaseHandle(broadphase->createProxy(lo, hi, obj->getCollisionShape()->getShapeType(), obj.get(), group,
+                                                       mask, dispatcher.get()));
+      world->updateSingleAabb(obj.get());
+    }
     // Static colliders sleep, so Bullet leaves their boxes alone; the world updates them
     // itself when their transform moves.
     obj->forceActivationState(c.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     c.version = c.collider->transform().worldVersion();
     c.object = std::move(obj);
+  }
+
+  void RemoveObject(ColliderEntry& c) {
+    btCollisionObject* obj = c.object.get();
+    if (obj->getWorldArrayIndex() >= 0) {
+      world->removeCollisionObject(obj);
+      return;
+    }
+    if (btBroadphaseProxy* proxy = obj->getBroadphaseHandle()) {
+      broadphase->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher.get());
+      broadphase->destroyProxy(proxy, dispatcher.get());
+      obj->setBroadphaseHandle(nullptr);
+    }
   }
 
   void Rebuild(ColliderEntry& c, const ShapeKey& key) {
@@ -600,7 +662,27 @@ struct PhysicsWorld::Impl {
     Place(c);
   }
 
+  // Compares the collider's ancestors with the recorded ones, recording them anew if not.
+  static bool SameAncestors(ColliderEntry& c) {
+    std::size_t n = 0;
+    bool same = true;
+    for (const Transform* t = c.collider->transform().parent(); t; t = t->parent(), ++n) {
+      if (n == ColliderEntry::kChain) {
+        c.chainLength = ColliderEntry::kChain + 1;
+        return false;
+      }
+      if (c.chain[n] != t) {
+        same = false;
+        c.chain[n] = t;
+      }
+    }
+    same = same && n == c.chainLength;
+    c.chainLength = n;
+    return same;
+  }
+
   void ResolveAttachment(ColliderEntry& c) {
+    SameAncestors(c);
     Rigidbody* rb = FindAttachedBody(*c.collider);
     BodyEntry* now = rb ? rb->entry_ : nullptr;
     if (now == c.body) return;
@@ -700,7 +782,8 @@ struct PhysicsWorld::Impl {
       if (!c) continue;
       ++changes.reread;
       // Re-parenting moves a transform, so only moved colliders can have changed bodies.
-      if (std::exchange(c->recheckAttachment, false) || c->collider->transform().worldVersion() != c->version)
+      if (std::exchange(c->recheckAttachment, false) ||
+          (c->collider->transform().worldVersion() != c->version && !SameAncestors(*c)))
         ResolveAttachment(*c);
       const ShapeKey key = MakeKey(*c->collider);
       if (!c->built || !(key == c->key)) Rebuild(*c, key);
@@ -887,10 +970,70 @@ struct PhysicsWorld::Impl {
     }
   }
 
+  static bool SameRelative(const btTransform& a, const btTransform& b) {
+    constexpr btScalar kTolerance = 1e-5f;
+    if ((a.getOrigin() - b.getOrigin()).length2() > kTolerance * kTolerance) return false;
+    for (int r = 0; r < 3; ++r)
+      if ((a.getBasis()[r] - b.getBasis()[r]).length2() > kTolerance * kTolerance) return false;
+    return true;
+  }
+
+  static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
+    Impl& impl = static_cast<Dispatcher&>(d).impl;
+    const auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (!o0->isStaticOrKinematicObject() || !o1->isStaticOrKinematicObject()) {
+      btCollisionDispatcher::defaultNearCallback(pair, d, info);
+      return;
+    }
+    const btTransform relative = o0->getWorldTransform().inverseTimes(o1->getWorldTransform());
+    PairMemo* memo = nullptr;
+    if (pair.m_internalTmpValue > 0) {
+      memo = &impl.memos[static_cast<std::size_t>(pair.m_internalTmpValue - 1)];
+      if (!memo->used || memo->proxy0 != pair.m_pProxy0 || memo->proxy1 != pair.m_pProxy1) memo = nullptr;
+    }
+    if (memo && pair.m_algorithm && memo->shape0 == o0->getCollisionShape() && memo->shape1 == o1->getCollisionShape() &&
+        SameRelative(memo->relative, relative)) {
+      memo->step = impl.steps;
+      return;
+    }
+    if (!memo) {
+      std::size_t index = impl.memos.size();
+      if (impl.freeMemos.empty()) {
+        impl.memos.emplace_back();
+      } else {
+        index = impl.freeMemos.back();
+        impl.freeMemos.pop_back();
+      }
+      memo = &impl.memos[index];
+      memo->used = true;
+      memo->proxy0 = pair.m_pProxy0;
+      memo->proxy1 = pair.m_pProxy1;
+      pair.m_internalTmpValue = static_cast<int>(index + 1);
+    }
+    memo->shape0 = o0->getCollisionShape();
+    memo->shape1 = o1->getCollisionShape();
+    memo->relative = relative;
+    memo->step = impl.steps;
+    btCollisionDispatcher::defaultNearCallback(pair, d, info);
+  }
+
+  // Memos of pairs that are gone (every live pair passes the near callback each step).
+  void SweepMemos() {
+    for (std::size_t i = 0; i < memos.size(); ++i) {
+      PairMemo& m = memos[i];
+      if (!m.used || m.step == steps) continue;
+      m.used = false;
+      freeMemos.push_back(i);
+    }
+  }
+
   void FixedStep(float dt) {
     Flush();
     PreStep(dt);
+    ++steps;
     world->stepSimulation(dt, 0);
+    SweepMemos();
     PostStep();
     CollectContacts();
     DeliverContacts();
@@ -1033,10 +1176,14 @@ void PhysicsWorld::Edited(Rigidbody& body) {
 }
 
 Rigidbody* PhysicsWorld::FindAttachedBody(const Collider& collider) {
+  // Asked for every collider that moved, so it compares types instead of casting: a
+  // Rigidbody is never subclassed (the class is final).
   for (const GameObject* o = &collider.gameObject(); o; o = o->parent()) {
     for (std::size_t i = 0; i < o->componentCount(); ++i) {
-      auto* rb = dynamic_cast<Rigidbody*>(&o->component(i));
-      if (rb && rb->entry_) return rb;
+      Component& c = o->component(i);
+      if (typeid(c) != typeid(Rigidbody)) continue;
+      auto& rb = static_cast<Rigidbody&>(c);
+      if (rb.entry_) return &rb;
     }
   }
   return nullptr;

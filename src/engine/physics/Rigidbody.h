@@ -40,7 +40,7 @@ enum RigidbodyConstraints : std::uint8_t {
 // code and kinematic bodies are not smoothed.
 enum class RigidbodyInterpolation : std::uint8_t { None, Interpolate };
 
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
  public:
   ~Rigidbody() override;
 

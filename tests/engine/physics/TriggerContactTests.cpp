@@ -140,5 +140,51 @@ TEST_F(TriggerTest, DeactivatedColliderLeavesAndReactivatedEntersAgain) {
   EXPECT_EQ(zoneLog.entered.size(), 2u);
 }
 
+// A trigger and what sits in it, both moved only by code: carried together (a shaking
+// crate with its pieces) their overlap is unchanged and reported once; each of them moved
+// on its own still enters and leaves.
+TEST_F(TriggerTest, PairsNoForceMovesReportOnlyRealChanges) {
+  GameObject& crate = Object("Crate", {0, 0, 0});
+  GameObject& zoneObject = Object("Zone", {0, 0, 0}, &crate);
+  auto& zone = zoneObject.AddComponent<BoxCollider>();
+  zone.size = glm::vec3(2.f);
+  zone.isTrigger = true;
+  auto& zoneLog = zoneObject.AddComponent<ContactRecorder>();
+  GameObject& piece = Object("Piece", {0.5f, 0, 0}, &crate);
+  auto& pieceBox = piece.AddComponent<BoxCollider>();
+  pieceBox.size = glm::vec3(0.4f);
+  piece.AddComponent<Rigidbody>().isKinematic = true;
+  auto& pieceLog = piece.AddComponent<ContactRecorder>();
+
+  Step();
+  ASSERT_EQ(zoneLog.entered.size(), 1u);
+  ASSERT_EQ(pieceLog.entered.size(), 1u);
+
+  for (int i = 0; i < 20; ++i) {  // shaken and carried together
+    crate.transform().SetLocalRotation(glm::angleAxis(glm::radians(static_cast<float>(i % 5) * 4.f), glm::vec3(0, 0, 1)));
+    crate.transform().SetPosition({0.1f * static_cast<float>(i), 0, 0});
+    Step();
+  }
+  EXPECT_EQ(zoneLog.entered.size(), 1u);
+  EXPECT_TRUE(zoneLog.exited.empty());
+  EXPECT_TRUE(pieceLog.exited.empty());
+
+  piece.transform().SetLocalPosition({5.f, 0, 0});  // the piece leaves its zone
+  Step();
+  ASSERT_EQ(zoneLog.exited.size(), 1u);
+  EXPECT_EQ(zoneLog.exited[0], &pieceBox);
+  ASSERT_EQ(pieceLog.exited.size(), 1u);
+
+  zoneObject.transform().SetLocalPosition({5.f, 0, 0});  // the zone follows it
+  Step();
+  EXPECT_EQ(zoneLog.entered.size(), 2u);
+  EXPECT_EQ(pieceLog.entered.size(), 2u);
+
+  zone.size = glm::vec3(0.01f);  // edited, nothing moved: the piece is out again
+  zone.center = glm::vec3(1.f, 0, 0);
+  Step();
+  EXPECT_EQ(zoneLog.exited.size(), 2u);
+}
+
 }  // namespace
 }  // namespace shelter::test

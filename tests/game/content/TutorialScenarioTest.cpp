@@ -29,9 +29,11 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace shelter::test {
@@ -121,7 +123,15 @@ class AnswersOut final : public std::streambuf {
     return c;
   }
   std::streamsize xsputn(const char* s, std::streamsize n) override {
-    for (std::streamsize i = 0; i < n; ++i) overflow(traits_type::to_int_type(s[i]));
+    const std::string_view text(s, static_cast<std::size_t>(n));
+    for (std::size_t at = 0; at < text.size();) {
+      const std::size_t end = text.find('\n', at);
+      partial_.append(text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
+      if (end == std::string_view::npos) break;
+      pipe_.Put(std::move(partial_));
+      partial_.clear();
+      at = end + 1;
+    }
     return n;
   }
 
@@ -129,6 +139,47 @@ class AnswersOut final : public std::streambuf {
   Pipe& pipe_;
   std::string partial_;
 };
+
+// The text of a one-line dump with only the top-level members these tests read.
+std::string Sections(const std::string& line) {
+  static const std::set<std::string_view> kRead{"time",   "frame",         "hero",        "inventory",
+                                                "junk",   "buildings",     "levels",      "chests",
+                                                "tutorial", "worldControls", "celebrations"};
+  std::size_t at = line.find('{');
+  if (at == std::string::npos) return line;
+  std::string out = "{";
+  while (++at < line.size()) {
+    const std::size_t keyStart = line.find('"', at);
+    if (keyStart == std::string::npos) break;
+    const std::size_t keyEnd = line.find('"', keyStart + 1);  // the dump's keys hold no escapes
+    if (keyEnd == std::string::npos) break;
+    // The value runs to the next comma or closing brace outside strings and brackets.
+    std::size_t end = line.find(':', keyEnd) + 1;
+    int depth = 0;
+    for (bool inString = false; end < line.size(); ++end) {
+      const char c = line[end];
+      if (inString) {
+        if (c == '\\') ++end;
+        else if (c == '"') inString = false;
+      } else if (c == '"') {
+        inString = true;
+      } else if (c == '{' || c == '[') {
+        ++depth;
+      } else if (c == '}' || c == ']') {
+        if (depth-- == 0) break;
+      } else if (c == ',' && depth == 0) {
+        break;
+      }
+    }
+    if (kRead.count(std::string_view(line).substr(keyStart + 1, keyEnd - keyStart - 1))) {
+      if (out.size() > 1) out += ',';
+      out.append(line, keyStart, end - keyStart);
+    }
+    at = end;
+    if (end >= line.size() || line[end] == '}') break;
+  }
+  return out + "}";
+}
 
 // `shelter --headless --control --dt 0.05 --data-dir DIR`, run in this process. The test
 // thread only talks while the game waits for a command, so the two never run at once.
@@ -161,7 +212,14 @@ class Game {
     if (!line) return nullptr;
     return Json::parse(*line, nullptr, false);
   }
-  Json Dump() { return Ask("dump"); }
+  // The state, with only the sections these tests read: reading the whole dump costs
+  // more than the frames between two looks.
+  Json Dump() {
+    commands_.Put("dump");
+    const std::optional<std::string> line = answers_.Take();
+    if (!line) return nullptr;
+    return Json::parse(Sections(*line), nullptr, false);
+  }
   // An input event before the next frame; false (with a failure) when the game refused it.
   bool Send(const std::string& event) {
     const Json answer = Ask(event);
