@@ -385,7 +385,7 @@ void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result)
     float dt = static_cast<float>(o.dt);
     if (!front->BeginFrame(app, input, dt)) return false;
     dt = player.FrameTime(next, dt);
-    if (autoplay && (next - 1) % decideEvery == 0) {
+    if (autoplay && (next - 1) % decideEvery == 0 && scene.time().timeAsDouble() + 1e-6 >= autoplay->nextLook()) {
       decided.clear();
       autoplay->Decide(dump.Write(scene, Autoplay::Sections()), decided);
       for (ScriptEvent& e : decided) player.Push(std::move(e));

@@ -1,11 +1,13 @@
 // Autoplay on the bundled shelter, headless, from a fresh data folder to the end, and its
 // balance report checked against what the game itself wrote: the save file and the
 // analytics events.
+#include "app/autoplay/Autoplay.h"
 #include "support/Scenario.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -82,6 +84,24 @@ TEST(AutoplayTest, PlaysTheBundledShelterToTheEndAndTheReportAgreesWithTheSave) 
     stock += std::stol(levels[i][6]) - std::stol(levels[i][7]);
     upgrades += std::stoi(levels[i][8]);
   }
+  // The balance the bundled shelter is tuned for (docs/level-design.md): level 1 with the
+  // tutorial within 5 minutes, the first reward within 30 s of the first message, the
+  // whole shelter in 20 to 45 minutes, and an upgrade that pays off in every level.
+  EXPECT_LE(std::stod(levels[1][4]), 300.0) << "level 1 takes at most 5 minutes";
+  double message = -1, reward = -1, minutes = -1;
+  const auto at = out.find("first message at ");
+  ASSERT_NE(at, std::string::npos) << out;
+  ASSERT_EQ(std::sscanf(out.c_str() + at, "first message at %lf s, first reward at %lf s; the run took %lf min", &message,
+                        &reward, &minutes),
+            3)
+      << out.substr(at);
+  EXPECT_GE(message, 0.0);
+  EXPECT_GE(reward, message);
+  EXPECT_LE(reward - message, 30.0);
+  EXPECT_GE(minutes, 20.0);
+  EXPECT_LE(minutes, 45.0);
+  for (std::size_t i = 1; i < levels.size(); ++i) EXPECT_GE(std::stoi(levels[i][8]), 1) << levels[i][0] << " bought no upgrade";
+
   const auto resources = ReadCsv(dir + "/report/resources.csv");
   EXPECT_GT(resources.size(), 10u) << "a row a game second";
   EXPECT_NE(ReadAll(dir + "/report/index.html").find("levels.csv"), std::string::npos);
@@ -113,6 +133,96 @@ TEST(AutoplayTest, PlaysTheBundledShelterToTheEndAndTheReportAgreesWithTheSave) 
   EXPECT_EQ(completes, completed);
   EXPECT_EQ(starts, bridges);
   EXPECT_EQ(starts, completed - 1) << "one bridge between each two levels";
+}
+
+// A level with one junk (an axe's work) to the west of the hero and the shop to the east:
+// which way the autoplay drags says whether it goes for the upgrade.
+struct UpgradeCase {
+  const char* name;
+  float shopDistance;
+  long money;
+  double junkHp;
+  long junkReward;
+  long placePrice;       // a place of the level, unbuilt
+  long bridgeIntoLevel;  // the bridge from a complete level before it, unbuilt (0: built)
+  int toolLevel;
+  bool upgrades;
+};
+
+nlohmann::ordered_json UpgradeState(const UpgradeCase& c, double time) {
+  using O = nlohmann::ordered_json;
+  const long price = 10L * c.toolLevel + 10;
+  O state = O::parse(R"({
+    "hero": { "position": [0, 0, 0], "activeTool": null, "freeRoaming": true, "tools": { "Axe": [4, 8] } },
+    "chests": [], "tutorial": { "bubble": null }, "worldControls": []
+  })");
+  state["time"] = time;
+  state["toolLevel"] = c.toolLevel;
+  state["inventory"] = O::array({O{{"type", 0}, {"count", c.money}}});
+  state["shop"] = O{{"path", "Shop"},         {"position", {c.shopDistance, 0, 0}}, {"priceType", 0},
+                    {"level", c.toolLevel + 1}, {"price", price},                   {"affordable", c.money >= price}};
+  state["junk"] = O::array({O{{"path", "Junk/Log"},
+                              {"hp", c.junkHp},
+                              {"maxHp", c.junkHp},
+                              {"active", true},
+                              {"position", {-6, 0, 0}},
+                              {"tools", {"Axe"}},
+                              {"reward", {{"type", 0}, {"count", c.junkReward}}}}});
+  // Level 1 lies to the south, complete; level 2 holds the hero; the bridge between them.
+  state["levels"] = O::array(
+      {O{{"path", "Level 1"}, {"index", 1}, {"progress", 1.0}, {"complete", true}, {"junks", O::array()},
+         {"places", O::array()}, {"bounds", {{"min", {-50, 0, -80}}, {"max", {50, 3, -52}}}}},
+       O{{"path", "Level 2"}, {"index", 2}, {"progress", 0.0}, {"complete", false}, {"junks", {"Junk/Log"}},
+         {"places", {"Place"}}, {"bounds", {{"min", {-50, 0, -50}}, {"max", {50, 3, 50}}}}}});
+  state["buildings"] = O::array(
+      {O{{"path", "Place"}, {"kind", "single"}, {"position", {0, 0, 40}}, {"available", true}, {"built", false},
+         {"price", c.placePrice}},
+       O{{"path", "Bridge"}, {"kind", "single"}, {"position", {0, 0, -51}}, {"available", true},
+         {"built", c.bridgeIntoLevel == 0}, {"price", c.bridgeIntoLevel}}});
+  return state;
+}
+
+TEST(AutoplayUpgradeTest, GoesForAnUpgradeOnlyWhenItShortensTheLevelAndTheLevelStillPays) {
+  // The log takes hp / 4 s with the first axe and hp / 8 s with the next; the walk to the
+  // shop and back is 2 × distance at 3 m/s (the speed assumed before any walk is seen).
+  const std::vector<UpgradeCase> cases = {
+      {"pays off", 5, 10, 100, 0, 0, 0, 0, true},
+      {"the walk costs more than it saves", 30, 10, 100, 0, 0, 0, 0, false},
+      {"too little work left", 5, 10, 20, 0, 0, 0, 0, false},
+      {"the place would go unpaid", 5, 10, 100, 0, 5, 0, 0, false},
+      {"the junk left pays the place back", 5, 10, 100, 5, 5, 0, 0, true},
+      {"the bridge into the level must be paid first", 5, 10, 100, 50, 0, 5, 0, false},
+      {"with money for both", 5, 15, 100, 0, 0, 5, 0, true},
+      {"not affordable", 5, 9, 100, 50, 0, 0, 0, false},
+      {"the table has no better level", 5, 30, 100, 0, 0, 0, 1, false},
+  };
+  for (const UpgradeCase& c : cases) {
+    app::Autoplay autoplay({1280.f, 720.f});
+    std::vector<app::ScriptEvent> events;
+    autoplay.Decide(UpgradeState(c, 5.0), events);  // presses
+    events.clear();
+    autoplay.Decide(UpgradeState(c, 5.1), events);  // steers
+    const auto move = std::find_if(events.begin(), events.end(),
+                                   [](const app::ScriptEvent& e) { return e.kind == app::ScriptEvent::Kind::PointerMove; });
+    ASSERT_NE(move, events.end()) << c.name;
+    EXPECT_EQ(move->point.x > 640.f, c.upgrades) << c.name << ": drags to x " << move->point.x;
+  }
+}
+
+TEST(AutoplayUpgradeTest, LooksAgainShortlyBeforeTheWorkIsDone) {
+  const UpgradeCase c{"working", 30, 0, 40, 0, 0, 0, 0, false};
+  nlohmann::ordered_json state = UpgradeState(c, 5.0);
+  state["hero"]["position"] = {-5.5, 0, 0};
+  state["hero"]["activeTool"] = "Axe";
+  app::Autoplay autoplay({1280.f, 720.f});
+  std::vector<app::ScriptEvent> events;
+  autoplay.Decide(state, events);
+  // 40 hp at 4 per second: done at 15 s; the look is capped at 8 s after this one.
+  EXPECT_DOUBLE_EQ(autoplay.nextLook(), 13.0);
+  state["time"] = 13.0;
+  state["junk"][0]["hp"] = 6.0;
+  autoplay.Decide(state, events);
+  EXPECT_NEAR(autoplay.nextLook(), 13.0 + 1.5 - 0.3, 1e-9);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ class Autoplay {
   const std::string& reason() const { return reason_; }
   // 0 to 1: the levels' progress.
   double progress() const { return progress_; }
+  // The game time of its next look at the state: later than the next tenth of a second
+  // while the hero works a junk and there is nothing to decide.
+  double nextLook() const { return nextLook_; }
   const BalanceReport& report() const { return report_; }
 
  private:
@@ -48,6 +52,8 @@ class Autoplay {
   bool ClickControls(const Json& state, std::vector<ScriptEvent>& out);
   bool ChooseGoal(const Json& state, Goal& goal) const;
   void Walk(glm::vec3 hero, const Goal& goal, std::vector<ScriptEvent>& out);
+  // The next bridge to cross on the way from `hero` to `goal` in another level's area.
+  std::optional<glm::vec3> Crossing(const Json& state, glm::vec3 hero, glm::vec3 goal) const;
   void Release(std::vector<ScriptEvent>& out);
   void Click(const std::string& path, std::vector<ScriptEvent>& out);
   bool WantsUpgrade(const Json& state) const;
@@ -57,6 +63,12 @@ class Autoplay {
   float dragRadius_;
   bool dragging_ = false;
   double time_ = 0;
+  double nextLook_ = 0;
+  // Metres a game second while dragging (the fastest seen), and where the hero stood.
+  float speed_ = 3.f;
+  glm::vec3 lastLook_{0.f};
+  // The point it walks to now: the goal, or a bridge on the way.
+  glm::vec3 stepTarget_{0.f};
   double lastClick_ = -10;
   // Goals it could not reach lately, until when they are left alone.
   std::map<std::string, double> avoid_;

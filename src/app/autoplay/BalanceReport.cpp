@@ -39,11 +39,11 @@ void BalanceReport::Observe(const Json& state, double dt, bool walking) {
       std::sort(levels_.begin(), levels_.end(), [](const Level& a, const Level& b) { return a.index < b.index; });
     }
   }
+  // The time since the last look went to what the hero was doing then: the drag held
+  // since, or the work seen at that look (looks are sparse while the hero works).
   Level* level = Current();
-  if (level) {
-    const bool working = state["hero"].is_object() && !state["hero"]["activeTool"].is_null();
-    (walking ? level->walking : working ? level->working : level->waiting) += dt;
-  }
+  if (level) (walking ? level->walking : working_ ? level->working : level->waiting) += dt;
+  working_ = state["hero"].is_object() && !state["hero"]["activeTool"].is_null();
   for (const auto& j : state["junk"]) {
     const std::string path = j.value("path", "");
     const bool active = j.value("active", false) && j.value("hp", 0.0) > 0;

@@ -30,7 +30,7 @@ class BalanceReport {
   };
 
   // One look at the state, `dt` game seconds after the last; `walking` while the player
-  // drags towards a goal.
+  // dragged towards a goal since the last look.
   void Observe(const Json& state, double dt, bool walking);
 
   const std::vector<Level>& levels() const { return levels_; }
@@ -51,6 +51,7 @@ class BalanceReport {
   std::map<std::string, bool> junkActive_;
   std::map<int, long> stock_;
   int toolLevel_ = -1;
+  bool working_ = false;
   double time_ = 0;
   double lastSample_ = -1;
   double firstMessage_ = -1;

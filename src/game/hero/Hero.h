@@ -72,6 +72,8 @@ class Hero final : public Component, public ISavable {
   int GetToolLevel(HeroToolTypeId toolId) const;
   const HeroToolInfo& GetToolInfo(HeroToolTypeId toolId) const;
   bool ContainsTool(HeroToolTypeId toolId) const;
+  // The tools table it was given, or none before injection.
+  const HeroToolsDataSet* ToolsDataSet() const { return toolDataSet; }
   bool ContainsAnyTool(std::span<const HeroToolTypeId> tools) const;
 
   void RotateTowardPoint(const glm::vec3& point);

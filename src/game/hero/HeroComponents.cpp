@@ -38,6 +38,21 @@ StateDump::Json ToolName(std::optional<HeroToolTypeId> tool) {
   return static_cast<int>(*tool);
 }
 
+// The damage per second of each tool the hero holds, level by level: what the shop's next
+// level would bring.
+StateDump::Json ToolsTable(const Hero& hero) {
+  StateDump::Json tools = StateDump::Json::object();
+  const HeroToolsDataSet* table = hero.ToolsDataSet();
+  if (!table) return tools;
+  for (const auto& group : table->toolGroups) {
+    if (!hero.ContainsTool(group.toolType)) continue;
+    StateDump::Json levels = StateDump::Json::array();
+    for (const HeroToolInfo& level : group.levels) levels.push_back(StateDump::Number(level.DPS));
+    tools[HeroToolName(group.toolType)] = std::move(levels);
+  }
+  return tools;
+}
+
 StateDump::Json HeroSection(Scene& scene) {
   const Hero* hero = scene.FindObjectOfType<Hero>(true);
   if (!hero) return nullptr;
@@ -45,6 +60,7 @@ StateDump::Json HeroSection(Scene& scene) {
   section["position"] = StateDump::Vector(hero->transform().position());
   section["activeTool"] = ToolName(hero->ActiveTool());
   section["freeRoaming"] = hero->FreeBehaviour().IsActive();
+  if (hero->injected()) section["tools"] = ToolsTable(*hero);
   return section;
 }
 
@@ -55,6 +71,12 @@ StateDump::Json ToolLevelSection(Scene& scene) {
 }
 
 }  // namespace
+
+std::string HeroToolName(HeroToolTypeId tool) {
+  for (const auto& [name, id] : kToolNames)
+    if (id == tool) return std::string(name);
+  return std::to_string(static_cast<int>(tool));
+}
 
 void RegisterHeroComponents(ComponentRegistry& registry) {
   // The clip fields need the clip codec; a registry of the hero alone (tests) brings it.

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/StateDump.h"
+#include "game/hero/HeroComponents.h"
 #include "game/junk/HandGatheringInteraction.h"
 #include "game/junk/InteractiveJunk.h"
 #include "game/junk/InteractiveJunkOutline.h"
@@ -34,6 +35,18 @@ StateDump::Json JunkSection(Scene& scene) {
     entry["maxHp"] = StateDump::Number(junk->MaxHP());
     entry["active"] = junk->gameObject().activeInHierarchy();
     entry["position"] = StateDump::Vector(junk->transform().position());
+    // What a player sees of it: the tools it calls for and what it pays.
+    StateDump::Json tools = StateDump::Json::array();
+    if (const auto* interactive = junk->GetComponent<InteractiveJunk>()) {
+      std::vector<HeroToolTypeId> possible;
+      interactive->GetPossibleTools(possible);
+      for (const HeroToolTypeId tool : possible) tools.push_back(HeroToolName(tool));
+    }
+    entry["tools"] = std::move(tools);
+    if (const auto* reward = junk->GetComponent<JunkReward>())
+      entry["reward"] = {{"type", reward->RewardAmount.ItemType}, {"count", reward->RewardAmount.ItemCount}};
+    else
+      entry["reward"] = nullptr;
     list.push_back(std::move(entry));
   }
   return list;

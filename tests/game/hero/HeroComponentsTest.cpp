@@ -28,6 +28,20 @@ TEST(HeroComponentsTest, DumpShowsTheHeroAndTheToolLevel) {
   EXPECT_EQ(state["toolLevel"], 3);
 }
 
+TEST(HeroComponentsTest, DumpListsEachToolsDamagePerSecondLevelByLevel) {
+  HeroWorld world;
+  world.fillTools = [](HeroToolsDataSet& tools) {
+    tools.toolGroups = {{HeroToolTypeId::Hand, {{nullptr, 2.f}, {nullptr, 3.5f}}},
+                        {HeroToolTypeId::Pickaxe, {{nullptr, 4.f}, {nullptr, 6.f}, {nullptr, 9.f}}}};
+  };
+  world.Start();
+  world.Frames(1);
+  StateDump dump;
+  RegisterHeroDumpSections(dump);
+  const StateDump::Json state = dump.Write(*world.scene);
+  EXPECT_EQ(state["hero"]["tools"], (StateDump::Json{{"Hand", {2.0, 3.5}}, {"Pickaxe", {4.0, 6.0, 9.0}}}));
+}
+
 TEST(HeroComponentsTest, RegistryKnowsTheEditorFieldsWithTheirDefaults) {
   ComponentRegistry registry;
   RegisterHeroComponents(registry);

@@ -4,7 +4,9 @@
 #include "game/buildings/WorldControlComponents.h"
 #include "game/hero/HeroComponents.h"
 #include "game/junk/JunkComponents.h"
+#include "game/junk/JunkReward.h"
 #include "game/junk/JunkTestWorld.h"
+#include "game/junk/SimpleHeroJunkInteraction.h"
 
 #include <gtest/gtest.h>
 
@@ -67,14 +69,21 @@ TEST_F(JunkRegistryTest, FieldsAndDefaultsAreTheComponentsOwn) {
     EXPECT_NE(registry.Find(type), nullptr) << type;
 }
 
-TEST(JunkDumpTest, EveryJunkWithPathGuidHealthActivityAndPosition) {
+TEST(JunkDumpTest, EveryJunkWithPathGuidHealthActivityPositionToolsAndReward) {
   TempFolder folder("junk-dump");
   JunkWorld world(folder.path());
   Junk* damaged = nullptr;
   Junk* cleared = nullptr;
   world.Start([&](JunkWorld& w) {
     GameObject& area = w.scene->CreateObject("Area");
-    damaged = &w.AddJunk("Damaged", {10.f, 0.f, 0.f}, 8.f, {}, &area);
+    damaged = &w.AddJunk("Damaged", {10.f, 0.f, 0.f}, 8.f, [&](GameObject& o, InteractiveJunk& ij) {
+      for (const HeroToolTypeId tool : {HeroToolTypeId::Saw, HeroToolTypeId::Hand}) {
+        auto& work = w.scene->CreateObject("Work", &o).AddComponent<SimpleHeroJunkInteraction>();
+        work.tool = tool;
+        ij.heroInteractions.push_back(&work);
+      }
+      o.AddComponent<JunkReward>().RewardAmount = InventoryItem(0, 7);
+    }, &area);
     cleared = &w.AddJunk("Cleared", {20.f, 0.f, 0.f}, 3.f, {}, &area);
   });
   world.Frame();
@@ -85,9 +94,11 @@ TEST(JunkDumpTest, EveryJunkWithPathGuidHealthActivityAndPosition) {
   const StateDump::Json junk = dump.Write(*world.scene)["junk"];
   ASSERT_EQ(junk.size(), 2u);
   EXPECT_EQ(junk[0], (StateDump::Json{{"path", "Area/Damaged"}, {"guid", "Damaged"}, {"hp", 5.5},
-                                      {"maxHp", 8.0}, {"active", true}, {"position", {10.0, 0.0, 0.0}}}));
+                                      {"maxHp", 8.0}, {"active", true}, {"position", {10.0, 0.0, 0.0}},
+                                      {"tools", {"Saw", "Hand"}}, {"reward", {{"type", 0}, {"count", 7}}}}));
   EXPECT_EQ(junk[1], (StateDump::Json{{"path", "Area/Cleared"}, {"guid", "Cleared"}, {"hp", 0.0},
-                                      {"maxHp", 3.0}, {"active", false}, {"position", {20.0, 0.0, 0.0}}}));
+                                      {"maxHp", 3.0}, {"active", false}, {"position", {20.0, 0.0, 0.0}},
+                                      {"tools", StateDump::Json::array()}, {"reward", nullptr}}));
 }
 
 TEST(JunkStaticTest, StaticJunkMeasuresFromWhereItRegistered) {
