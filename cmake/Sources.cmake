@@ -68,6 +68,10 @@ if(TARGET shelter_navigation)
 endif()
 # The background file writer runs a thread of its own.
 shelter_link(platform PUBLIC Threads::Threads)
+# The synthesiser makes every sound of a scene as it loads, some millions of samples: it is
+# optimised in Debug builds too, or every test that loads the bundled shelter waits on it.
+set_source_files_properties(${PROJECT_SOURCE_DIR}/src/engine/audio/Synth.cpp
+                            PROPERTIES COMPILE_OPTIONS "$<$<CONFIG:Debug>:-O2>")
 
 add_library(shelter_engine INTERFACE)
 target_link_libraries(shelter_engine INTERFACE ${SHELTER_ENGINE_LIBS})

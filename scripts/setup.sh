@@ -13,6 +13,7 @@ PACKAGES=(
   libboost-graph-dev
   xvfb xauth libgl1-mesa-dri libegl-mesa0 libglx-mesa0
   gnuplot-nox
+  sox
 )
 
 missing=()

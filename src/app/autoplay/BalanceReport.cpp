@@ -128,16 +128,19 @@ bool BalanceReport::Write(const std::string& dir, std::string& error) const {
   // Plots when gnuplot is there; the CSV files alone otherwise.
   bool plots = false;
   if (std::system("command -v gnuplot >/dev/null 2>&1") == 0) {
-    std::string script = "set terminal png size 900,400 noenhanced\nset datafile separator ','\nset key autotitle columnhead\n";
+    // Keys top left, where both plots leave room; bars apart.
+    std::string script = "set terminal png size 900,400 noenhanced\nset datafile separator ','\nset key top left\n";
     script += fmt::format("set output '{}'\nset xlabel 'game seconds'\nset ylabel 'count'\nplot ",
                           (root / "resources.png").string());
     for (std::size_t i = 0; i < types.size(); ++i)
-      script += fmt::format("{}'{}' using 1:{} with steps", i ? ", " : "", (root / "resources.csv").string(), i + 2);
+      script += fmt::format("{}'{}' every ::1 using 1:{} with steps title 'resource {}'", i ? ", " : "",
+                            (root / "resources.csv").string(), i + 2, types[i]);
     if (types.empty()) script += "0 title 'no resources'";
     script += fmt::format("\nset output '{}'\nset style data histograms\nset style histogram rowstacked\n"
-                          "set style fill solid\nset ylabel 'game seconds'\nset xlabel 'level'\n"
-                          "plot '{}' using 10:xtic(1) title 'walking', '' using 11 title 'working', '' using 12 title "
-                          "'waiting'\n",
+                          "set style fill solid border -1\nset boxwidth 0.6\nset yrange [0:*]\n"
+                          "set ylabel 'game seconds'\nset xlabel 'level'\n"
+                          "plot '{}' every ::1 using 10:xtic(1) title 'walking', '' every ::1 using 11 title 'working', "
+                          "'' every ::1 using 12 title 'waiting'\n",
                           (root / "levels.png").string(), (root / "levels.csv").string());
     WriteFile(root / "plots.gnuplot", script);
     plots = std::system(fmt::format("gnuplot '{}' >/dev/null 2>&1", (root / "plots.gnuplot").string()).c_str()) == 0;

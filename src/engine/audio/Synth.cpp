@@ -13,12 +13,6 @@ constexpr float kRate = static_cast<float>(kSampleRate);
 
 std::size_t ToFrames(float seconds) { return static_cast<std::size_t>(std::max(0.f, seconds) * kRate); }
 
-float Envelope(float t, float attack, float decay) {
-  const float rise = attack > 0.f ? std::min(1.f, t / attack) : 1.f;
-  const float fall = decay > 0.f ? std::exp(-std::max(0.f, t - attack) / decay) : 1.f;
-  return rise * fall;
-}
-
 float Oscillator(Wave wave, float phase) {  // phase in [0, 1)
   switch (wave) {
     case Wave::Sine: return std::sin(2.f * kPi * phase);
@@ -42,6 +36,41 @@ struct Noise {
 
 float OnePoleCoefficient(float cutoff) { return 1.f - std::exp(-2.f * kPi * cutoff / kRate); }
 
+// Below this a layer adds nothing a 16-bit output or an ear could tell (-140 dB).
+constexpr double kInaudible = 1e-7;
+
+// The percussive envelope frame by frame: a linear rise over `attack`, then a fall of
+// exp(-(t - attack) / decay), stepped by one multiplication a frame instead of an exp
+// (making the music loops at start-up is mostly this loop), and done once it has fallen
+// out of hearing for good.
+class EnvelopeSteps {
+ public:
+  EnvelopeSteps(float attack, float decay, float gain)
+      : attack_(attack), decay_(decay), gain_(std::abs(gain)), attackFrames_(static_cast<double>(attack) * kRate),
+        fall_(decay > 0.f ? std::exp(-1.0 / (static_cast<double>(decay) * kRate)) : 1.0) {}
+
+  // The level at frame n of the layer, for n = 0, 1, 2, ... in turn.
+  double Next(std::size_t n) {
+    if (static_cast<double>(n) < attackFrames_) return static_cast<double>(n) / attackFrames_;
+    if (level_ < 0.0) {
+      const double past = static_cast<double>(n) / kRate - static_cast<double>(attack_);
+      level_ = decay_ > 0.f ? std::exp(-std::max(0.0, past) / static_cast<double>(decay_)) : 1.0;
+    } else {
+      level_ *= fall_;
+    }
+    return level_;
+  }
+  bool Silent() const { return decay_ > 0.f && level_ >= 0.0 && level_ * gain_ < kInaudible; }
+
+ private:
+  float attack_;
+  float decay_;
+  double gain_;
+  double attackFrames_;
+  double fall_;
+  double level_ = -1.0;  // not falling yet
+};
+
 }  // namespace
 
 std::vector<float> Silence(float seconds) { return std::vector<float>(ToFrames(seconds), 0.f); }
@@ -50,13 +79,33 @@ void AddTone(std::vector<float>& out, Wave wave, float from, float to, float sta
              float attack, float decay) {
   const std::size_t begin = ToFrames(start);
   const std::size_t end = std::min(out.size(), begin + ToFrames(seconds));
-  float phase = 0.f;
-  for (std::size_t i = begin; i < end; ++i) {
-    const float t = static_cast<float>(i - begin) / kRate;
-    const float f = from * std::pow(to / from, t / seconds);
-    out[i] += gain * Envelope(t, attack, decay) * Oscillator(wave, phase);
+  // The exponential glide as a constant ratio a frame.
+  const double glide = from == to || seconds <= 0.f
+                           ? 1.0
+                           : std::pow(static_cast<double>(to) / from, 1.0 / (static_cast<double>(seconds) * kRate));
+  EnvelopeSteps envelope(attack, decay, gain);
+  if (wave == Wave::Sine && glide == 1.0) {
+    // A steady sine by the two-term recurrence sin((n + 1)w) = 2 cos(w) sin(nw) - sin((n - 1)w).
+    const double w = 2.0 * static_cast<double>(kPi) * from / kRate;
+    const double k = 2.0 * std::cos(w);
+    double previous = -std::sin(w);
+    double current = 0.0;
+    for (std::size_t i = begin; i < end && !envelope.Silent(); ++i) {
+      out[i] += gain * static_cast<float>(envelope.Next(i - begin) * current);
+      const double next = k * current - previous;
+      previous = current;
+      current = next;
+    }
+    return;
+  }
+  double f = from;
+  double phase = 0.0;
+  for (std::size_t i = begin; i < end && !envelope.Silent(); ++i) {
+    const double level = envelope.Next(i - begin);
+    out[i] += gain * static_cast<float>(level) * Oscillator(wave, static_cast<float>(phase));
     phase += f / kRate;
     phase -= std::floor(phase);
+    f *= glide;
   }
 }
 
@@ -69,11 +118,12 @@ void AddNoise(std::vector<float>& out, std::uint32_t seed, float lowPass, float 
   float slow = 0.f;
   const std::size_t begin = ToFrames(start);
   const std::size_t end = std::min(out.size(), begin + ToFrames(seconds));
-  for (std::size_t i = begin; i < end; ++i) {
-    const float t = static_cast<float>(i - begin) / kRate;
+  EnvelopeSteps envelope(attack, decay, gain);
+  for (std::size_t i = begin; i < end && !envelope.Silent(); ++i) {
+    const float level = static_cast<float>(envelope.Next(i - begin));
     low += lp * (noise.Next() - low);
     slow += hp * (low - slow);
-    out[i] += gain * Envelope(t, attack, decay) * (low - slow);
+    out[i] += gain * level * (low - slow);
   }
 }
 

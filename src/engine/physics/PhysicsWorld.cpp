@@ -287,6 +287,10 @@ void CallHooks(GameObject& object, Collider& other, ContactKind kind) {
 struct PhysicsWorld::Impl {
   struct Pair {
     std::uint64_t idA = 0, idB = 0;
+    // The colliders as the step found them; the weak references, which later events rely
+    // on, are taken once when the pair begins and carried on while it lasts.
+    Collider* rawA = nullptr;
+    Collider* rawB = nullptr;
     WeakRef<Collider> a, b;
     bool trigger = false;
     bool operator<(const Pair& o) const { return idA != o.idA ? idA < o.idA : idB < o.idB; }
@@ -406,9 +410,9 @@ struct PhysicsWorld::Impl {
 
   explicit Impl(PhysicsWorld& o) : owner(o) {
     world->setForceUpdateAllAabbs(false);
-    // Moved boxes are paired up once, in the step's broad phase pass, instead of at every
-    // move: a flush may move thousands of them, and only the step reads pairs.
-    broadphase->m_deferedcollide = true;
+    // A box moving less than this (a shaken crate and its pieces) stays inside its fattened
+    // broad-phase box and is not re-paired; the narrow phase still decides every contact.
+    gDbvtMargin = 0.2f;
     world->getPairCache()->setOverlapFilterCallback(&filter);
     previous.reserve(256);
     current.reserve(256);
@@ -1071,8 +1075,8 @@ struct PhysicsWorld::Impl {
     Pair pair;
     pair.idA = a->collider->InstanceId();
     pair.idB = b->collider->InstanceId();
-    pair.a.Reset(a->collider);
-    pair.b.Reset(b->collider);
+    pair.rawA = a->collider;
+    pair.rawB = b->collider;
     pair.trigger = trigger;
     current.push_back(std::move(pair));
   }
@@ -1082,12 +1086,16 @@ struct PhysicsWorld::Impl {
     std::size_t i = 0, j = 0;
     while (i < current.size() || j < previous.size()) {
       if (j == previous.size() || (i < current.size() && current[i] < previous[j])) {
-        const Pair& p = current[i++];
+        Pair& p = current[i++];
+        p.a.Reset(p.rawA);
+        p.b.Reset(p.rawB);
         events.push_back({p.a, p.b, p.trigger ? ContactKind::TriggerEnter : ContactKind::CollisionEnter});
       } else if (i == current.size() || previous[j] < current[i]) {
         const Pair& p = previous[j++];
         if (p.trigger) events.push_back({p.a, p.b, ContactKind::TriggerExit});
       } else {
+        current[i].a = std::move(previous[j].a);
+        current[i].b = std::move(previous[j].b);
         ++i;
         ++j;
       }

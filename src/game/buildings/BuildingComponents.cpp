@@ -123,7 +123,8 @@ void RegisterBuildingComponents(ComponentRegistry& registry) {
       .Field("uiControlPrefab", &SingleBuildingPlace::uiControlPrefab)
       .Field("junkZone", &SingleBuildingPlace::junkZone)
       .Field("requireBuildings", &SingleBuildingPlace::requireBuildings)
-      .Field("DefaultStay", &SingleBuildingPlace::DefaultStay);
+      .Field("DefaultStay", &SingleBuildingPlace::DefaultStay)
+      .Field("purchaseSound", &SingleBuildingPlace::purchaseSound);
   registry.Add<BuyBuildingUIControl>()
       .Field("buildingNameText", &BuyBuildingUIControl::buildingNameText)
       .Field("buyButtonTextFormat", &BuyBuildingUIControl::buyButtonTextFormat)
@@ -132,7 +133,8 @@ void RegisterBuildingComponents(ComponentRegistry& registry) {
       .Field("disabledButtonColor", &BuyBuildingUIControl::disabledButtonColor);
   registry.Add<BuildingPlace>()
       .Field("buildings", &BuildingPlace::buildings)
-      .Field("controlPrefab", &BuildingPlace::controlPrefab);
+      .Field("controlPrefab", &BuildingPlace::controlPrefab)
+      .Field("purchaseSound", &BuildingPlace::purchaseSound);
   registry.Add<SelectBuildingUIControl>()
       .Field("buttonPrototype", &SelectBuildingUIControl::buttonPrototype)
       .Field("buttonPrefab", &SelectBuildingUIControl::buttonPrefab);
@@ -143,7 +145,8 @@ void RegisterBuildingComponents(ComponentRegistry& registry) {
       .Field("effectOffset", &BuildingEffect::effectOffset)
       .Field("effectScale", &BuildingEffect::effectScale)
       .Field("target", &BuildingEffect::target)
-      .Field("Animate", &BuildingEffect::Animate);
+      .Field("Animate", &BuildingEffect::Animate)
+      .Field("bounceSound", &BuildingEffect::bounceSound);
 }
 
 void RegisterBuildingDumpSections(StateDump& dump) {

@@ -1,5 +1,6 @@
 #include "game/buildings/BuildingEffect.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -34,21 +35,29 @@ void BuildingEffect::OnBuilt() {
     return;
   }
   effectProvider->StartRoutine(Play(effectProvider, WeakRef<BuildingEffect>(this), WeakRef<Building>(target), Animate,
-                                    effect, effectOffset, transform().position(), effectScale));
+                                    effect, effectOffset, transform().position(), effectScale, bounceSound));
 }
 
 Routine BuildingEffect::Play(ParticlesProvider* provider, WeakRef<BuildingEffect> self, WeakRef<Building> building,
                              bool animate, const Prefab* effect, glm::vec3 offset, glm::vec3 position,
-                             glm::vec3 scale) {
+                             glm::vec3 scale, audio::SoundEffect bounce) {
   if (animate && building) {
     Transform& grown = building->transform();
+    audio::AudioSystem& audio = audio::AudioSystem::Of(provider->scene());
     const glm::vec3 full = grown.localScale();
     grown.SetLocalScale(glm::vec3(0.f));
     tween::ShakeRotation(grown, kGrowDuration, glm::vec3(kShakeStrength), kShakeVibrato, kShakeRandomness, false);
     tween::Scale(grown, full * 0.33f, kStepDuration).SetEase(Ease::OutBounce);
     tween::Scale(grown, full * 0.66f, kStepDuration).SetDelay(kGrowDuration / 2.f).SetEase(Ease::OutBounce);
     tween::Scale(grown, full, kStepDuration).SetDelay(kGrowDuration).SetEase(Ease::OutBounce);
-    co_await WaitForSeconds(kGrowDuration);
+    // One bounce sound as each step starts: now, halfway and at the end (measured from the
+    // start, so the burst comes when it would without the halfway stop).
+    const float begun = provider->scene().time().time();
+    audio.PlayEffect(bounce, grown.position());
+    co_await WaitForSeconds(kGrowDuration / 2.f);
+    if (building) audio.PlayEffect(bounce, building->transform().position());
+    co_await WaitForSeconds(begun + kGrowDuration - provider->scene().time().time());
+    if (building) audio.PlayEffect(bounce, building->transform().position());
   }
   if (!effect) co_return;
   ParticleEffect* instance = provider->Pop(*effect);

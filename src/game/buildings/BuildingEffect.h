@@ -1,8 +1,10 @@
 #pragma once
 // Plays a building's arrival when it is built: it shakes and grows from nothing in three
-// bouncing steps (a third, two thirds, whole) over three seconds, then a particle burst.
+// bouncing steps (a third, two thirds, whole) over three seconds, each with its bounce
+// sound, then a particle burst.
 // Buildings raised while the scene starts (restored or standing by default) stay silent:
 // nothing plays until the game clock is past the first second.
+#include "engine/audio/SoundEffect.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -33,6 +35,8 @@ class BuildingEffect final : public Component {
   glm::vec3 effectScale{1.f};
   Building* target = nullptr;
   bool Animate = true;
+  // Played at the building as each growing step starts.
+  audio::SoundEffect bounceSound;
 
   void Inject(Injector& in) override;
   void Start() override;
@@ -44,7 +48,8 @@ class BuildingEffect final : public Component {
   // The burst's place is read when the burst starts; `position` stands in once this
   // component is gone.
   static Routine Play(ParticlesProvider* provider, WeakRef<BuildingEffect> self, WeakRef<Building> building,
-                      bool animate, const Prefab* effect, glm::vec3 offset, glm::vec3 position, glm::vec3 scale);
+                      bool animate, const Prefab* effect, glm::vec3 offset, glm::vec3 position, glm::vec3 scale,
+                      audio::SoundEffect bounce);
 
   ParticlesProvider* effectProvider = nullptr;
   bool subscribed = false;

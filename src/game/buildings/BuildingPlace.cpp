@@ -1,5 +1,6 @@
 #include "game/buildings/BuildingPlace.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
@@ -51,6 +52,7 @@ void BuildingPlace::Choose(Building* building) {
   if (!building || it == buildings.end()) return;
   builtBuildingIndex = static_cast<int>(it - buildings.begin());
   building->Build();
+  audio::AudioSystem::Of(scene()).PlayEffect(purchaseSound, transform().position());
 }
 
 }  // namespace shelter::game

@@ -1,7 +1,8 @@
 #pragma once
 // A place that offers a free choice among several buildings. The choice is not saved: a
 // building chosen in an earlier run still stands (its own record), but the place offers
-// its choice again at every start.
+// its choice again at every start. Choosing sounds like a purchase.
+#include "engine/audio/SoundEffect.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/buildings/IUIInteractiveObject.h"
@@ -22,6 +23,8 @@ class BuildingPlace final : public Component, public IUIInteractiveObject {
   // Editor-set: the choices, in display order, and the control's template.
   std::vector<Building*> buildings;
   const Prefab* controlPrefab = nullptr;
+  // Played at the place when a choice is built.
+  audio::SoundEffect purchaseSound;
 
   void OnDestroy() override;
 

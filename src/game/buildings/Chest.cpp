@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -121,6 +122,7 @@ void Chest::StartCollectAnimation() {
 Routine Chest::CollectRoutine() {
   SpawnCoins();
   FreezeHero();
+  audio::AudioSystem::Of(scene()).PlayEffect(openSound, transform().position());
 
   float clipLength = 0.f;
   if (chestOpenClip && chestAnimationPlayer) {
@@ -206,6 +208,7 @@ void Chest::CollectCoin() {
     burst->gameObject().SetActive(true);
   }
   particlesInstances[slot] = burst;
+  audio::AudioSystem::Of(scene()).PlayEffect(coinSound, arrival);
   ++collectedCoins;
 }
 

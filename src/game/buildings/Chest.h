@@ -1,12 +1,13 @@
 #pragma once
 // A one-time reward in the world. Near the hero its own camera frames it and its collect
-// control shows the reward; collecting freezes the hero, plays the opening clip, flies
-// `coinsCount` pooled coins one after another into the hero (each arrival pays its share
-// and bursts), shrinks the chest away, releases the hero and leaves the chest gone for
+// control shows the reward; collecting freezes the hero, plays the opening clip and sound,
+// flies `coinsCount` pooled coins one after another into the hero (each arrival pays its
+// share, bursts and sounds), shrinks the chest away, releases the hero and leaves the chest gone for
 // good (saved under `guid`).
 //
 // Record owner header: the save store includes it, so it stays light (no ISaveHandler.h).
 #include "engine/animation/AnimationCurve.h"
+#include "engine/audio/SoundEffect.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/buildings/IUIInteractiveObject.h"
@@ -67,6 +68,9 @@ class Chest : public Component, public IUIInteractiveObject, public ISavable {
   const Prefab* uiControllPrefab = nullptr;
   VirtualCamera* customCamera = nullptr;
   float cameraActiveRadius = 0.f;
+  // Played at the chest as it opens, and where each coin arrives.
+  audio::SoundEffect openSound;
+  audio::SoundEffect coinSound;
   std::string guid;
 
   void Inject(Injector& in) override;

@@ -113,6 +113,7 @@ void RegisterShopComponents(ComponentRegistry& registry) {
       .Field("levelLabel", &ShopUiControl::levelLabel)
       .Field("upgradeEffect", &ShopUiControl::upgradeEffect)
       .Field("upgradeEffectDuration", &ShopUiControl::upgradeEffectDuration)
+      .Field("upgradeSound", &ShopUiControl::upgradeSound)
       .Field("panelAnimation", &ShopUiControl::panelAnimation);
   registry.Add<Chest>()
       .Field("rewardType", &Chest::rewardType)
@@ -134,6 +135,8 @@ void RegisterShopComponents(ComponentRegistry& registry) {
       .Field("uiControllPrefab", &Chest::uiControllPrefab)
       .Field("customCamera", &Chest::customCamera)
       .Field("cameraActiveRadius", &Chest::cameraActiveRadius)
+      .Field("openSound", &Chest::openSound)
+      .Field("coinSound", &Chest::coinSound)
       .SaveGuid("guid", &Chest::guid)
       .Method("StartCollectAnimation", [](Chest& chest) { chest.StartCollectAnimation(); });
   registry.Add<ChestUiControl>()

@@ -1,5 +1,6 @@
 #include "game/buildings/ShopUiControl.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -67,6 +68,7 @@ void ShopUiControl::OnUpgradeClicked() {
 
 void ShopUiControl::RestartUpgradeEffect() {
   upgradeEffectEndTime = scene().time().time() + upgradeEffectDuration;
+  audio::AudioSystem::Of(scene()).PlayEffect(upgradeSound, transform().position());
   if (!upgradeEffect) return;
   // Off and on again, so its animation and particles start over.
   upgradeEffect->SetActive(false);

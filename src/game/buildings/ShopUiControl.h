@@ -2,7 +2,9 @@
 // The shop's control: the shared tool level (counting from 1), the price of the next
 // upgrade and the upgrade button, whose group is interactable at alpha 1 only while the
 // inventory covers the price. The labels and the group are computed when the shop fills
-// the control and again after each upgrade, not on inventory changes made elsewhere.
+// the control and again after each upgrade, not on inventory changes made elsewhere. Each
+// upgrade restarts the upgrade effect and plays the upgrade sound.
+#include "engine/audio/SoundEffect.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "game/buildings/IUIWorldControl.h"
@@ -35,6 +37,7 @@ class ShopUiControl final : public Component, public IUIWorldControl {
   Label* levelLabel = nullptr;
   GameObject* upgradeEffect = nullptr;
   float upgradeEffectDuration = 2.f;
+  audio::SoundEffect upgradeSound;
   NiceUIWorldControlPanel* panelAnimation = nullptr;
 
   // Raised first on every tap of the upgrade button; the shop pays and upgrades here.

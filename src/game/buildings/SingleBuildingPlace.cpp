@@ -1,5 +1,6 @@
 #include "game/buildings/SingleBuildingPlace.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -101,6 +102,7 @@ void SingleBuildingPlace::Purchase() {
   // before the price leaves the inventory.
   building->Build();
   if (profile) profile->Inventory().GetItem(kPriceResourceType, static_cast<unsigned>(std::max(building->Price(), 0)));
+  audio::AudioSystem::Of(scene()).PlayEffect(purchaseSound, transform().position());
   HapticFeedbackService::DoHaptic(HapticKind::SoftImpact);
 }
 

@@ -2,7 +2,9 @@
 // The place where one building is bought. While the hero stands next to it and it is
 // available (every required building stands, its junk zone is clean, its building is not
 // built yet) the activator shows its buy control; the control's button is enabled while
-// the player's junk resource covers the price, and a tap builds and then pays.
+// the player's junk resource covers the price, and a tap builds, pays and sounds the
+// purchase.
+#include "engine/audio/SoundEffect.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/buildings/IUIInteractiveObject.h"
@@ -32,6 +34,8 @@ class SingleBuildingPlace final : public Component, public IUIInteractiveObject 
   std::vector<Building*> requireBuildings;
   // The building stands from the start; a level leaves such places out of its list.
   bool DefaultStay = false;
+  // Played at the place on each purchase.
+  audio::SoundEffect purchaseSound;
 
   Building* Target() const { return building; }
 

@@ -103,7 +103,9 @@ void RegisterHeroComponents(ComponentRegistry& registry) {
       .Field("movementAnimation", &MovementMechanic::movementAnimation)
       .Field("idleAnimation", &MovementMechanic::idleAnimation)
       .Field("moveSpeed", &MovementMechanic::moveSpeed)
-      .Field("controlVectorRotation", &MovementMechanic::controlVectorRotation);
+      .Field("controlVectorRotation", &MovementMechanic::controlVectorRotation)
+      .Field("footstepSound", &MovementMechanic::footstepSound)
+      .Field("footstepStride", &MovementMechanic::footstepStride);
   registry.Add<Location>();
   registry.Add<Hero>().Field("fallDistance", &Hero::fallDistance);
   registry.Add<HeroToolHolder>().Field("toolType", &HeroToolHolder::toolType);

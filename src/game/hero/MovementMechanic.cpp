@@ -1,5 +1,6 @@
 #include "game/hero/MovementMechanic.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -80,6 +81,7 @@ void MovementMechanic::Move(const glm::vec3& direction) {
   const float length = glm::length(direction);
   const glm::vec3 desired = length > 0.f ? direction / length * moveSpeed : glm::vec3(0.f);
   const glm::vec3 v = characterBody->velocity();
+  Footsteps(glm::length(Flat(v)) * dt);
   const glm::vec3 target{desired.x, v.y, desired.z};
   const glm::vec3 approached = MoveTowards(v, target, dt * moveSpeed * kAccelerationFactor);
   characterBody->SetVelocity(EulerToQuat(controlVectorRotation) * approached);
@@ -87,7 +89,16 @@ void MovementMechanic::Move(const glm::vec3& direction) {
   if (length > 0.f) TurnTowards(LookRotation(direction / length));
 }
 
+void MovementMechanic::Footsteps(float travelled) {
+  if (!footstepSound || !(footstepStride > 0.f)) return;
+  strideTravel += travelled;
+  if (strideTravel < footstepStride) return;
+  strideTravel = std::fmod(strideTravel, footstepStride);
+  audio::AudioSystem::Of(scene()).PlayEffect(footstepSound, transform().position());
+}
+
 void MovementMechanic::Stop() {
+  strideTravel = footstepStride * 0.5f;
   if (!Ready()) return;
   const glm::vec3 v = characterBody->velocity();
   characterBody->SetVelocity({0.f, v.y, 0.f});

@@ -1,7 +1,9 @@
 #pragma once
 // Moves a character with a rigid body: steers its horizontal velocity towards the target
 // with a bounded acceleration, turns it at a bounded angular speed and switches between the
-// run and idle clips. Gravity keeps the vertical velocity.
+// run and idle clips. Gravity keeps the vertical velocity. While it runs, a footstep
+// sounds at the character every stride.
+#include "engine/audio/SoundEffect.h"
 #include "engine/core/Component.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -30,6 +32,9 @@ class MovementMechanic : public Component {
   std::shared_ptr<const AnimationClip> idleAnimation;
   float moveSpeed = 5.f;
   glm::vec3 controlVectorRotation{0.f};
+  audio::SoundEffect footstepSound;
+  // Ground covered (world units) from one footstep to the next.
+  float footstepStride = 1.5f;
 
   void Inject(Injector& in) override;
   void Construct(Rigidbody& body, CharacterAnimationController& controller);
@@ -43,6 +48,8 @@ class MovementMechanic : public Component {
 
  private:
   bool Ready() const;
+  // Counts the ground covered this frame and sounds a footstep at each stride.
+  void Footsteps(float travelled);
   glm::quat CurrentRotation() const;
   void TurnTowards(const glm::quat& target);
   void Place(const glm::quat& rotation);
@@ -52,6 +59,9 @@ class MovementMechanic : public Component {
   glm::quat requestedRotation{1.f, 0.f, 0.f, 0.f};
   double requestedAtFixedTime = -1.0;
   bool hasRequestedRotation = false;
+  // Ground covered since the last footstep; Stop puts it half a stride in, so a run from
+  // standing sounds its first step soon.
+  float strideTravel = 0.f;
 };
 
 }  // namespace shelter::game

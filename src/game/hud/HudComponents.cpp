@@ -120,8 +120,11 @@ void RegisterHudComponents(ComponentRegistry& registry) {
   registry.Add<SafeAreaSetter>();
   registry.Add<UnstackButton>()
       .Field("playerTeleportPosition", &UnstackButton::playerTeleportPosition)
+      .Field("clickSound", &UnstackButton::clickSound)
       .Method("Teleport", [](UnstackButton& b) { b.Teleport(); });
-  registry.Add<VibrationControlToggle>().Field("controlToggle", &VibrationControlToggle::controlToggle);
+  registry.Add<VibrationControlToggle>()
+      .Field("controlToggle", &VibrationControlToggle::controlToggle)
+      .Field("clickSound", &VibrationControlToggle::clickSound);
 }
 
 void RegisterHudDumpSections(StateDump& dump) { dump.Set("hud", HudSection); }

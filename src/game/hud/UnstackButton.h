@@ -1,5 +1,6 @@
 #pragma once
 // A way out for a hero stuck behind scenery: a button that puts the hero at a fixed place.
+#include "engine/audio/SoundEffect.h"
 #include "engine/core/Component.h"
 
 #include <glm/vec3.hpp>
@@ -12,6 +13,7 @@ class UnstackButton final : public Component {
  public:
   // Editor-set.
   glm::vec3 playerTeleportPosition{0.f};
+  audio::SoundEffect clickSound;
 
   void Inject(Injector& in) override;
 

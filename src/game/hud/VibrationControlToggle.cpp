@@ -1,5 +1,6 @@
 #include "game/hud/VibrationControlToggle.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Toggle.h"
@@ -30,6 +31,7 @@ void VibrationControlToggle::OnDestroy() {
 }
 
 void VibrationControlToggle::ToggleValueChanged(const Toggle& toggle) {
+  audio::AudioSystem::Of(scene()).PlayEffect(clickSound, transform().position());
   HapticFeedbackService::HapticsEnabledByUser(toggle.isOn);
 }
 

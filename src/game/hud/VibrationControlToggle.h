@@ -1,5 +1,6 @@
 #pragma once
 // The player's haptics switch: shows the stored choice and stores every change.
+#include "engine/audio/SoundEffect.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -13,6 +14,8 @@ class VibrationControlToggle final : public Component {
  public:
   // Editor-set.
   WeakRef<Toggle> controlToggle;
+  // Played on each change the player makes.
+  audio::SoundEffect clickSound;
 
   void Start() override;
   void OnDestroy() override;

@@ -74,6 +74,7 @@ void HandGatheringInteraction::UpdateInteraction() {
   if (!isInProcess || !hero || !junk) return;
   const float dps = hero->GetToolInfo(tool).DPS;
   hero->MovementMechanic().RotateTowardPoint(junk->transform().position());
+  KeepWorkSound(workSound, junk->transform().position());
   junk->Damage(dps * scene().time().deltaTime());
 }
 

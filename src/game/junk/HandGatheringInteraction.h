@@ -1,6 +1,7 @@
 #pragma once
 // Cleans a junk by hand: continuous damage at the tool's damage per second, with a pooled
-// cleaning effect shown at a set point while it runs.
+// cleaning effect shown at a set point and a work sound kept going while it runs.
+#include "engine/audio/SoundEffect.h"
 #include "game/core/ISingleBehaviour.h"
 #include "game/junk/HeroJunkInteraction.h"
 
@@ -26,6 +27,8 @@ class HandGatheringInteraction final : public HeroJunkInteraction, public ISingl
   // May be empty: no effect.
   const Prefab* CleaningEffect = nullptr;
   Transform* CleaningEffectPoint = nullptr;
+  // Played at the junk over and over while the hand works.
+  audio::SoundEffect workSound;
 
   void Inject(Injector& in) override;
 

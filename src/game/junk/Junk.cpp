@@ -1,5 +1,6 @@
 #include "game/junk/Junk.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -36,6 +37,7 @@ void Junk::Damage(float val) {
 }
 
 void Junk::Clear() {
+  audio::AudioSystem::Of(scene()).PlayEffect(clearedSound, transform().position());
   gameObject().SetActive(false);
   HapticFeedbackService::DoHaptic(HapticKind::LightImpact);
 }

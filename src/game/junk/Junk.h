@@ -3,6 +3,7 @@
 // state persists: a damaged junk comes back at full health.
 //
 // Record owner header: the save store includes it, so it stays light (no ISaveHandler.h).
+#include "engine/audio/SoundEffect.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "game/persistence/ISavable.h"
@@ -22,6 +23,8 @@ class Junk : public Component, public ISavable {
   float maxHp = 10.f;
   int junkResourceAmount = 5;
   std::string guid;
+  // Played where the junk was when its last hit clears it.
+  audio::SoundEffect clearedSound;
 
   // Raised after every Damage, whether or not the health changed.
   Multicast<> DamageRecived;

@@ -66,6 +66,7 @@ void RegisterJunkComponents(ComponentRegistry& registry) {
   registry.Add<Junk>()
       .Field("maxHp", &Junk::maxHp)
       .Field("junkResourceAmount", &Junk::junkResourceAmount)
+      .Field("clearedSound", &Junk::clearedSound)
       .SaveGuid("guid", &Junk::guid);
   registry.Add<InteractiveJunk>()
       .Field("interactDistance", &InteractiveJunk::interactDistance)
@@ -77,15 +78,19 @@ void RegisterJunkComponents(ComponentRegistry& registry) {
       .Field("tool", &SimpleHeroJunkInteraction::tool)
       .Field("heroAnimation", &SimpleHeroJunkInteraction::heroAnimation)
       .Field("discreteDamageApplying", &SimpleHeroJunkInteraction::discreteDamageApplying)
-      .Field("discreteDamageNomalizedTime", &SimpleHeroJunkInteraction::discreteDamageNomalizedTime);
+      .Field("discreteDamageNomalizedTime", &SimpleHeroJunkInteraction::discreteDamageNomalizedTime)
+      .Field("hitSound", &SimpleHeroJunkInteraction::hitSound)
+      .Field("workSound", &SimpleHeroJunkInteraction::workSound);
   registry.Add<HandGatheringInteraction>()
       .Field("tool", &HandGatheringInteraction::tool)
       .Field("heroAnimation", &HandGatheringInteraction::heroAnimation)
       .Field("CleaningEffect", &HandGatheringInteraction::CleaningEffect)
-      .Field("CleaningEffectPoint", &HandGatheringInteraction::CleaningEffectPoint);
+      .Field("CleaningEffectPoint", &HandGatheringInteraction::CleaningEffectPoint)
+      .Field("workSound", &HandGatheringInteraction::workSound);
   registry.Add<JunkReward>()
       .Field("RewardAmount", &JunkReward::RewardAmount)
-      .Field("rewardEffect", &JunkReward::rewardEffect);
+      .Field("rewardEffect", &JunkReward::rewardEffect)
+      .Field("rewardSound", &JunkReward::rewardSound);
   registry.Add<JunkToolsInfo>()
       .Field("junk", &JunkToolsInfo::junk)
       .Field("interactiveJunk", &JunkToolsInfo::interactiveJunk)

@@ -1,5 +1,6 @@
 #include "game/junk/JunkReward.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
@@ -32,6 +33,7 @@ void JunkReward::OnDestroy() {
 void JunkReward::OnDamageRecived() {
   if (junk->HP() > 0.f) return;
   PlayRewardEffect();
+  audio::AudioSystem::Of(scene()).PlayEffect(rewardSound, transform().position());
   if (!playerProfile) {
     Log::Errorf("JunkReward \"{}\" has no Profile to pay into", gameObject().path());
     return;

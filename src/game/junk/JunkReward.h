@@ -1,6 +1,7 @@
 #pragma once
 // Pays the player when its junk is cleared, in the frame of the last hit, and plays a
-// one-shot reward effect at its own position.
+// one-shot reward effect and the sound of the resources arriving at its own position.
+#include "engine/audio/SoundEffect.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "game/persistence/InventoryItem.h"
@@ -22,6 +23,7 @@ class JunkReward final : public Component {
   // Editor-set.
   InventoryItem RewardAmount;
   const Prefab* rewardEffect = nullptr;
+  audio::SoundEffect rewardSound;
 
   void Inject(Injector& in) override;
   void Start() override;

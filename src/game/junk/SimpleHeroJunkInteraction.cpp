@@ -1,6 +1,7 @@
 #include "game/junk/SimpleHeroJunkInteraction.h"
 
 #include "engine/animation/AnimationState.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -51,6 +52,7 @@ void SimpleHeroJunkInteraction::UpdateInteraction() {
     ApplyDiscreteDamage(dps);
     return;
   }
+  KeepWorkSound(workSound, junk->transform().position());
   junk->Damage(dps * scene().time().deltaTime());
 }
 
@@ -69,6 +71,8 @@ void SimpleHeroJunkInteraction::ApplyDiscreteDamage(float dps) {
   const float cycle = CycleDuration();
   if (cycle <= 0.f) return;
   waitDamageAnimationTime = false;
+  // Before the damage: the last hit switches the junk off.
+  audio::AudioSystem::Of(scene()).PlayEffect(hitSound, junk->transform().position());
   junk->Damage(dps * cycle);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Cleans a junk with one tool while the hero plays a working clip: one hit per cycle of
-// the clip at its hit point (the default), or continuous damage. While it runs it is the
-// hero's exclusive behaviour, above free roaming.
+// the clip at its hit point (the default), each with its hit sound, or continuous damage
+// with its work sound kept going. While it runs it is the hero's exclusive behaviour,
+// above free roaming.
+#include "engine/audio/SoundEffect.h"
 #include "game/core/ISingleBehaviour.h"
 #include "game/junk/HeroJunkInteraction.h"
 
@@ -22,6 +24,10 @@ class SimpleHeroJunkInteraction final : public HeroJunkInteraction, public ISing
   bool discreteDamageApplying = true;
   // Fraction of one clip cycle (0 ... 1) at which a hit lands.
   float discreteDamageNomalizedTime = 0.5f;
+  // Played at the junk at each hit point (discrete damage).
+  audio::SoundEffect hitSound;
+  // Played at the junk over and over while continuous damage goes on.
+  audio::SoundEffect workSound;
 
   HeroToolTypeId RequiredTool() const override { return tool; }
   void StarInteraction(Hero& hero, Junk& junk) override;

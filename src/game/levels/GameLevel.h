@@ -6,6 +6,7 @@
 //
 // Every progress update walks both lists; with a few dozen entries per level that is
 // cheaper than keeping counters in step with saves, restarts and the developer's Finish.
+#include "engine/audio/SoundEffect.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/render/DebugDraw.h"
@@ -29,6 +30,8 @@ class GameLevel : public Component, public GizmoSource {
   std::vector<Junk*> junks;
   std::vector<SingleBuildingPlace*> buildings;
   BoxCollider* levelBounds = nullptr;
+  // The area's music, looped while the hero is in it.
+  audio::SoundEffect music;
 
   // The authoring fill's summary for the level designer; nothing reads these in play.
   int JunkCount = 0;

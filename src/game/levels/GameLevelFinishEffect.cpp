@@ -1,5 +1,6 @@
 #include "game/levels/GameLevelFinishEffect.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -80,6 +81,7 @@ Routine GameLevelFinishEffect::Celebrate() {
   } done{running};
   const auto run = std::make_shared<Run>();
   Scene& s = scene();
+  audio::AudioSystem::Of(s).PlayEffect(celebrationSound, transform().position());
 
   for (const VisitorFinalPoint& entry : visitorsPoints) {
     if (!entry.Visitor) continue;
@@ -146,6 +148,7 @@ void GameLevelFinishEffect::Appear(Run& run, std::size_t index) {
   GameObject* animal = index < animals.size() ? animals[index] : nullptr;
   if (!animal) return;
   if (ParticleEffect* poof = Take(animalPoofEffect, animal->transform().position())) run.poofs.push_back(poof);
+  audio::AudioSystem::Of(scene()).PlayEffect(animalAppearSound, animal->transform().position());
 
   Transform& t = animal->transform();
   const glm::vec3 scale = t.localScale();

@@ -2,8 +2,10 @@
 // The celebration of a completed level: a camera takes the view, chosen visitors hurry to
 // their final points, the animals appear one by one (a glow, then a poof and the animal
 // grows out of nothing), emojis pop over the celebrating visitors and, once the camera has
-// returned, bursts go off over the level. A level loaded complete shows its animals at once
-// and plays nothing. Nothing of the celebration is saved.
+// returned, bursts go off over the level. A celebration sound opens it and each animal's
+// poof has its sound. A level loaded complete shows its animals at once and plays nothing.
+// Nothing of the celebration is saved.
+#include "engine/audio/SoundEffect.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
@@ -46,6 +48,8 @@ class GameLevelFinishEffect : public Component {
   int particlesCount = 0;
   glm::vec3 particlesZone{0.f};
   glm::vec2 effectsFrequencyDelay{0.f};
+  audio::SoundEffect celebrationSound;
+  audio::SoundEffect animalAppearSound;
 
   // False until the animals have appeared and the camera has been released; never reset.
   bool IsComplete() const { return isComplete; }

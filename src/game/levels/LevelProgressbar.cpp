@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIGroup.h"
@@ -29,6 +30,7 @@ void LevelProgressbar::SetLevel(GameLevel* level) {
   gameLevel = level;
   if (progressSlider) progressSlider->SetValue(0.f);
   if (level) SetMarker(level->Progress());
+  if (levelLabel && level) levelLabel->SetFormat(levelLabelFormat, level->LevelIndex);
   // Another level's bar starts where that level stands, without a grow or a drain.
   if (progressView && level) progressView->OnProgressChange(level->Progress(), false);
   viewProgress = level ? level->Progress() : -1.f;

@@ -2,11 +2,14 @@
 // The HUD bar of the level the hero is in: it fades in while the level is in progress and
 // out once it is complete, its marker shows the level's progress at once and its slider
 // fills up to it at `fillSpeed`. The slider's own listeners hear every change, so a bar
-// drawn elsewhere can follow it.
+// drawn elsewhere can follow it. An optional label names the level shown.
 #include "engine/core/Component.h"
+
+#include <string>
 
 namespace shelter {
 class Image;
+class Label;
 class Slider;
 class UIGroup;
 }  // namespace shelter
@@ -25,6 +28,9 @@ class LevelProgressbar : public Component {
   float fillSpeed = 1.f;
   // Optional: the HUD's two-layer bar, handed every change of the shown level's progress.
   AnimatedProgressbar* progressView = nullptr;
+  // Optional: shows `levelLabelFormat` with {0} = the shown level's `LevelIndex`.
+  Label* levelLabel = nullptr;
+  std::string levelLabelFormat = "级别 {0}";
 
   void Start() override;
   void Update() override;

@@ -1,6 +1,6 @@
 #pragma once
-// Tells the progress bar which level the hero has walked into: the level whose collider
-// its own collider meets. Leaving a level changes nothing.
+// Tells the progress bar which level the hero has walked into (the level whose collider
+// its own collider meets) and plays that level's music. Leaving a level changes nothing.
 #include "engine/core/Component.h"
 
 namespace shelter::game {

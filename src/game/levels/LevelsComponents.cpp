@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIGroup.h"
 #include "game/buildings/Building.h"
@@ -63,14 +64,17 @@ void RegisterLevelsComponents(ComponentRegistry& registry) {
       .Field("BuildingsCount", &GameLevel::BuildingsCount)
       .Field("totalHealth", &GameLevel::totalHealth)
       .Field("totalReward", &GameLevel::totalReward)
-      .Field("totalBuildingPrice", &GameLevel::totalBuildingPrice);
+      .Field("totalBuildingPrice", &GameLevel::totalBuildingPrice)
+      .Field("music", &GameLevel::music);
   registry.Add<GameLevelEnabler>().Field("root", &GameLevelEnabler::root).Field("size", &GameLevelEnabler::size);
   registry.Add<LevelProgressbar>()
       .Field("progressbarGroup", &LevelProgressbar::progressbarGroup)
       .Field("progressSlider", &LevelProgressbar::progressSlider)
       .Field("fillEffect", &LevelProgressbar::fillEffect)
       .Field("fillSpeed", &LevelProgressbar::fillSpeed)
-      .Field("progressView", &LevelProgressbar::progressView);
+      .Field("progressView", &LevelProgressbar::progressView)
+      .Field("levelLabel", &LevelProgressbar::levelLabel)
+      .Field("levelLabelFormat", &LevelProgressbar::levelLabelFormat);
   registry.Add<LevelProgressbarSetter>().Field("target", &LevelProgressbarSetter::target);
   registry.Add<BridgeBuildingPlace>()
       .Field("bridgeBuildingPoint", &BridgeBuildingPlace::bridgeBuildingPoint)
@@ -95,7 +99,9 @@ void RegisterLevelsComponents(ComponentRegistry& registry) {
       .Field("particlesObjects", &GameLevelFinishEffect::particlesObjects)
       .Field("particlesCount", &GameLevelFinishEffect::particlesCount)
       .Field("particlesZone", &GameLevelFinishEffect::particlesZone)
-      .Field("effectsFrequencyDelay", &GameLevelFinishEffect::effectsFrequencyDelay);
+      .Field("effectsFrequencyDelay", &GameLevelFinishEffect::effectsFrequencyDelay)
+      .Field("celebrationSound", &GameLevelFinishEffect::celebrationSound)
+      .Field("animalAppearSound", &GameLevelFinishEffect::animalAppearSound);
   registry.Add<AnimalMovement>()
       .Field("MovementZone", &AnimalMovement::MovementZone)
       .Field("MovementSpeed", &AnimalMovement::MovementSpeed)

@@ -2,8 +2,10 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Label.h"
 
@@ -12,7 +14,10 @@ namespace shelter::game {
 float TutorialBubble::showDuration() const { return showClip ? showClip->length : 0.f; }
 float TutorialBubble::hideDuration() const { return hideClip ? hideClip->length : 0.f; }
 
-void TutorialBubble::Show() { PlayClip(showClip); }
+void TutorialBubble::Show() {
+  PlayClip(showClip);
+  Play(showSound);
+}
 void TutorialBubble::Hide() { PlayClip(hideClip); }
 
 void TutorialBubble::PlayClip(const std::shared_ptr<const AnimationClip>& clip) {
@@ -21,6 +26,20 @@ void TutorialBubble::PlayClip(const std::shared_ptr<const AnimationClip>& clip) 
     return;
   }
   animationPlayer->Play(clip);
+}
+
+void TutorialBubble::Play(const audio::SoundEffect& sound) {
+  audio::AudioSystem::Of(scene()).PlayEffect(sound, transform().position());
+}
+
+void TutorialBubble::OnTyped() {
+  if (!messageLabel || messageLabel->text.size() == typedLength) return;
+  typedLength = messageLabel->text.size();
+  const float now = scene().time().time();
+  if (typingSounded && now - lastTypingSound < typingSoundInterval) return;
+  typingSounded = true;
+  lastTypingSound = now;
+  Play(typingSound);
 }
 
 void TutorialBubble::ClearText() {
@@ -33,6 +52,9 @@ void TutorialBubble::ShowTextAnimated(std::string text, float duration) {
     return;
   }
   Tween typing = tween::Text(*messageLabel, std::move(text), duration);
+  typedLength = messageLabel->text.size();
+  typingSounded = false;
+  typing.OnUpdate([this] { OnTyped(); });
   // A second message while one is typing replaces the one kept here; the first still ends
   // on its own (and is killed by its auto-kill), and must not clear the second's handle.
   typing.OnComplete([this, typing] {
@@ -42,6 +64,7 @@ void TutorialBubble::ShowTextAnimated(std::string text, float duration) {
 }
 
 void TutorialBubble::InvokeClickEvent() {
+  Play(clickSound);
   if (textTween) {
     Tween typing = *textTween;
     textTween.reset();

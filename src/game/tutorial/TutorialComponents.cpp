@@ -93,6 +93,10 @@ void RegisterTutorialComponents(ComponentRegistry& registry) {
       .Field("hideClip", &TutorialBubble::hideClip)
       .Field("animationPlayer", &TutorialBubble::animationPlayer)
       .Field("messageLabel", &TutorialBubble::messageLabel)
+      .Field("showSound", &TutorialBubble::showSound)
+      .Field("typingSound", &TutorialBubble::typingSound)
+      .Field("typingSoundInterval", &TutorialBubble::typingSoundInterval)
+      .Field("clickSound", &TutorialBubble::clickSound)
       .Method("InvokeClickEvent", [](TutorialBubble& b) { b.InvokeClickEvent(); });
   registry.Add<TutorialController>()
       .Field("messageBubble", &TutorialController::messageBubble)

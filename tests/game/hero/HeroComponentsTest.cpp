@@ -1,5 +1,6 @@
 #include "HeroWorld.h"
 
+#include "engine/audio/AudioComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/StateDump.h"
 #include "game/hero/HeroComponents.h"
@@ -44,6 +45,7 @@ TEST(HeroComponentsTest, DumpListsEachToolsDamagePerSecondLevelByLevel) {
 
 TEST(HeroComponentsTest, RegistryKnowsTheEditorFieldsWithTheirDefaults) {
   ComponentRegistry registry;
+  RegisterAudioComponents(registry);
   RegisterHeroComponents(registry);
   const ComponentTypeInfo* input = registry.Find("PlayerInput");
   ASSERT_NE(input, nullptr);

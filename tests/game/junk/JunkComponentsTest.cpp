@@ -1,4 +1,5 @@
 #include "engine/animation/AnimationComponents.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/StateDump.h"
 #include "game/buildings/WorldControlComponents.h"
@@ -20,6 +21,7 @@ class JunkRegistryTest : public ::testing::Test {
  protected:
   JunkRegistryTest() {
     RegisterAnimationComponents(registry);
+    RegisterAudioComponents(registry);
     RegisterHeroComponents(registry);
     RegisterJunkComponents(registry);
     RegisterWorldControlComponents(registry);

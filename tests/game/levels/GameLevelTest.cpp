@@ -14,6 +14,7 @@
 #include "game/levels/BridgeBuildingPlace.h"
 #include "game/levels/GameLevel.h"
 #include "game/levels/GameLevelEnabler.h"
+#include "engine/ui/Label.h"
 #include "game/levels/LevelProgressbar.h"
 #include "game/levels/LevelProgressbarSetter.h"
 #include "game/utilities/IgnoreGlobalSearch.h"
@@ -273,6 +274,18 @@ TEST_F(ProgressbarTest, ACompleteLevelsBarFadesOutInOneSecond) {
   EXPECT_NEAR(group->alpha, 0.5f, 0.011f);
   w.Run(0.52f);
   EXPECT_EQ(group->alpha, 0.f);
+}
+
+TEST_F(ProgressbarTest, ItsLabelNamesTheLevelShown) {
+  auto& label = w.scene.CreateObject("Label").AddComponent<Label>();
+  label.text = "级别 1";
+  bar->levelLabel = &label;
+  w.Begin();
+  w.level->LevelIndex = 3;
+  bar->SetLevel(w.level);
+  EXPECT_EQ(label.text, "级别 3");
+  bar->SetLevel(nullptr);  // no level: the label keeps the last one
+  EXPECT_EQ(label.text, "级别 3");
 }
 
 TEST_F(ProgressbarTest, TheSetterShowsTheLevelWhoseColliderItMeets) {
