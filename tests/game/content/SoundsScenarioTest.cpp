@@ -154,6 +154,12 @@ SoundCase Celebration() {
 
 void PrintTo(const SoundCase& c, std::ostream* out) { *out << c.name; }
 
+// A hero who saved in the second area hears that area's music from the start.
+SoundCase SecondArea() {
+  return SoundCase{"SecondAreaMusic", Save(0, false, R"("x":-4.5,"y":0.0,"z":25.0)"), true, "", 1.0,
+                   {{"music_area2", 1, false, {{0.0, 0.1}}}}};
+}
+
 class SoundsScenario : public ::testing::TestWithParam<SoundCase> {};
 
 TEST_P(SoundsScenario, EachMomentSoundsWhenItHappensAndNothingElseSounds) {
@@ -207,7 +213,7 @@ TEST_P(SoundsScenario, EachMomentSoundsWhenItHappensAndNothingElseSounds) {
   for (const auto& [clip, times] : starts) EXPECT_TRUE(LibrarySounds().contains(clip)) << clip;
 }
 
-INSTANTIATE_TEST_SUITE_P(Bundled, SoundsScenario, ::testing::Values(Economy(), ShopAndButtons(), Tutorial(), Celebration()),
+INSTANTIATE_TEST_SUITE_P(Bundled, SoundsScenario, ::testing::Values(Economy(), ShopAndButtons(), Tutorial(), Celebration(), SecondArea()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
