@@ -1,4 +1,4 @@
-// Mixing 32 voices of the synthesised clips (effects panned and placed in the world, the
+// Mixing 32 voices of the bundled sounds (effects panned and placed in the world, the
 // music loop) for 10 ms of audio at a time, the block the desktop device asks for. Target:
 // at most 0.2 ms of CPU per 10 ms block (counter "cpu_us_per_10ms") and no allocation
 // (counter "allocs"); a Release run that misses either reports an error.
@@ -11,13 +11,16 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SoundLibrary.h"
-#include "engine/audio/Synth.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
 
 #include <benchmark/benchmark.h>
 
+#include <nlohmann/json.hpp>
+
 #include <ctime>
+#include <fstream>
+#include <stdexcept>
 #include <vector>
 
 namespace shelter::audio {
@@ -25,21 +28,43 @@ namespace {
 
 constexpr std::size_t kBlockFrames = kSampleRate / 100;  // 10 ms
 
+// The bundled sound library (assets/templates/sounds.json), made as a scene load makes it.
+const std::vector<std::shared_ptr<const SoundAsset>>& BundledSounds() {
+  static const std::vector<std::shared_ptr<const SoundAsset>> sounds = [] {
+    const std::string path = std::string(SHELTER_SOURCE_ASSETS) + "/templates/sounds.json";
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    const auto file = nlohmann::json::parse(in);
+    std::vector<std::shared_ptr<const SoundAsset>> out;
+    for (const auto& component : file["templates"]["Sounds"]["components"])
+      if (component["type"] == "SoundLibrary")
+        for (const auto& entry : component["sounds"]) out.push_back(MakeSound(entry, std::string(SHELTER_SOURCE_ASSETS) + "/templates"));
+    return out;
+  }();
+  return sounds;
+}
+
+std::shared_ptr<const SoundAsset> Bundled(std::string_view name) {
+  for (const auto& s : BundledSounds())
+    if (s->name == name) return s;
+  throw std::runtime_error("no bundled sound named " + std::string(name));
+}
+
 void BM_Mix32Voices(benchmark::State& state) {
-  ClipLibrary library;
-  SynthesiseAll(library);
+  const auto& sounds = BundledSounds();
   Mixer mixer(Mixer::kDefaultVoices);
-  const auto names = SynthesisedClipNames();
   std::vector<float> block(kBlockFrames * 2);
   mixer.SetListener({.position = {0, 1, 5}});
-  // Every voice loops so the pool stays full for the whole run.
+  // Every voice loops so the pool stays full for the whole run: the effects placed in the
+  // world, the music loops as music.
   for (std::size_t i = 0; i < Mixer::kDefaultVoices; ++i) {
-    const SoundClip& clip = *library.Find(names[i % names.size()]);
+    const SoundAsset& clip = *sounds[i % sounds.size()];
+    const bool music = clip.name.starts_with("music");
     const float x = static_cast<float>(i % 8) * 3.f - 10.f;
-    mixer.Play(clip, {.channel = clip.name == "music_loop" ? AudioChannel::Music : AudioChannel::Effects,
+    mixer.Play(clip, {.channel = music ? AudioChannel::Music : AudioChannel::Effects,
                       .volume = 0.5f,
                       .loop = true,
-                      .positional = clip.name != "music_loop",
+                      .positional = !music,
                       .position = {x, 0.f, static_cast<float>(i / 8) * 4.f}});
   }
   const std::uint64_t before = bench::AllocationCount();
@@ -65,10 +90,8 @@ BENCHMARK(BM_Mix32Voices)->Unit(benchmark::kMicrosecond);
 
 // Starting and ending one-shots on a full pool: what a busy frame does.
 void BM_StartAndMixOneShots(benchmark::State& state) {
-  ClipLibrary library;
-  SynthesiseAll(library);
   Mixer mixer(Mixer::kDefaultVoices);
-  const SoundClip& tick = *library.Find("typing_tick");
+  const SoundClip& tick = *Bundled("bubble_typing");
   std::vector<float> block(kBlockFrames * 2);
   const std::uint64_t before = bench::AllocationCount();
   std::uint64_t blocks = 0;
@@ -83,10 +106,6 @@ void BM_StartAndMixOneShots(benchmark::State& state) {
 }
 BENCHMARK(BM_StartAndMixOneShots)->Unit(benchmark::kMicrosecond);
 
-std::shared_ptr<const SoundAsset> Preset(const char* name, bool loop = false) {
-  return MakeSound({{"name", name}, {"preset", name}, {"loop", loop}}, ".");
-}
-
 void BM_SteadyFrameWithSounds(benchmark::State& state) {
   Application app;
   Scene scene(app);
@@ -94,11 +113,11 @@ void BM_SteadyFrameWithSounds(benchmark::State& state) {
   eye.AddComponent<Camera>().isMain = true;
   eye.transform().SetPosition({0, 12, -10});
   AudioSystem& audio = AudioSystem::Of(scene);
-  const SoundEffect step{Preset("footstep"), 0.6f};
-  const SoundEffect chop{Preset("axe_chop")};
-  const SoundEffect coin{Preset("coin"), 1.f, false};
-  const SoundEffect tick{Preset("typing_tick"), 0.5f, false};
-  audio.PlayMusic({Preset("music_loop", true), 0.4f, false});
+  const SoundEffect step{Bundled("footstep")};
+  const SoundEffect chop{Bundled("axe_crate")};
+  const SoundEffect coin{Bundled("chest_coin")};
+  const SoundEffect tick{Bundled("bubble_typing"), 1.f, false};
+  audio.PlayMusic({Bundled("music_area1"), 1.f, false});
   std::uint64_t frame = 0;
   // The hero walks a circle, stepping and chopping, coins arrive, a bubble types.
   const auto play = [&] {

@@ -36,9 +36,10 @@ TEST(CanonicalJson, ACanonicalFileRoundTripsByteForByte) {
 }
 
 TEST(CanonicalJson, FloatsReadFromFloatFieldsKeepTheirShortDigits) {
-  Json v = Json::array({static_cast<double>(0.1f), static_cast<double>(-2.75f), 3, 0.1, "0.1"});
+  Json v = Json::array({static_cast<double>(0.1f), static_cast<double>(-2.75f), 3, 0.1, "0.1",
+                        static_cast<double>(6400.f), -0.0, static_cast<double>(1e20f)});
   CanonicalJson::TidyFloats(v);
-  EXPECT_EQ(v.dump(), R"([0.1,-2.75,3,0.1,"0.1"])");
+  EXPECT_EQ(v.dump(), R"([0.1,-2.75,3,0.1,"0.1",6400,0,1e+20])");
 }
 
 TEST(CanonicalJson, EveryBundledSceneAndTemplateFileIsCanonical) {

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 namespace shelter::design::test {
 
@@ -29,7 +30,7 @@ class DesignToolTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = fs::temp_directory_path() / (std::string("shelter_design_") + info->test_suite_name() + "_" + info->name());
+    dir = fs::temp_directory_path() / (std::string("shelter_design_") + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
   }

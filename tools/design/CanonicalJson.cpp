@@ -94,7 +94,13 @@ void CanonicalJson::TidyFloats(Json& value) {
   char text[32];
   const auto end = std::to_chars(text, text + sizeof text, narrow).ptr;
   *end = '\0';
-  value = std::strtod(text, nullptr);
+  const double tidy = std::strtod(text, nullptr);
+  // Whole numbers as integers, as designers write them (a level's total health of 6400,
+  // not 6400.0).
+  if (tidy == std::floor(tidy) && std::abs(tidy) < 1e15)
+    value = static_cast<std::int64_t>(tidy);
+  else
+    value = tidy;
 }
 
 }  // namespace shelter::design

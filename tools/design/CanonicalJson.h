@@ -20,7 +20,8 @@ class CanonicalJson {
 
   static std::string Write(const Json& value);
   // A number read from a float field (0.1f widened to 0.10000000149011612) written with the
-  // digits the float needs, so files hold 0.1; every other value is left alone.
+  // digits the float needs, so files hold 0.1, and a whole one as an integer; every other
+  // value is left alone.
   static void TidyFloats(Json& value);
 };
 

@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <vector>
+#include <unistd.h>
 
 namespace shelter::app {
 namespace {
@@ -195,7 +196,7 @@ TEST(Rumble, KindsBecomePulsesAndStopSilences) {
 TEST(ScreenshotTest, RowsAreFlippedToTopFirst) {
   // Two rows as GL reads them: the bottom one red, the top one blue.
   const std::vector<std::uint8_t> rgba = {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255};
-  const std::string path = (std::filesystem::temp_directory_path() / "shelter_flip_test.png").string();
+  const std::string path = (std::filesystem::temp_directory_path() / ("shelter_flip_test_" + std::to_string(::getpid()) + ".png")).string();
   ASSERT_TRUE(Screenshot::WritePng(path, {2, 2}, rgba));
   int w = 0;
   int h = 0;

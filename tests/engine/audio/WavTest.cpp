@@ -11,13 +11,14 @@
 #include <fstream>
 #include <iterator>
 #include <vector>
+#include <unistd.h>
 
 namespace shelter::audio {
 namespace {
 
 std::filesystem::path TempFile(const char* name) {
   return std::filesystem::temp_directory_path() /
-         (std::string("audio-wav-") + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + name);
+         (std::string("audio-wav-") + std::to_string(::getpid()) + "-" + name);
 }
 
 TEST(Wav, HeaderAndSamplesRoundTrip) {
