@@ -270,9 +270,12 @@ std::unique_ptr<FrontEnd> ChooseFrontEnd(const RunOptions& o, const FrontEndFact
   return std::make_unique<HeadlessFrontEnd>(static_cast<float>(o.dt));
 }
 
+// The run's own clock is the unscaled one: it goes on while the game is paused (the
+// settings panel open), so a script can close the panel again and --seconds still ends
+// the run. Unpaused at the normal scale it is the game clock, to the bit.
 bool LimitReached(const RunOptions& o, const Scene& scene) {
   if (o.frames && scene.time().frameCount() >= *o.frames) return true;
-  if (o.seconds && scene.time().timeAsDouble() + 1e-9 >= *o.seconds) return true;
+  if (o.seconds && scene.time().unscaledTimeAsDouble() + 1e-9 >= *o.seconds) return true;
   return scene.app().quitRequested();
 }
 
@@ -387,7 +390,7 @@ void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result)
       autoplay->Decide(dump.Write(scene, Autoplay::Sections()), decided);
       for (ScriptEvent& e : decided) player.Push(std::move(e));
     }
-    const double nextTime = scene.time().timeAsDouble() + static_cast<double>(dt * scene.time().timeScale());
+    const double nextTime = scene.time().unscaledTimeAsDouble() + static_cast<double>(dt);
     if (!player.BeforeFrame(scene, nextTime, next)) return false;
     if (recorder) recorder->FrameReady(dt);
     scene.Frame(dt);

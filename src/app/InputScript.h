@@ -1,6 +1,7 @@
 #pragma once
-// Scripted input: one event per line, each at a time of the game clock ("2.5") or at a
-// frame ("#150"). The format is described in docs/cli.md.
+// Scripted input: one event per line, each at a time of the run's clock ("2.5": the game
+// clock, except that it goes on while the game is paused) or at a frame ("#150"). The
+// format is described in docs/cli.md.
 #include "engine/input/InputState.h"
 
 #include <glm/vec2.hpp>

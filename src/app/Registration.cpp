@@ -25,6 +25,7 @@
 #include "game/utilities/UtilityComponents.h"
 #include "game/hud/HudComponents.h"
 #include "game/tutorial/TutorialComponents.h"
+#include "game/settings/SettingsComponents.h"
 
 namespace shelter::app {
 
@@ -53,6 +54,7 @@ void RegisterComponents(ComponentRegistry& registry) {
   game::RegisterLevelsComponents(registry);
   game::RegisterHudComponents(registry);
   game::RegisterTutorialComponents(registry);
+  game::RegisterSettingsComponents(registry);
 }
 
 void RegisterDumpSections(StateDump& dump) {
@@ -67,6 +69,7 @@ void RegisterDumpSections(StateDump& dump) {
   game::RegisterLevelsDumpSections(dump);
   game::RegisterHudDumpSections(dump);
   game::RegisterTutorialDumpSections(dump);
+  game::RegisterSettingsDumpSections(dump);
   RegisterAudioDumpSections(dump);
 }
 

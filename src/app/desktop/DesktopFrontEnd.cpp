@@ -64,7 +64,7 @@ bool DesktopFrontEnd::Init(const RunOptions& options, std::string& error) {
   rumble_ = std::make_unique<RumbleDevice>(*controllers_);
   Haptics::SetDevice(rumble_.get());
   InputFeeder::Hooks hooks;
-  hooks.toggleFullscreen = [w = window_.get()] { w->ToggleFullscreen(); };
+  hooks.toggleFullscreen = [this] { fullscreenToggled_ = true; };
   hooks.toggleDebugDraw = [this] { debugDraw_ = !debugDraw_; };
   hooks.controllerEvent = [c = controllers_.get()](const SDL_Event& e) { c->OnDeviceEvent(e); };
   input_ = std::make_unique<InputFeeder>(std::move(hooks));
@@ -91,6 +91,14 @@ bool DesktopFrontEnd::BeginFrame(Application& app, InputState& input, float& dt)
     sizeSynced_ = true;
   }
   const bool open = input_->Pump(app, input);
+  // F11 flips the same choice the settings panel makes; a switch the window manager
+  // refuses is not asked for again every frame.
+  if (fullscreenToggled_) app.fullscreen = !app.fullscreen;
+  fullscreenToggled_ = false;
+  if (app.fullscreen != window_->fullscreen()) {
+    window_->SetFullscreen(app.fullscreen);
+    app.fullscreen = window_->fullscreen();
+  }
   const int target = app.targetFrameRate;
   dt = clock_.Tick(target, vsyncPaces_ && (target <= 0 || target == 60));
   lastDt_ = dt;

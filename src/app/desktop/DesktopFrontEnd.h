@@ -61,6 +61,7 @@ class DesktopFrontEnd final : public FrontEnd {
   bool debugDraw_ = false;
   bool vsyncPaces_ = false;
   bool sizeSynced_ = false;
+  bool fullscreenToggled_ = false;
   bool drawn_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "app/desktop/GlWindow.h"
 
+#include "engine/core/Log.h"
+
 #include <epoxy/gl.h>
 #include <fmt/format.h>
 
@@ -74,9 +76,13 @@ glm::ivec2 GlWindow::drawableSize() const {
   return {w, h};
 }
 
-void GlWindow::ToggleFullscreen() {
-  fullscreen_ = !fullscreen_;
-  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+void GlWindow::SetFullscreen(bool fullscreen) {
+  if (fullscreen == fullscreen_) return;
+  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Warningf("Can't switch the window {} fullscreen: {}", fullscreen ? "to" : "out of", SDL_GetError());
+    return;
+  }
+  fullscreen_ = fullscreen;
 }
 
 std::string GlWindow::rendererName() const {

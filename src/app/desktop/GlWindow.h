@@ -34,7 +34,9 @@ class GlWindow {
   glm::ivec2 drawableSize() const;
   bool vsync() const { return vsync_; }
   void Swap() const { SDL_GL_SwapWindow(window_); }
-  void ToggleFullscreen();
+  bool fullscreen() const { return fullscreen_; }
+  // Fills the desktop (or goes back to the window); nothing happens when already so.
+  void SetFullscreen(bool fullscreen);
   // The GL's renderer string, for the log.
   std::string rendererName() const;
 

@@ -42,6 +42,9 @@ class Application {
     return safeArea.z > 0 ? safeArea : glm::vec4(0.f, 0.f, screenSize.x, screenSize.y);
   }
   std::string persistentDataPath = ".";
+  // The window mode the player asked for (the settings panel, F11): the desktop front end
+  // applies it before each frame; a headless run only keeps it.
+  bool fullscreen = false;
 
  private:
   Multicast<bool> focus_;

@@ -1,6 +1,12 @@
 #pragma once
 // The game clock. Kept in double inside so long sessions do not lose precision; read as
 // float like the values the game computes with.
+//
+// Paused (the settings panel is open), the game clock stands still: frames still run,
+// with a delta time of 0 and no fixed steps, so nothing that follows game time moves
+// (bodies, tweens, animation, routines and timers on game seconds). The unscaled clock
+// goes on, so the UI, and whatever asked for real time, still answers. The pause is
+// separate from the time scale: pausing and resuming leave the scale as it was.
 #include <cstdint>
 
 namespace shelter {
@@ -19,6 +25,11 @@ class Time {
   float fixedDeltaTime() const { return kFixedDeltaTime; }
   float timeScale() const { return timeScale_; }
   void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+  bool paused() const { return paused_; }
+  // Takes effect from the next frame: the current one keeps its delta time.
+  void SetPaused(bool paused) { paused_ = paused; }
+  // Real seconds of every frame run, paused or not (the clock of scripted input).
+  double unscaledTimeAsDouble() const { return unscaledTime_; }
   std::uint64_t frameCount() const { return frameCount_; }
   bool inFixedStep() const { return inFixedStep_; }
 
@@ -26,7 +37,7 @@ class Time {
   void BeginFrame(float unscaledDelta) {
     unscaledDeltaTime_ = unscaledDelta;
     unscaledTime_ += unscaledDelta;
-    deltaTime_ = unscaledDelta * timeScale_;
+    deltaTime_ = paused_ ? 0.f : unscaledDelta * timeScale_;
     time_ += deltaTime_;
     ++frameCount_;
   }
@@ -47,6 +58,7 @@ class Time {
   float timeScale_ = 1;
   std::uint64_t frameCount_ = 0;
   bool inFixedStep_ = false;
+  bool paused_ = false;
 };
 
 }  // namespace shelter

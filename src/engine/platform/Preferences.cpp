@@ -34,6 +34,11 @@ Preferences::Preferences(std::string_view folder) : path_(FileStore::JoinPath(fo
 
 bool Preferences::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
+bool Preferences::HasInt(std::string_view key) const {
+  const auto it = values_.find(key);
+  return it != values_.end() && std::holds_alternative<int>(it->second);
+}
+
 int Preferences::GetInt(std::string_view key, int defaultValue) const {
   const auto it = values_.find(key);
   if (it == values_.end()) return defaultValue;

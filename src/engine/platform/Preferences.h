@@ -21,6 +21,8 @@ class Preferences {
   explicit Preferences(std::string_view folder);
 
   bool HasKey(std::string_view key) const;
+  // Whether the key holds an integer (false for a missing key and for a string).
+  bool HasInt(std::string_view key) const;
   // A missing key, or one holding a string, reads as the default.
   int GetInt(std::string_view key, int defaultValue = 0) const;
   std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;

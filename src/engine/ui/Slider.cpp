@@ -16,11 +16,34 @@ float Slider::Constrain(float v) const {
   return wholeNumbers ? std::round(v) : v;
 }
 
+void Slider::Awake() {
+  Selectable::Awake();
+  ShowValue();
+}
+
 void Slider::SetValue(float v) {
   const float next = Constrain(v);
   if (next == value) return;
   value = next;
+  ShowValue();
   onValueChanged.Invoke(value);
+}
+
+void Slider::SetValueWithoutNotify(float v) {
+  value = Constrain(v);
+  ShowValue();
+}
+
+void Slider::ShowValue() {
+  const float t = normalizedValue();
+  if (RectTransform* fill = fillRect.Get()) {
+    fill->anchorMin.x = 0.f;
+    fill->anchorMax.x = t;
+  }
+  if (RectTransform* handle = handleRect.Get()) {
+    handle->anchorMin.x = t;
+    handle->anchorMax.x = t;
+  }
 }
 
 float Slider::normalizedValue() const {

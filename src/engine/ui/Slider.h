@@ -1,11 +1,15 @@
 #pragma once
 // A value between minValue and maxValue. The pointer sets it by its horizontal place in
 // the slider's rectangle when pressed and while dragging; onValueChanged is raised only
-// when the value really changes.
+// when the value really changes. Optional parts show the value, however it was set: the
+// fill rectangle reaches from the left to it (its right anchor), the handle stands at it
+// (both its horizontal anchors).
 #include "engine/core/Callback.h"
 #include "engine/ui/Selectable.h"
 
 namespace shelter {
+
+class RectTransform;
 
 class Slider : public Selectable {
  public:
@@ -13,10 +17,14 @@ class Slider : public Selectable {
   float maxValue = 1.f;
   float value = 0.f;
   bool wholeNumbers = false;
+  WeakRef<RectTransform> fillRect;
+  WeakRef<RectTransform> handleRect;
   Multicast<float> onValueChanged;
 
+  void Awake() override;
+
   void SetValue(float v);
-  void SetValueWithoutNotify(float v) { value = Constrain(v); }
+  void SetValueWithoutNotify(float v);
   float normalizedValue() const;
   void SetNormalizedValue(float t);
   // Clamped into the range (either order of the bounds), rounded when wholeNumbers.
@@ -28,6 +36,7 @@ class Slider : public Selectable {
 
  private:
   void FollowPointer(glm::vec2 screen);
+  void ShowValue();
 };
 
 }  // namespace shelter

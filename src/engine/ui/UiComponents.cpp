@@ -91,12 +91,14 @@ void RegisterUiComponents(ComponentRegistry& registry) {
       .Field("wordWrap", &Label::wordWrap)
       .Field("maxVisibleCharacters", &Label::maxVisibleCharacters);
   AddSelectable<Button>(registry).Field("onClick", &Button::onClick);
-  AddSelectable<Toggle>(registry).Field("isOn", &Toggle::isOn);
+  AddSelectable<Toggle>(registry).Field("isOn", &Toggle::isOn).Field("graphic", &Toggle::graphic);
   AddSelectable<Slider>(registry)
       .Field("minValue", &Slider::minValue)
       .Field("maxValue", &Slider::maxValue)
       .Field("value", &Slider::value)
-      .Field("wholeNumbers", &Slider::wholeNumbers);
+      .Field("wholeNumbers", &Slider::wholeNumbers)
+      .Field("fillRect", &Slider::fillRect)
+      .Field("handleRect", &Slider::handleRect);
   registry.Add<HorizontalLayoutGroup>()
       .Field("spacing", &HorizontalLayoutGroup::spacing)
       .Field("padding", &HorizontalLayoutGroup::padding)

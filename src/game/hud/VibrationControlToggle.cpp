@@ -17,11 +17,17 @@ void VibrationControlToggle::Start() {
   // Showing the stored choice is not a choice of the player: nothing is written back.
   toggle->SetIsOnWithoutNotify(HapticFeedbackService::HapticsEnabledByUser());
   toggle->onValueChanged.Add(CallbackKey::Tag(this), [this, toggle](bool) { ToggleValueChanged(*toggle); });
+  // Another switch of the same choice (the settings panel's) changed it.
+  HapticFeedbackService::HapticsChanged().Add(CallbackKey::Tag(this), [this](bool enabled) {
+    if (Toggle* shown = controlToggle.Get()) shown->SetIsOnWithoutNotify(enabled);
+  });
   subscribed = true;
 }
 
 void VibrationControlToggle::OnDestroy() {
-  if (Toggle* toggle = controlToggle.Get(); subscribed && toggle) toggle->onValueChanged.Remove(CallbackKey::Tag(this));
+  if (!subscribed) return;
+  HapticFeedbackService::HapticsChanged().Remove(CallbackKey::Tag(this));
+  if (Toggle* toggle = controlToggle.Get()) toggle->onValueChanged.Remove(CallbackKey::Tag(this));
 }
 
 void VibrationControlToggle::ToggleValueChanged(const Toggle& toggle) {

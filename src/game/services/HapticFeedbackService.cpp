@@ -18,6 +18,12 @@ bool HapticFeedbackService::HapticsEnabledByUser() {
 void HapticFeedbackService::HapticsEnabledByUser(bool enabled) {
   Preferences::Current().SetInt(kPreferenceKey, enabled ? kOn : kOff);
   hapticsEnabledByUser = enabled;
+  HapticsChanged().Invoke(enabled);
+}
+
+Multicast<bool>& HapticFeedbackService::HapticsChanged() {
+  static Multicast<bool> changed;
+  return changed;
 }
 
 void HapticFeedbackService::Initialize() {

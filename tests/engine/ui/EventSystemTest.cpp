@@ -298,5 +298,43 @@ TEST_F(EventSystemTest, SliderFollowsTheDraggedPointer) {
   EXPECT_FLOAT_EQ(s.normalizedValue(), 0.3f);
 }
 
+// The parts that show a control's state follow it however it was set: by the pointer, by
+// code, or quietly from a stored preference.
+TEST_F(EventSystemTest, ToggleGraphicAndSliderPartsShowTheState) {
+  RectTransform& toggleRect = At("T", {{0, 0}, {100, 100}});
+  toggleRect.gameObject().AddComponent<Image>();
+  Image& check = UIFactory::CreateElement(*scene, "Check", &toggleRect.gameObject()).gameObject().AddComponent<Image>();
+  Toggle& t = toggleRect.gameObject().AddComponent<Toggle>();
+  t.graphic = &check;
+  t.SetIsOnWithoutNotify(true);
+  EXPECT_TRUE(check.enabled());
+  Press({50, 50});
+  Release({50, 50});
+  EXPECT_FALSE(t.isOn);
+  EXPECT_FALSE(check.enabled());
+  t.SetIsOn(true);
+  EXPECT_TRUE(check.enabled());
+
+  RectTransform& sliderRect = At("S", {{100, 200}, {300, 250}});
+  sliderRect.gameObject().AddComponent<Image>();
+  RectTransform& fill = UIFactory::CreateElement(*scene, "Fill", &sliderRect.gameObject());
+  RectTransform& handle = UIFactory::CreateElement(*scene, "Handle", &sliderRect.gameObject());
+  Slider& s = sliderRect.gameObject().AddComponent<Slider>();
+  s.minValue = 0;
+  s.maxValue = 100;
+  s.fillRect = &fill;
+  s.handleRect = &handle;
+  s.SetValueWithoutNotify(40.f);
+  EXPECT_FLOAT_EQ(fill.anchorMax.x, 0.4f);
+  EXPECT_FLOAT_EQ(handle.anchorMin.x, 0.4f);
+  EXPECT_FLOAT_EQ(handle.anchorMax.x, 0.4f);
+  Press({250, 225});  // three quarters along
+  Release({250, 225});
+  EXPECT_FLOAT_EQ(s.value, 75.f);
+  EXPECT_FLOAT_EQ(fill.anchorMin.x, 0.f);
+  EXPECT_FLOAT_EQ(fill.anchorMax.x, 0.75f);
+  EXPECT_FLOAT_EQ(handle.ScreenRect().center().x, 250.f);
+}
+
 }  // namespace
 }  // namespace shelter::test
