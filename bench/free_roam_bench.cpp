@@ -168,9 +168,15 @@ class FreeRoamWorld {
   }
 };
 
+// Built once per size; main() tears them down while the engine's own statics still live.
+std::map<std::pair<int, int>, std::unique_ptr<FreeRoamWorld>>& Worlds() {
+  static std::map<std::pair<int, int>, std::unique_ptr<FreeRoamWorld>> worlds;
+  return worlds;
+}
+
 void BM_FreeRoamFrame(benchmark::State& state) {
   Log::SetConsoleLevel(LogLevel::Error);
-  static std::map<std::pair<int, int>, std::unique_ptr<FreeRoamWorld>> worlds;
+  auto& worlds = Worlds();
   const std::pair<int, int> size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
   auto& slot = worlds[size];
   if (!slot) slot = std::make_unique<FreeRoamWorld>(size.first, size.second);
@@ -206,4 +212,11 @@ BENCHMARK(BM_FreeRoamFrame)->Args({10000, 1000})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  Worlds().clear();
+  benchmark::Shutdown();
+  return 0;
+}

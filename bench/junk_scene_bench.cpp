@@ -93,9 +93,16 @@ class JunkWorld {
   int walkingFrames = 0;
 };
 
+// One world per size, kept between the idle and walking runs: building a large one is the
+// costly part. main() tears them down while the engine's own statics still live.
+std::map<int, std::unique_ptr<JunkWorld>>& Worlds() {
+  static std::map<int, std::unique_ptr<JunkWorld>> worlds;
+  return worlds;
+}
+
 void BM_JunkSceneFrame(benchmark::State& state) {
   Log::SetConsoleEnabled(false);
-  static std::map<int, std::unique_ptr<JunkWorld>> worlds;
+  auto& worlds = Worlds();
   const int junk = static_cast<int>(state.range(0));
   auto& slot = worlds[junk];
   if (!slot) slot = std::make_unique<JunkWorld>(junk);
@@ -135,4 +142,11 @@ BENCHMARK(BM_JunkSceneFrame)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  Worlds().clear();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -776,8 +776,10 @@ struct PhysicsWorld::Impl {
   }
 
   // Everything code changed since the last step reaches Bullet here: the colliders and
-  // bodies that moved or were edited since the last flush, and nothing else.
-  void Flush() {
+  // bodies that moved or were edited since the last flush, and nothing else. Right before a
+  // step (`stepFollows`) the broad-phase boxes of awake objects are left to the step, which
+  // recomputes every one of them anyway; before a query they are brought up to date here.
+  void Flush(bool stepFollows = false) {
     if (changes.colliders.empty() && changes.bodies.empty()) return;
     // Placing or unplacing a solid marks its body for a rebuild, which may add to the
     // bodies' list; the colliders' list grows only from transform moves and edits.
@@ -802,7 +804,7 @@ struct PhysicsWorld::Impl {
     graveyard.clear();
     for (BodyEntry* b : changes.bodies) {
       if (!b) continue;
-      SyncBodyPose(*b);
+      SyncBodyPose(*b, stepFollows);
       b->dirtySlot = -1;
       if (!b->stepTouched) {
         b->stepTouched = true;
@@ -811,7 +813,7 @@ struct PhysicsWorld::Impl {
     }
     for (ColliderEntry* c : changes.colliders) {
       if (!c) continue;
-      SyncColliderPose(*c);
+      SyncColliderPose(*c, stepFollows);
       c->dirtySlot = -1;
     }
     changes.bodies.clear();
@@ -823,7 +825,14 @@ struct PhysicsWorld::Impl {
     b.dirty = true;
   }
 
-  void SyncBodyPose(BodyEntry& b) {
+  // A moved object's broad-phase box: now, unless the coming step recomputes it (it does so
+  // for every awake object of the world; sleeping static colliders are left alone).
+  void UpdateBox(btCollisionObject& object, bool stepFollows) {
+    if (stepFollows && object.isActive() && object.getWorldArrayIndex() >= 0) return;
+    world->updateSingleAabb(&object);
+  }
+
+  void SyncBodyPose(BodyEntry& b, bool stepFollows) {
     Rigidbody& rb = *b.rb;
     btRigidBody& body = *b.body;
     const std::uint64_t version = rb.transform().worldVersion();
@@ -832,7 +841,7 @@ struct PhysicsWorld::Impl {
       const btTransform pose = PoseOf(rb.transform());
       body.setWorldTransform(pose);
       body.setInterpolationWorldTransform(pose);
-      world->updateSingleAabb(&body);
+      UpdateBox(body, stepFollows);
       b.version = version;
     }
     if (!rb.pendingPosition_ && !rb.pendingRotation_) return;
@@ -845,17 +854,17 @@ struct PhysicsWorld::Impl {
     // A kinematic body keeps its previous pose as the start of the sweep, so Bullet gives
     // it the velocity that pushes dynamic bodies out of its way.
     if (!b.key.kinematic) body.setInterpolationWorldTransform(t);
-    world->updateSingleAabb(&body);
+    UpdateBox(body, stepFollows);
     b.moved = true;
   }
 
-  void SyncColliderPose(ColliderEntry& c) {
+  void SyncColliderPose(ColliderEntry& c, bool stepFollows) {
     const std::uint64_t version = c.collider->transform().worldVersion();
     if (version == c.version) return;
     c.version = version;
     if (c.object) {
       c.object->setWorldTransform(ColliderPose(*c.collider));
-      world->updateSingleAabb(c.object.get());
+      UpdateBox(*c.object, stepFollows);
       return;
     }
     if (!c.inCompound || &c.collider->gameObject() == &c.body->rb->gameObject()) return;
@@ -1033,7 +1042,8 @@ struct PhysicsWorld::Impl {
   }
 
   void FixedStep(float dt) {
-    Flush();
+    // A zero step simulates nothing, so it recomputes no boxes either.
+    Flush(dt > 0.f);
     PreStep(dt);
     ++steps;
     world->stepSimulation(dt, 0);

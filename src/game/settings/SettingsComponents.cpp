@@ -108,6 +108,7 @@ void RegisterSettingsComponents(ComponentRegistry& registry) {
       .Field("hapticsToggle", &SettingsPanel::hapticsToggle)
       .Field("fullscreenToggle", &SettingsPanel::fullscreenToggle)
       .Field("quitButton", &SettingsPanel::quitButton)
+      .Field("clickSound", &SettingsPanel::clickSound)
       .Method("Open", [](SettingsPanel& p) { p.Open(); })
       .Method("Close", [](SettingsPanel& p) { p.Close(); })
       .Method("OpenOrClose", [](SettingsPanel& p) { p.OpenOrClose(); })

@@ -42,7 +42,9 @@ void SettingsPanel::Update() {
   if (scene().System<InputState>().GetKeyDown(Key::Escape)) OpenOrClose();
 }
 
+// Gone while open (the scene unloads): closed, so it is never shown open over a running game.
 void SettingsPanel::OnDisable() {
+  if (GameObject* shown = panel.Get()) shown->SetActive(false);
   StoreVolumes();
   Unpause();
 }
@@ -64,6 +66,7 @@ void SettingsPanel::Open() {
     scene().time().SetPaused(true);
     pausedByPanel = true;
   }
+  Click();
   Log::Info(kOpenedLine);
 }
 
@@ -73,6 +76,7 @@ void SettingsPanel::Close() {
   shown->SetActive(false);
   StoreVolumes();
   Unpause();
+  Click();
   Log::Info(kClosedLine);
 }
 
@@ -86,6 +90,7 @@ void SettingsPanel::OpenOrClose() {
 
 void SettingsPanel::Quit() {
   StoreVolumes();
+  Click();
   Log::Info(kQuitLine);
   scene().app().RequestQuit();
 }
@@ -107,7 +112,10 @@ void SettingsPanel::SetMusicVolume(float value) {
 void SettingsPanel::SetFullscreen(bool on) {
   scene().app().fullscreen = on;
   GameSettings::Fullscreen(on);
+  Click();
 }
+
+void SettingsPanel::Click() { audio::AudioSystem::Of(scene()).PlayEffect(clickSound); }
 
 // The controls show the values as they are now: the window mode may have changed by F11
 // and the haptics choice on the HUD's switch since the panel was last open.

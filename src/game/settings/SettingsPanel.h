@@ -10,6 +10,7 @@
 // window mode are read from the preferences when the panel wakes and applied at once (the
 // volumes to the scene's mixer channels); a moved slider is heard at once and stored
 // when the panel closes or the game quits.
+#include "engine/audio/SoundEffect.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -41,6 +42,8 @@ class SettingsPanel final : public Component {
   WeakRef<Toggle> hapticsToggle;
   WeakRef<Toggle> fullscreenToggle;
   WeakRef<Button> quitButton;
+  // Heard when the panel opens or closes, the window mode is switched and on quit.
+  audio::SoundEffect clickSound;
 
   void Awake() override;
   void Start() override;
@@ -64,6 +67,7 @@ class SettingsPanel final : public Component {
   void SetFullscreen(bool on);
   void ShowValues();
   void ApplyVolumes();
+  void Click();
   void StoreVolumes();
   void Unpause();
   void Unsubscribe();

@@ -103,6 +103,58 @@ TEST_F(ChangeTrackingTest, OnlyWhatChangedIsReRead) {
   EXPECT_EQ(world().rereadCount(), settled + 3);
 }
 
+// A move that first reaches Bullet at a step (no query in between) must still be where the
+// next ray cast looks: the step, not the flush before it, gives such objects their boxes.
+struct StepMoveCase {
+  const char* name;
+  // Makes the collider at x = 5; its object is what gets moved.
+  std::function<Collider&(PhysicsTest&)> make;
+};
+
+class MoveFlushedByAStep : public PhysicsTest, public ::testing::WithParamInterface<StepMoveCase> {
+ public:
+  using PhysicsTest::Ball;
+  using PhysicsTest::Box;
+};
+
+TEST_P(MoveFlushedByAStep, IsSeenByTheRayCastAfterTheStep) {
+  Collider& collider = GetParam().make(*this);
+  Transform& moved = collider.transform();
+  Step(2);
+  ASSERT_FALSE(RayHits(scene, &collider));
+
+  moved.SetPosition({0.f, 0.f, 0.f});
+  Step();
+  EXPECT_TRUE(RayHits(scene, &collider)) << "moved under the ray";
+  moved.SetPosition({5.f, 0.f, 0.f});
+  Step();
+  EXPECT_FALSE(RayHits(scene, &collider)) << "moved away again";
+}
+
+Collider& BallCollider(Rigidbody& body) { return *body.gameObject().GetComponent<Collider>(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Colliders, MoveFlushedByAStep,
+    ::testing::Values(
+        StepMoveCase{"Static", [](PhysicsTest& t) -> Collider& {
+                       return static_cast<MoveFlushedByAStep&>(t).Box("Box", {5.f, 0.f, 0.f});
+                     }},
+        StepMoveCase{"StaticTrigger",
+                     [](PhysicsTest& t) -> Collider& {
+                       return static_cast<MoveFlushedByAStep&>(t).Box("Box", {5.f, 0.f, 0.f}, glm::vec3(1.f), true);
+                     }},
+        StepMoveCase{"Kinematic", [](PhysicsTest& t) -> Collider& {
+                       return BallCollider(static_cast<MoveFlushedByAStep&>(t).Ball("Ball", {5.f, 0.f, 0.f}, true));
+                     }},
+        StepMoveCase{"Dynamic", [](PhysicsTest& t) -> Collider& {
+                       return BallCollider(static_cast<MoveFlushedByAStep&>(t).Ball("Ball", {5.f, 0.f, 0.f}, false));
+                     }},
+        StepMoveCase{"KinematicTrigger",
+                     [](PhysicsTest& t) -> Collider& {
+                       return BallCollider(static_cast<MoveFlushedByAStep&>(t).Ball("Ball", {5.f, 0.f, 0.f}, true, true));
+                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ChangeTrackingTest, AForceOnAKinematicBodyIsDroppedAtTheStep) {
   Rigidbody& ball = Ball("Ball", {0.f, 0.f, 0.f}, true);
   Step();

@@ -103,10 +103,17 @@ TEST_F(SettingsPanelTest, ClosingOrLosingThePanelLiftsOnlyItsOwnPause) {
   EXPECT_FALSE(scene.time().paused());
   panel.gameObject().SetActive(true);
 
+  EXPECT_FALSE(panel.IsOpen()) << "it went away closed";
+
+  panel.clickSound = audio::SoundEffect{Constant("click"), 1.f, false};
+  panel.Open();
+  panel.Close();
+  EXPECT_EQ(device.StartCount("click"), 2u) << "heard on opening and on closing";
   scene.time().SetPaused(true);  // paused by someone else: the panel leaves it so
   panel.Open();
   panel.Close();
   EXPECT_TRUE(scene.time().paused());
+  EXPECT_EQ(device.StartCount("click"), 4u);
 }
 
 }  // namespace
