@@ -41,6 +41,7 @@
 #include "game/persistence/SaveGatherDataRequest.h"
 #include "game/persistence/SaveHolder.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -213,10 +214,5 @@ BENCHMARK(BM_FreeRoamFrame)->Args({10000, 1000})->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  Worlds().clear();
-  benchmark::Shutdown();
-  return 0;
+  return shelter::bench::RunBenchmarks(argc, argv, [] { Worlds().clear(); });
 }

@@ -19,6 +19,7 @@
 #include "game/persistence/SaveGatherDataRequest.h"
 #include "game/persistence/SaveHolder.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchMain.h"
 #include "support/JunkScene.h"
 
 #include <benchmark/benchmark.h>
@@ -143,10 +144,5 @@ BENCHMARK(BM_JunkSceneFrame)
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  Worlds().clear();
-  benchmark::Shutdown();
-  return 0;
+  return shelter::bench::RunBenchmarks(argc, argv, [] { Worlds().clear(); });
 }
