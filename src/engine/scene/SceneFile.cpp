@@ -41,6 +41,11 @@ std::size_t DeepestOpening(std::string_view text) {
 }
 
 nlohmann::json ParseWithinDepth(std::string_view text) {
+  // Parsing with a callback costs nlohmann a walk over the whole enclosing list at every
+  // closing brace: quadratic in a scene's long list of objects. A text that the scan finds
+  // shallow enough is parsed without one; only a deep one takes the checking parse, which
+  // reports whichever comes first, a syntax error or the depth.
+  if (DeepestOpening(text) == 0) return nlohmann::json::parse(text);
   return nlohmann::json::parse(text, [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
     const bool opens = event == nlohmann::json::parse_event_t::object_start ||
                        event == nlohmann::json::parse_event_t::array_start;
