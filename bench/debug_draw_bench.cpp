@@ -39,6 +39,17 @@ class ZoneLikeGizmo final : public Component, public GizmoSource {
 
 std::size_t Shapes(const DebugDraw& d) { return d.lines().size() + d.spheres().size() + d.boxes().size(); }
 
+// The measured frames, with the allocations they make per frame.
+void MeasureFrames(benchmark::State& state, Scene& scene) {
+  const std::uint64_t before = bench::AllocationCount();
+  std::uint64_t frames = 0;
+  for (auto _ : state) {
+    scene.Frame(kFrame);
+    ++frames;
+  }
+  state.counters["allocs/frame"] = static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+}
+
 void BM_BundledShelterFrameWithDebugDrawing(benchmark::State& state) {
   Log::SetConsoleEnabled(false);
   const auto data = std::filesystem::temp_directory_path() / "shelter-debug-draw-bench";
@@ -52,13 +63,7 @@ void BM_BundledShelterFrameWithDebugDrawing(benchmark::State& state) {
   DebugDraw& draw = scene.System<DebugDraw>();
   draw.SetEnabled(state.range(0) != 0);
   for (int i = 0; i < 120; ++i) scene.Frame(kFrame);
-  const std::uint64_t before = bench::AllocationCount();
-  std::uint64_t frames = 0;
-  for (auto _ : state) {
-    scene.Frame(kFrame);
-    ++frames;
-  }
-  state.counters["allocs/frame"] = static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+  MeasureFrames(state, scene);
   state.counters["shapes"] = static_cast<double>(Shapes(draw));
   state.counters["sources"] = static_cast<double>(draw.sourceCount());
   application.NotifyQuit();
@@ -80,13 +85,7 @@ void BM_ThousandGizmoSources(benchmark::State& state) {
   DebugDraw& draw = scene.System<DebugDraw>();
   draw.SetEnabled(state.range(0) != 0);
   for (int i = 0; i < 10; ++i) scene.Frame(kFrame);
-  const std::uint64_t before = bench::AllocationCount();
-  std::uint64_t frames = 0;
-  for (auto _ : state) {
-    scene.Frame(kFrame);
-    ++frames;
-  }
-  state.counters["allocs/frame"] = static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+  MeasureFrames(state, scene);
   state.counters["shapes"] = static_cast<double>(Shapes(draw));
 }
 // 0: drawing off (the sources cost nothing), 1: on.
