@@ -50,6 +50,12 @@ void Transform::AddWatcher(TransformWatcher& watcher) {
   watcher.watched_ = this;
   watcher.nextWatcher_ = watchers_;
   watchers_ = &watcher;
+  FlagWatchedUpwards();
+}
+
+void Transform::FlagWatchedUpwards() {
+  // Ancestors of a flagged transform are flagged already.
+  for (Transform* t = this; t && !t->watchedBelow_; t = t->parent()) t->watchedBelow_ = true;
 }
 
 void Transform::RemoveWatcher(TransformWatcher& watcher) {
@@ -65,6 +71,7 @@ void Transform::RemoveWatcher(TransformWatcher& watcher) {
 }
 
 void Transform::MarkWorldDirty() {
+  if (dirty_ && !watchedBelow_) return;
   dirty_ = true;
   worldVersion_ = ++g_worldVersion;
   for (TransformWatcher* w = watchers_; w;) {
@@ -95,14 +102,28 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation
 
 void Transform::EnsureWorld() const {
   if (!dirty_) return;
-  const glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition_) * glm::toMat4(localRotation_) *
-                          glm::scale(glm::mat4(1.f), localScale_);
+  // Translation * rotation * scale, built by columns: the rotation's axes scaled, then the
+  // position (the same products as multiplying the three matrices out).
+  const glm::mat3 r = glm::mat3_cast(localRotation_);
+  const glm::vec3 axisX = r[0] * localScale_.x;
+  const glm::vec3 axisY = r[1] * localScale_.y;
+  const glm::vec3 axisZ = r[2] * localScale_.z;
   if (const Transform* p = parent()) {
-    world_ = p->localToWorldMatrix() * local;
-    worldRotation_ = glm::normalize(p->rotation() * localRotation_);
-    worldScale_ = p->lossyScale() * localScale_;
+    p->EnsureWorld();
+    // The parent's matrix is affine: its last row is (0, 0, 0, 1).
+    const glm::mat4& m = p->world_;
+    const glm::vec3 m0(m[0]), m1(m[1]), m2(m[2]), m3(m[3]);
+    world_[0] = glm::vec4(m0 * axisX.x + m1 * axisX.y + m2 * axisX.z, 0.f);
+    world_[1] = glm::vec4(m0 * axisY.x + m1 * axisY.y + m2 * axisY.z, 0.f);
+    world_[2] = glm::vec4(m0 * axisZ.x + m1 * axisZ.y + m2 * axisZ.z, 0.f);
+    world_[3] = glm::vec4(m0 * localPosition_.x + m1 * localPosition_.y + m2 * localPosition_.z + m3, 1.f);
+    worldRotation_ = glm::normalize(p->worldRotation_ * localRotation_);
+    worldScale_ = p->worldScale_ * localScale_;
   } else {
-    world_ = local;
+    world_[0] = glm::vec4(axisX, 0.f);
+    world_[1] = glm::vec4(axisY, 0.f);
+    world_[2] = glm::vec4(axisZ, 0.f);
+    world_[3] = glm::vec4(localPosition_, 1.f);
     worldRotation_ = localRotation_;
     worldScale_ = localScale_;
   }
@@ -177,6 +198,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   const glm::quat worldRot = rotation();
   const glm::vec3 worldScale = lossyScale();
   owner_->scene().Reparent(*owner_, newParent ? &newParent->gameObject() : nullptr);
+  // A watched subtree keeps its new ancestors from cutting marks short.
+  if (watchedBelow_)
+    if (Transform* p = parent()) p->FlagWatchedUpwards();
   if (worldPositionStays) {
     const glm::vec3 parentScale = newParent ? newParent->lossyScale() : glm::vec3(1.f);
     localScale_ = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0.f,

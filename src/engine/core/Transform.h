@@ -85,8 +85,16 @@ class Transform {
   bool IsChildOf(const Transform& ancestor) const;
 
   // Grows whenever the world pose of this transform changes (also through a parent).
-  std::uint64_t worldVersion() const { return worldVersion_; }
+  // Reading it brings the world values up to date (see MarkWorldDirty).
+  std::uint64_t worldVersion() const {
+    EnsureWorld();
+    return worldVersion_;
+  }
 
+  // The world pose of this transform and of everything below it changed. A transform whose
+  // world values nobody has read since it was last marked has nothing new to tell: when no
+  // watcher sits on it or below it either, marking it again stops right there, so a pivot
+  // moved many times a frame costs one walk of its children per read, not one per move.
   void MarkWorldDirty();
 
   // A watcher watches one transform at a time; watching another stops the first.
@@ -95,17 +103,26 @@ class Transform {
 
  private:
   void EnsureWorld() const;
+  void FlagWatchedUpwards();
 
+  // What marking touches comes first, next to the owner, so a mark walking many children
+  // reads one cache line of each.
   GameObject* owner_;
+  TransformWatcher* watchers_ = nullptr;
+  std::uint64_t worldVersion_ = 1;
+  // Dirty: the world values are stale and nobody has read them (nor the version) since the
+  // last mark. A dirty transform's descendants are dirty too, as reading any of them reads
+  // its ancestors first.
+  mutable bool dirty_ = true;
+  // A watcher sits on this transform or below it, now or before (never cleared: a stale
+  // true only costs a full walk).
+  bool watchedBelow_ = false;
   glm::vec3 localPosition_{0.f};
   glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
   glm::vec3 localScale_{1.f};
   mutable glm::mat4 world_{1.f};
   mutable glm::quat worldRotation_{1.f, 0.f, 0.f, 0.f};
   mutable glm::vec3 worldScale_{1.f};
-  mutable bool dirty_ = true;
-  TransformWatcher* watchers_ = nullptr;
-  std::uint64_t worldVersion_ = 1;
 };
 
 // Euler helpers shared with tweens and scene files (degrees, Z then X then Y).

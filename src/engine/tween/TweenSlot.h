@@ -37,6 +37,8 @@ struct TweenSystem::Slot {
   std::shared_ptr<const AnimationCurve> curve;
   std::uint64_t targetId = 0;
   std::weak_ptr<const bool> life;
+  // What `life` points at, read while `life` has not expired (no lock per frame).
+  const bool* lifeFlag = nullptr;
   std::weak_ptr<const void> owner;
   std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
   TweenPlugin* plugin = nullptr;
