@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <typeinfo>
+#include <unordered_map>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -21,6 +22,7 @@ namespace detail {
 
 struct BodyEntry;
 struct ColliderEntry;
+struct GroupEntry;
 
 // What changed since the last flush: colliders and bodies whose transform moved or whose
 // fields code edited. A flush visits only these, so its cost follows what moved, not the
@@ -28,6 +30,7 @@ struct ColliderEntry;
 struct Changes {
   std::vector<ColliderEntry*> colliders;
   std::vector<BodyEntry*> bodies;
+  std::vector<GroupEntry*> groups;
   // The body whose simulated pose the world is writing into its transform: that move is
   // no change for the world to pick up.
   const BodyEntry* writingBack = nullptr;
@@ -35,6 +38,7 @@ struct Changes {
 
   void Touch(ColliderEntry& c);
   void Touch(BodyEntry& b);
+  void Touch(GroupEntry& g);
 };
 
 // What the world last built for a collider, in world units; any difference rebuilds it.
@@ -125,9 +129,28 @@ struct BodyEntry final : TransformWatcher {
   bool hasPoses = false;
   bool built = false;  // built once since it was taken into use
   bool stepTouched = false;  // in the world's list of bodies touched since the last step
+  // A kinematic body resting under a parent shares that parent's group body (see
+  // GroupEntry) instead of having its own, until it moves itself or leaves the parent.
+  GroupEntry* group = nullptr;
+  std::size_t groupSlot = 0;  // in group->members
+  bool movesItself = false;   // MovePosition or MoveRotation was used: its own body for good
+  // Its local pose when its solids were placed in the group's compound.
+  glm::vec3 restPosition{0.f}, restScale{1.f};
+  glm::quat restRotation{1.f, 0.f, 0.f, 0.f};
+
+  // Still where the group's compound has it: under the group's object at the same local
+  // pose, so a move of that object (or above) carries it along without a re-read.
+  bool RestsInGroup() const;
+  void RecordRest() {
+    const Transform& t = rb->transform();
+    restPosition = t.localPosition();
+    restRotation = t.localRotation();
+    restScale = t.localScale();
+  }
 
   void WorldPoseChanged(Transform&) override {
-    if (changes->writingBack != this) changes->Touch(*this);
+    if (changes->writingBack == this || (group && RestsInGroup())) return;
+    changes->Touch(*this);
   }
   // Back to a fresh entry, for reuse; the Bullet body, its compound and the lists keep
   // their memory.
@@ -143,11 +166,62 @@ struct BodyEntry final : TransformWatcher {
     inWorld = moved = warnedEmpty = false;
     version = 0;
     built = stepTouched = false;
+    group = nullptr;
+    groupSlot = 0;
+    movesItself = false;
     fromPosition = toPosition = glm::vec3(0.f);
     fromRotation = toRotation = glm::quat(1.f, 0.f, 0.f, 0.f);
     hasPoses = false;
   }
 };
+
+// The kinematic bodies resting under one parent object (the attached pieces of a broken
+// crate under its model) as one Bullet body at that object's pose, with every solid of
+// every member as a child of its compound: when the object moves (a shake), one body
+// moves instead of one per piece, and the members are not re-read. Ray hits and contacts
+// still name each child's own collider, and each member is still its own Rigidbody for
+// attachedRigidbody() and contact reports. A member that moves relative to the object has
+// its children moved in the compound; one that turns dynamic, is moved with MovePosition
+// or MoveRotation, leaves the object or is switched off leaves the group.
+struct GroupEntry final : TransformWatcher {
+  Changes* changes = nullptr;
+  Transform* anchor = nullptr;  // the members' parent
+  std::vector<BodyEntry*> members;
+  std::vector<ColliderEntry*> children;  // by child index of the compound
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btRigidBody> body;
+  glm::vec3 scale{1.f};       // the anchor's world scale the children were placed at
+  std::uint64_t version = 0;  // the anchor's transform version last handed to Bullet
+  std::ptrdiff_t dirtySlot = -1;  // in changes->groups, or -1
+  bool dirty = true;    // members or their solids changed: the compound is refilled
+  bool recalc = false;  // a child moved in the compound: its box is recomputed
+  bool inWorld = false;
+
+  void WorldPoseChanged(Transform&) override { changes->Touch(*this); }
+  void Reset() {
+    changes = nullptr;
+    anchor = nullptr;
+    members.clear();
+    children.clear();
+    scale = glm::vec3(1.f);
+    version = 0;
+    dirtySlot = -1;
+    dirty = true;
+    recalc = inWorld = false;
+  }
+};
+
+bool BodyEntry::RestsInGroup() const {
+  const Transform& t = rb->transform();
+  return t.parent() == group->anchor && t.localPosition() == restPosition && t.localRotation() == restRotation &&
+         t.localScale() == restScale;
+}
+
+void Changes::Touch(GroupEntry& g) {
+  if (g.dirtySlot >= 0) return;
+  g.dirtySlot = static_cast<std::ptrdiff_t>(groups.size());
+  groups.push_back(&g);
+}
 
 void Changes::Touch(ColliderEntry& c) {
   if (c.dirtySlot >= 0) return;
@@ -164,6 +238,9 @@ void Changes::Touch(BodyEntry& b) {
 void ColliderEntry::WorldPoseChanged(Transform& t) {
   // A solid on the body's own object moves with the body's write-back, which is no edit.
   if (body && changes->writingBack == body && inCompound && &t == &body->rb->transform()) return;
+  // A solid of a grouped body at rest moves with the group's body (its scale is checked
+  // by the group).
+  if (body && body->group && inCompound && &t == &body->rb->transform() && body->RestsInGroup()) return;
   changes->Touch(*this);
 }
 
@@ -173,12 +250,14 @@ using detail::BodyEntry;
 using detail::BodyKey;
 using detail::Changes;
 using detail::ColliderEntry;
+using detail::GroupEntry;
 using detail::ShapeKey;
 
 namespace {
 
 constexpr int kOwnerCollider = 1;
 constexpr int kOwnerBody = 2;
+constexpr int kOwnerGroup = 3;
 // Smallest extent a shape is given, so degenerate authoring input stays usable.
 constexpr float kMinExtent = 0.001f;
 // Shapes closer than this count as touching, so resting contacts do not flicker.
@@ -394,6 +473,8 @@ struct PhysicsWorld::Impl {
   // off and on again (pieces of a broken crate) then allocates nothing.
   std::vector<std::unique_ptr<ColliderEntry>> freeColliders;
   std::vector<std::unique_ptr<BodyEntry>> freeBodies;
+  std::vector<std::unique_ptr<GroupEntry>> groups, freeGroups;
+  std::unordered_map<const Transform*, GroupEntry*> groupOf;  // by anchor
   // Bodies the simulation moves; kinematic ones stay where code puts them.
   std::vector<BodyEntry*> dynamics;
   // Bodies a flush has seen since the last step: the step hands their moves and forces on.
@@ -419,6 +500,7 @@ struct PhysicsWorld::Impl {
     events.reserve(64);
     changes.colliders.reserve(256);
     changes.bodies.reserve(256);
+    changes.groups.reserve(256);
     touched.reserve(256);
     graveyard.reserve(64);
   }
@@ -436,8 +518,13 @@ struct PhysicsWorld::Impl {
       b->rb->entry_ = nullptr;
       b->rb->world_ = nullptr;
     }
+    for (auto& g : groups) {
+      if (g->inWorld) world->removeRigidBody(g->body.get());
+      Transform::RemoveWatcher(*g);
+    }
     colliders.clear();
     bodies.clear();
+    groups.clear();
     world.reset();
   }
 
@@ -451,6 +538,13 @@ struct PhysicsWorld::Impl {
   }
   static ColliderEntry* EntryOf(const btCollisionObject* o, int child) {
     if (o->getUserIndex() == kOwnerCollider) return static_cast<ColliderEntry*>(o->getUserPointer());
+    if (o->getUserIndex() == kOwnerGroup) {
+      auto* g = static_cast<GroupEntry*>(o->getUserPointer());
+      if (g->children.empty()) return nullptr;
+      if (child >= 0 && static_cast<std::size_t>(child) < g->children.size())
+        return g->children[static_cast<std::size_t>(child)];
+      return g->children.front();
+    }
     if (o->getUserIndex() != kOwnerBody) return nullptr;
     auto* b = static_cast<BodyEntry*>(o->getUserPointer());
     if (b->solids.empty()) return nullptr;
@@ -559,6 +653,7 @@ struct PhysicsWorld::Impl {
       c.recheckAttachment = true;
       changes.Touch(c);
     }
+    LeaveGroup(*e);
     if (e->inWorld) world->removeRigidBody(e->body.get());
     Transform::RemoveWatcher(*e);
     if (e->dirtySlot >= 0) changes.bodies[static_cast<std::size_t>(e->dirtySlot)] = nullptr;
@@ -700,8 +795,182 @@ struct PhysicsWorld::Impl {
 
   static BodyKey MakeBodyKey(const Rigidbody& rb) { return {rb.isKinematic, rb.mass, rb.constraints}; }
 
+  // --- groups -----------------------------------------------------------------------
+
+  // A kinematic body that only its transform moves, under a parent, rests in the group of
+  // that parent.
+  static bool Groupable(const BodyEntry& b, const BodyKey& key) {
+    return key.kinematic && !b.movesItself && b.rb->transform().parent() != nullptr;
+  }
+
+  GroupEntry& GroupAt(Transform& anchor) {
+    auto found = groupOf.find(&anchor);
+    GroupEntry* g = found == groupOf.end() ? nullptr : found->second;
+    if (!g) {
+      std::unique_ptr<GroupEntry> e;
+      if (freeGroups.empty()) {
+        e = std::make_unique<GroupEntry>();
+      } else {
+        e = std::move(freeGroups.back());
+        freeGroups.pop_back();
+      }
+      e->changes = &changes;
+      e->anchor = &anchor;
+      g = e.get();
+      groups.push_back(std::move(e));
+      groupOf[&anchor] = g;
+    }
+    // Also after the anchor's address was freed and taken again: a destroyed transform
+    // drops its watchers.
+    anchor.AddWatcher(*g);
+    return *g;
+  }
+
+  void JoinGroup(BodyEntry& b) {
+    Transform& anchor = *b.rb->transform().parent();
+    if (b.group && b.group->anchor != &anchor) LeaveGroup(b);
+    if (b.inWorld) world->removeRigidBody(b.body.get());
+    b.inWorld = false;
+    ForgetPoses(b);
+    if (!b.group) {
+      GroupEntry& g = GroupAt(anchor);
+      b.groupSlot = g.members.size();
+      g.members.push_back(&b);
+      b.group = &g;
+    }
+    b.RecordRest();
+    b.group->dirty = true;
+    changes.Touch(*b.group);
+  }
+
+  void LeaveGroup(BodyEntry& b) {
+    GroupEntry* g = b.group;
+    if (!g) return;
+    std::vector<BodyEntry*>& from = g->members;
+    from[b.groupSlot] = from.back();
+    from[b.groupSlot]->groupSlot = b.groupSlot;
+    from.pop_back();
+    b.group = nullptr;
+    // Its solids may still be children of the compound: no ray or step sees the group
+    // before the next flush refills it.
+    g->dirty = true;
+    changes.Touch(*g);
+  }
+
+  void ReleaseGroup(GroupEntry& g) {
+    if (g.inWorld) world->removeRigidBody(g.body.get());
+    g.inWorld = false;
+    Transform::RemoveWatcher(g);
+    auto found = groupOf.find(g.anchor);
+    if (found != groupOf.end() && found->second == &g) groupOf.erase(found);
+    auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& e) { return e.get() == &g; });
+    std::unique_ptr<GroupEntry> freed = std::move(*it);
+    *it = std::move(groups.back());
+    groups.pop_back();
+    freed->Reset();
+    freeGroups.push_back(std::move(freed));
+  }
+
+  // Refills the group's compound from its members' solids, where they are now.
+  void Rebuild(GroupEntry& g) {
+    if (g.inWorld) world->removeRigidBody(g.body.get());
+    g.inWorld = false;
+    const btTransform pose = PoseOf(*g.anchor);
+    const btTransform toLocal = pose.inverse();
+    if (!g.compound) g.compound = std::make_unique<btCompoundShape>();
+    btCompoundShape* compound = g.compound.get();
+    while (compound->getNumChildShapes() > 0) compound->removeChildShapeByIndex(compound->getNumChildShapes() - 1);
+    g.children.clear();
+    for (BodyEntry* m : g.members) {
+      m->RecordRest();
+      for (ColliderEntry* s : m->solids) {
+        s->child = static_cast<int>(g.children.size());
+        g.children.push_back(s);
+        compound->addChildShape(toLocal * ColliderPose(*s->collider), s->shape.get());
+        s->version = s->collider->transform().worldVersion();
+      }
+    }
+    g.scale = g.anchor->lossyScale();
+    g.version = g.anchor->worldVersion();
+    g.dirty = g.recalc = false;
+    if (g.children.empty()) return;  // nothing solid: nothing in the world
+    if (!g.body) {
+      btRigidBody::btRigidBodyConstructionInfo info(0.f, nullptr, compound, btVector3(0, 0, 0));
+      g.body = std::make_unique<btRigidBody>(info);
+      g.body->setUserPointer(&g);
+      g.body->setUserIndex(kOwnerGroup);
+    } else {
+      g.body->setCollisionShape(compound);
+    }
+    btRigidBody& body = *g.body;
+    body.setCollisionFlags((body.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+                           btCollisionObject::CF_KINEMATIC_OBJECT);
+    body.setFlags(BT_DISABLE_WORLD_GRAVITY);
+    body.setWorldTransform(pose);
+    body.setInterpolationWorldTransform(pose);
+    body.setLinearVelocity(btVector3(0, 0, 0));
+    body.setAngularVelocity(btVector3(0, 0, 0));
+    body.setInterpolationLinearVelocity(btVector3(0, 0, 0));
+    body.setInterpolationAngularVelocity(btVector3(0, 0, 0));
+    world->addRigidBody(&body, btBroadphaseProxy::KinematicFilter, btBroadphaseProxy::AllFilter);
+    body.forceActivationState(DISABLE_DEACTIVATION);
+    body.setGravity(btVector3(0, 0, 0));
+    g.inWorld = true;
+  }
+
+  // The anchor moved: its body follows (a teleport, like any kinematic body code moves
+  // through its transform).
+  void SyncGroupPose(GroupEntry& g, bool stepFollows) {
+    bool boxStale = false;
+    if (g.recalc) {
+      g.compound->recalculateLocalAabb();
+      g.recalc = false;
+      boxStale = true;
+      // Pairs that no force moves skip the narrow phase while the bodies keep their
+      // relative pose; a child moved inside the compound, so they look again.
+      if (g.inWorld) broadphase->getOverlappingPairCache()->cleanProxyFromPairs(g.body->getBroadphaseHandle(), dispatcher.get());
+    }
+    const std::uint64_t version = g.anchor->worldVersion();
+    if (version != g.version && g.inWorld) {
+      const btTransform pose = PoseOf(*g.anchor);
+      g.body->setWorldTransform(pose);
+      g.body->setInterpolationWorldTransform(pose);
+      boxStale = true;
+    }
+    g.version = version;
+    if (boxStale && g.inWorld) UpdateBox(*g.body, stepFollows);
+  }
+
+  // Before the colliders are re-read: a group whose anchor changed its world scale has its
+  // children's shapes re-read and the compound refilled. A group none of whose members is
+  // still under its anchor is left alone: its members leave it at this flush.
+  void CheckGroupScales() {
+    for (GroupEntry* g : changes.groups) {
+      if (!g || g->dirty || g->members.empty()) continue;
+      const bool anchored = std::any_of(g->members.begin(), g->members.end(),
+                                        [&](const BodyEntry* m) { return m->rb->transform().parent() == g->anchor; });
+      if (!anchored || g->anchor->lossyScale() == g->scale) continue;
+      g->dirty = true;
+      for (ColliderEntry* c : g->children) changes.Touch(*c);
+    }
+  }
+
   void Rebuild(BodyEntry& b, const BodyKey& key) {
     Rigidbody& rb = *b.rb;
+    if (Groupable(b, key)) {
+      if (b.solids.empty() && !b.warnedEmpty && !HasTrigger(b)) {
+        Log::Warningf("Rigidbody on '{}' has no collider; it collides with nothing", rb.gameObject().path());
+        b.warnedEmpty = true;
+      }
+      JoinGroup(b);
+      b.built = true;
+      b.version = rb.transform().worldVersion();
+      b.key = key;
+      b.dirty = false;
+      SetDynamic(b, false);
+      return;
+    }
+    LeaveGroup(b);
     if (b.inWorld) world->removeRigidBody(b.body.get());
     b.inWorld = false;
     // Rebuilt where the transform shows it, so its colliders keep their offsets.
@@ -780,7 +1049,8 @@ struct PhysicsWorld::Impl {
   // step (`stepFollows`) the broad-phase boxes of awake objects are left to the step, which
   // recomputes every one of them anyway; before a query they are brought up to date here.
   void Flush(bool stepFollows = false) {
-    if (changes.colliders.empty() && changes.bodies.empty()) return;
+    if (changes.colliders.empty() && changes.bodies.empty() && changes.groups.empty()) return;
+    CheckGroupScales();
     // Placing or unplacing a solid marks its body for a rebuild, which may add to the
     // bodies' list; the colliders' list grows only from transform moves and edits.
     for (std::size_t i = 0; i < changes.colliders.size(); ++i) {
@@ -799,12 +1069,18 @@ struct PhysicsWorld::Impl {
       if (!b) continue;
       ++changes.reread;
       const BodyKey key = MakeBodyKey(*b->rb);
-      if (b->dirty || !b->inWorld || !(key == b->key)) Rebuild(*b, key);
+      if (b->rb->pendingPosition_ || b->rb->pendingRotation_) b->movesItself = true;
+      const bool regroup = b->group ? !Groupable(*b, key) || b->rb->transform().parent() != b->group->anchor
+                                    : b->built && Groupable(*b, key);
+      if (b->dirty || (!b->inWorld && !b->group) || !(key == b->key) || regroup) Rebuild(*b, key);
     }
-    graveyard.clear();
     for (BodyEntry* b : changes.bodies) {
       if (!b) continue;
-      SyncBodyPose(*b, stepFollows);
+      if (b->group) {
+        b->RecordRest();
+      } else {
+        SyncBodyPose(*b, stepFollows);
+      }
       b->dirtySlot = -1;
       if (!b->stepTouched) {
         b->stepTouched = true;
@@ -816,8 +1092,23 @@ struct PhysicsWorld::Impl {
       SyncColliderPose(*c, stepFollows);
       c->dirtySlot = -1;
     }
+    for (std::size_t i = 0; i < changes.groups.size(); ++i) {
+      GroupEntry* g = changes.groups[i];
+      g->dirtySlot = -1;
+      if (g->members.empty()) {
+        ReleaseGroup(*g);
+        continue;
+      }
+      if (g->dirty) {
+        Rebuild(*g);
+      } else {
+        SyncGroupPose(*g, stepFollows);
+      }
+    }
+    graveyard.clear();
     changes.bodies.clear();
     changes.colliders.clear();
+    changes.groups.clear();
   }
 
   void Touch(BodyEntry& b) {
@@ -865,6 +1156,16 @@ struct PhysicsWorld::Impl {
     if (c.object) {
       c.object->setWorldTransform(ColliderPose(*c.collider));
       UpdateBox(*c.object, stepFollows);
+      return;
+    }
+    if (c.inCompound && c.body->group) {
+      // Moved relative to the group's object; a refill of the compound places it anyway.
+      GroupEntry& g = *c.body->group;
+      if (g.dirty) return;
+      const btTransform local = PoseOf(*g.anchor).inverse() * ColliderPose(*c.collider);
+      g.compound->updateChildTransform(c.child, local, false);
+      g.recalc = true;
+      changes.Touch(g);
       return;
     }
     if (!c.inCompound || &c.collider->gameObject() == &c.body->rb->gameObject()) return;
