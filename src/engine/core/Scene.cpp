@@ -40,6 +40,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
   GameObject& ref = *owned;
   ++hierarchyVersion_;
   ref.parent_ = parent;
+  ref.transform_.parent_ = parent ? &parent->transform_ : nullptr;
   ref.activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
   if (parent) {
     parent->children_.push_back(std::move(owned));
@@ -191,6 +192,7 @@ void Scene::Reparent(GameObject& object, GameObject* newParent) {
   if (object.parent_) object.parent_->ChildrenChanged();
   ++hierarchyVersion_;
   object.parent_ = newParent;
+  object.transform_.parent_ = newParent ? &newParent->transform_ : nullptr;
   SiblingsOf(object).push_back(std::move(owned));
   if (newParent) newParent->ChildAppended(object);
   const bool parentActive = newParent ? newParent->activeInHierarchy_ : true;

@@ -33,11 +33,6 @@ glm::vec3 QuatToEuler(const glm::quat& q) {
   return deg;
 }
 
-Transform* Transform::parent() const {
-  GameObject* p = owner_->parent();
-  return p ? &p->transform() : nullptr;
-}
-
 Transform::~Transform() {
   while (watchers_) RemoveWatcher(*watchers_);
 }
@@ -50,12 +45,17 @@ void Transform::AddWatcher(TransformWatcher& watcher) {
   watcher.watched_ = this;
   watcher.nextWatcher_ = watchers_;
   watchers_ = &watcher;
-  FlagWatchedUpwards();
+  if (watcher.followsAncestors_) CountFollowers(1);
 }
 
-void Transform::FlagWatchedUpwards() {
-  // Ancestors of a flagged transform are flagged already.
-  for (Transform* t = this; t && !t->watchedBelow_; t = t->parent()) t->watchedBelow_ = true;
+void Transform::CountFollowers(int delta) {
+  for (Transform* t = this; t; t = t->parent_) t->followersBelow_ += static_cast<std::uint32_t>(delta);
+}
+
+void TransformWatcher::SetFollowsAncestors(bool follows) {
+  if (follows == followsAncestors_) return;
+  followsAncestors_ = follows;
+  if (watched_) watched_->CountFollowers(follows ? 1 : -1);
 }
 
 void Transform::RemoveWatcher(TransformWatcher& watcher) {
@@ -64,22 +64,24 @@ void Transform::RemoveWatcher(TransformWatcher& watcher) {
   for (TransformWatcher** link = &watched->watchers_; *link; link = &(*link)->nextWatcher_) {
     if (*link != &watcher) continue;
     *link = watcher.nextWatcher_;
+    if (watcher.followsAncestors_) watched->CountFollowers(-1);
     break;
   }
   watcher.watched_ = nullptr;
   watcher.nextWatcher_ = nullptr;
 }
 
-void Transform::MarkWorldDirty() {
-  if (dirty_ && !watchedBelow_) return;
+void Transform::Mark(bool inherited) {
+  // Dirty: this transform and all below it are dirty and unread since their last mark.
+  if (dirty_ && followersBelow_ == 0 && (inherited || !watchers_)) return;
   dirty_ = true;
   worldVersion_ = ++g_worldVersion;
   for (TransformWatcher* w = watchers_; w;) {
     TransformWatcher* next = w->nextWatcher_;  // a watcher may stop watching when told
-    w->WorldPoseChanged(*this);
+    if (!inherited || w->followsAncestors_) w->WorldPoseChanged(*this);
     w = next;
   }
-  for (std::size_t i = 0; i < owner_->childCount(); ++i) owner_->child(i).transform().MarkWorldDirty();
+  for (std::size_t i = 0; i < owner_->childCount(); ++i) owner_->child(i).transform().Mark(true);
 }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
@@ -197,10 +199,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   const glm::vec3 worldPos = position();
   const glm::quat worldRot = rotation();
   const glm::vec3 worldScale = lossyScale();
+  // The subtree's following watchers count for its ancestors: the old ones lose them, the
+  // new ones gain them.
+  Transform* oldParent = parent_;
   owner_->scene().Reparent(*owner_, newParent ? &newParent->gameObject() : nullptr);
-  // A watched subtree keeps its new ancestors from cutting marks short.
-  if (watchedBelow_)
-    if (Transform* p = parent()) p->FlagWatchedUpwards();
+  if (parent_ != oldParent && followersBelow_ > 0) {
+    if (oldParent) oldParent->CountFollowers(-static_cast<int>(followersBelow_));
+    if (parent_) parent_->CountFollowers(static_cast<int>(followersBelow_));
+  }
   if (worldPositionStays) {
     const glm::vec3 parentScale = newParent ? newParent->lossyScale() : glm::vec3(1.f);
     localScale_ = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0.f,

@@ -157,5 +157,75 @@ TEST_F(TransformTest, WatchersBelowUnreadTransformsAreToldOfEveryMove) {
   Transform::RemoveWatcher(second);
 }
 
+TEST_F(TransformTest, AWatcherNotFollowingAncestorsHearsOnlyOfItsOwnTransform) {
+  CountingWatcher own;
+  own.SetFollowsAncestors(false);
+  leaf.AddWatcher(own);
+  CountingWatcher following;
+  Transform& sibling = scene.CreateObject("Sibling", &pivot.gameObject()).transform();
+  sibling.AddWatcher(following);
+
+  struct Step {
+    const char* edit;
+    std::function<void()> apply;
+    bool ownTold;
+    bool followingTold;
+  };
+  const std::vector<Step> steps = {
+      {"the pivot moves", [&] { pivot.SetLocalPosition({0.f, 5.f, 0.f}); }, false, true},
+      {"the top turns", [&] { top.SetLocalEulerAngles({0.f, 30.f, 0.f}); }, false, true},
+      {"the leaf itself moves", [&] { leaf.SetLocalPosition({1.f, 0.f, 0.f}); }, true, false},
+      {"the leaf scales, still unread", [&] { leaf.SetLocalScale({2.f, 2.f, 2.f}); }, true, false},
+      {"the leaf changes parent", [&] { leaf.SetParent(&other, true); }, true, false},
+      {"its new parent moves", [&] { other.SetLocalPosition({0.f, 0.f, 9.f}); }, false, false},
+      {"it follows again; its parent moves",
+       [&] {
+         own.SetFollowsAncestors(true);
+         other.SetLocalPosition({0.f, 1.f, 9.f});
+       },
+       true, false},
+      {"the sibling stops following; the pivot moves",
+       [&] {
+         following.SetFollowsAncestors(false);
+         pivot.SetLocalPosition({0.f, 6.f, 0.f});
+       },
+       false, false},
+      {"the sibling follows again; the top moves", [&] {
+         following.SetFollowsAncestors(true);
+         top.SetLocalPosition({1.f, 1.f, 1.f});
+       },
+       false, true},
+  };
+  for (const Step& step : steps) {
+    const int ownBefore = own.told;
+    const int followingBefore = following.told;
+    step.apply();
+    EXPECT_EQ(own.told > ownBefore, step.ownTold) << step.edit;
+    EXPECT_EQ(following.told > followingBefore, step.followingTold) << step.edit;
+  }
+  // Not told is not stale: the world values are right when read.
+  ExpectWorld(leaf, "after the steps");
+  ExpectWorld(sibling, "after the steps");
+  Transform::RemoveWatcher(own);
+  Transform::RemoveWatcher(following);
+}
+
+TEST_F(TransformTest, DestroyedWatchedObjectsNoLongerKeepMarksWalking) {
+  // A watched child goes away with its object; the watcher left on its sibling still hears
+  // of every move, and the world values stay right.
+  CountingWatcher gone;
+  Transform& doomed = scene.CreateObject("Doomed", &pivot.gameObject()).transform();
+  doomed.AddWatcher(gone);
+  CountingWatcher stays;
+  leaf.AddWatcher(stays);
+  scene.DestroyImmediate(doomed.gameObject());
+  pivot.SetLocalPosition({3.f, 0.f, 0.f});
+  pivot.SetLocalPosition({4.f, 0.f, 0.f});
+  EXPECT_EQ(stays.told, 2);
+  EXPECT_EQ(gone.told, 0);
+  ExpectWorld(leaf, "after the destroy");
+  Transform::RemoveWatcher(stays);
+}
+
 }  // namespace
 }  // namespace shelter
