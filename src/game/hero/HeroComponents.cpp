@@ -59,7 +59,9 @@ StateDump::Json HeroSection(Scene& scene) {
   StateDump::Json section = StateDump::Json::object();
   section["position"] = StateDump::Vector(hero->transform().position());
   section["activeTool"] = ToolName(hero->ActiveTool());
-  section["freeRoaming"] = hero->FreeBehaviour().IsActive();
+  // The free-roam behaviour only runs while it tops the stack and the hero itself runs: a
+  // chest or the tutorial holds the hero by switching the component off.
+  section["freeRoaming"] = hero->isActiveAndEnabled() && hero->FreeBehaviour().IsActive();
   if (hero->injected()) section["tools"] = ToolsTable(*hero);
   return section;
 }
