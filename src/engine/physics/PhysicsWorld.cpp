@@ -434,18 +434,33 @@ struct PhysicsWorld::Impl {
     }
   };
 
+  // A contact of two colliders as a step found it.
+  struct Contact {
+    std::uint64_t idA = 0, idB = 0;
+    Collider* rawA = nullptr;
+    Collider* rawB = nullptr;
+    bool trigger = false;
+    bool operator<(const Contact& o) const { return idA != o.idA ? idA < o.idA : idB < o.idB; }
+    bool operator==(const Contact& o) const { return idA == o.idA && idB == o.idB && trigger == o.trigger; }
+  };
+
   // What a pair of two objects no force moves (a trigger and a static or kinematic
-  // collider) last saw: while neither moved relative to the other, their overlap cannot
-  // have changed, and the narrow phase is skipped. Pairs with a dynamic body are always
-  // tested. Referred to from the pair (index + 1 in its spare field).
+  // collider) last saw: while neither moved relative to the other (and neither shape
+  // changed), their overlap cannot have changed, and the narrow phase is skipped. The
+  // contacts it found are kept here, and Bullet's manifolds for the pair are dropped once
+  // read, so steps walk only the manifolds of pairs with a dynamic body. Pairs with a
+  // dynamic body are always tested. Referred to from the pair (index + 1 in its spare
+  // field).
   struct PairMemo {
     const btBroadphaseProxy* proxy0 = nullptr;
     const btBroadphaseProxy* proxy1 = nullptr;
     const btCollisionShape* shape0 = nullptr;
     const btCollisionShape* shape1 = nullptr;
+    int revision0 = 0, revision1 = 0;  // the objects' shape revisions (see BumpShapeRevision)
     btTransform relative;
     std::uint64_t step = 0;
     bool used = false;
+    std::vector<Contact> contacts;  // sorted
   };
 
   struct Dispatcher final : btCollisionDispatcher {
@@ -487,6 +502,13 @@ struct PhysicsWorld::Impl {
   std::vector<Event> events;
   std::vector<PairMemo> memos;
   std::vector<std::size_t> freeMemos;
+  // The contacts of every memo, sorted, as the last step left them; rebuilt only in a
+  // step where some memo's contacts changed.
+  std::vector<Pair> frozen, frozenNext;
+  bool frozenChanged = false;
+  std::vector<Pair*> prevAll, nowAll;
+  std::vector<Contact> harvest;
+  btManifoldArray manifoldArray;
   std::uint64_t steps = 0;
 
   explicit Impl(PhysicsWorld& o) : owner(o) {
@@ -926,9 +948,7 @@ struct PhysicsWorld::Impl {
       g.compound->recalculateLocalAabb();
       g.recalc = false;
       boxStale = true;
-      // Pairs that no force moves skip the narrow phase while the bodies keep their
-      // relative pose; a child moved inside the compound, so they look again.
-      if (g.inWorld) broadphase->getOverlappingPairCache()->cleanProxyFromPairs(g.body->getBroadphaseHandle(), dispatcher.get());
+      if (g.inWorld) BumpShapeRevision(*g.body);
     }
     const std::uint64_t version = g.anchor->worldVersion();
     if (version != g.version && g.inWorld) {
@@ -1172,7 +1192,13 @@ struct PhysicsWorld::Impl {
     // A child collider that moved relative to its body (animated parts).
     const btTransform local = PoseOf(c.body->rb->transform()).inverse() * ColliderPose(*c.collider);
     c.body->compound->updateChildTransform(c.child, local, true);
+    BumpShapeRevision(*c.body->body);
   }
+
+  // Pairs that no force moves skip the narrow phase while the objects keep their relative
+  // pose and shapes; a child moved inside a compound changes the shape without changing
+  // its pointer, so it is counted in the object's spare index.
+  static void BumpShapeRevision(btCollisionObject& object) { object.setUserIndex2(object.getUserIndex2() + 1); }
 
   // --- stepping ---------------------------------------------------------------------
 
@@ -1306,7 +1332,8 @@ struct PhysicsWorld::Impl {
       memo = &impl.memos[static_cast<std::size_t>(pair.m_internalTmpValue - 1)];
       if (!memo->used || memo->proxy0 != pair.m_pProxy0 || memo->proxy1 != pair.m_pProxy1) memo = nullptr;
     }
-    if (memo && pair.m_algorithm && memo->shape0 == o0->getCollisionShape() && memo->shape1 == o1->getCollisionShape() &&
+    if (memo && memo->shape0 == o0->getCollisionShape() && memo->shape1 == o1->getCollisionShape() &&
+        memo->revision0 == o0->getUserIndex2() && memo->revision1 == o1->getUserIndex2() &&
         SameRelative(memo->relative, relative)) {
       memo->step = impl.steps;
       return;
@@ -1327,9 +1354,49 @@ struct PhysicsWorld::Impl {
     }
     memo->shape0 = o0->getCollisionShape();
     memo->shape1 = o1->getCollisionShape();
+    memo->revision0 = o0->getUserIndex2();
+    memo->revision1 = o1->getUserIndex2();
     memo->relative = relative;
     memo->step = impl.steps;
     btCollisionDispatcher::defaultNearCallback(pair, d, info);
+    impl.Harvest(pair, *memo, d);
+  }
+
+  // Reads the contacts of a freshly tested pair no force moves into its memo, then drops
+  // Bullet's algorithm and manifolds for it: the next test starts afresh anyway.
+  void Harvest(btBroadphasePair& pair, PairMemo& memo, btCollisionDispatcher& d) {
+    harvest.clear();
+    if (pair.m_algorithm) {
+      manifoldArray.resizeNoInitialize(0);
+      pair.m_algorithm->getAllContactManifolds(manifoldArray);
+      for (int i = 0; i < manifoldArray.size(); ++i) {
+        const btPersistentManifold* m = manifoldArray[i];
+        Contact c;
+        if (ReadManifold(*m, c)) harvest.push_back(c);
+      }
+      pair.m_algorithm->~btCollisionAlgorithm();
+      d.freeCollisionAlgorithm(pair.m_algorithm);
+      pair.m_algorithm = nullptr;
+    }
+    std::sort(harvest.begin(), harvest.end());
+    harvest.erase(std::unique(harvest.begin(), harvest.end(),
+                              [](const Contact& x, const Contact& y) { return x.idA == y.idA && x.idB == y.idB; }),
+                  harvest.end());
+    if (harvest == memo.contacts) return;
+    memo.contacts.assign(harvest.begin(), harvest.end());
+    frozenChanged = true;
+  }
+
+  // The contact a manifold reports, if it is one the world reports.
+  static bool ReadManifold(const btPersistentManifold& m, Contact& out) {
+    const int points = m.getNumContacts();
+    if (points == 0) return false;
+    int deepest = 0;
+    for (int j = 1; j < points; ++j)
+      if (m.getContactPoint(j).getDistance() < m.getContactPoint(deepest).getDistance()) deepest = j;
+    const btManifoldPoint& p = m.getContactPoint(deepest);
+    if (p.getDistance() > kContactOffset) return false;
+    return MakeContact(EntryOf(m.getBody0(), p.m_index0), EntryOf(m.getBody1(), p.m_index1), out);
   }
 
   // Memos of pairs that are gone (every live pair passes the near callback each step).
@@ -1338,6 +1405,8 @@ struct PhysicsWorld::Impl {
       PairMemo& m = memos[i];
       if (!m.used || m.step == steps) continue;
       m.used = false;
+      if (!m.contacts.empty()) frozenChanged = true;
+      m.contacts.clear();
       freeMemos.push_back(i);
     }
   }
@@ -1360,56 +1429,76 @@ struct PhysicsWorld::Impl {
     current.clear();
     const int manifolds = dispatcher->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
-      const btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
-      const int points = m->getNumContacts();
-      if (points == 0) continue;
-      int deepest = 0;
-      for (int j = 1; j < points; ++j)
-        if (m->getContactPoint(j).getDistance() < m->getContactPoint(deepest).getDistance()) deepest = j;
-      const btManifoldPoint& p = m->getContactPoint(deepest);
-      if (p.getDistance() > kContactOffset) continue;
-      AddPair(EntryOf(m->getBody0(), p.m_index0), EntryOf(m->getBody1(), p.m_index1));
+      Contact c;
+      if (!ReadManifold(*dispatcher->getManifoldByIndexInternal(i), c)) continue;
+      current.push_back(PairOf(c));
     }
-    std::sort(current.begin(), current.end());
-    current.erase(std::unique(current.begin(), current.end(), [](const Pair& x, const Pair& y) { return x.SameAs(y); }),
-                  current.end());
+    SortUnique(current);
   }
 
-  void AddPair(ColliderEntry* a, ColliderEntry* b) {
-    if (!a || !b || a == b) return;
-    if (a->body && a->body == b->body) return;
+  static void SortUnique(std::vector<Pair>& pairs) {
+    std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end(), [](const Pair& x, const Pair& y) { return x.SameAs(y); }),
+                pairs.end());
+  }
+
+  static Pair PairOf(const Contact& c) {
+    Pair pair;
+    pair.idA = c.idA;
+    pair.idB = c.idB;
+    pair.rawA = c.rawA;
+    pair.rawB = c.rawB;
+    pair.trigger = c.trigger;
+    return pair;
+  }
+
+  static bool MakeContact(ColliderEntry* a, ColliderEntry* b, Contact& out) {
+    if (!a || !b || a == b) return false;
+    if (a->body && a->body == b->body) return false;
     const bool trigger = a->key.trigger || b->key.trigger;
     // Triggers need a body on one side; solid contacts are reported only when something
     // dynamic is involved, as two code-moved objects never really collide.
-    if (trigger ? (!a->body && !b->body) : !(IsDynamic(a->body) || IsDynamic(b->body))) return;
+    if (trigger ? (!a->body && !b->body) : !(IsDynamic(a->body) || IsDynamic(b->body))) return false;
     if (a->collider->InstanceId() > b->collider->InstanceId()) std::swap(a, b);
-    Pair pair;
-    pair.idA = a->collider->InstanceId();
-    pair.idB = b->collider->InstanceId();
-    pair.rawA = a->collider;
-    pair.rawB = b->collider;
-    pair.trigger = trigger;
-    current.push_back(std::move(pair));
+    out.idA = a->collider->InstanceId();
+    out.idB = b->collider->InstanceId();
+    out.rawA = a->collider;
+    out.rawB = b->collider;
+    out.trigger = trigger;
+    return true;
   }
 
+  const Pair* FindFrozen(const Pair& p) const {
+    auto it = std::lower_bound(frozen.begin(), frozen.end(), p);
+    return it != frozen.end() && it->SameAs(p) ? &*it : nullptr;
+  }
+
+  static void Begin(Pair& p) {
+    p.a.Reset(p.rawA);
+    p.b.Reset(p.rawB);
+  }
+
+  void Enter(Pair& p) { events.push_back({p.a, p.b, p.trigger ? ContactKind::TriggerEnter : ContactKind::CollisionEnter}); }
+  void Exit(const Pair& p) {
+    if (p.trigger) events.push_back({p.a, p.b, ContactKind::TriggerExit});
+  }
+
+  // Contacts are those of this step's manifolds (pairs with a dynamic body) and those the
+  // memos keep; what began and what ended is found by comparing both with the last step.
+  // While no memo's contacts changed, only the manifolds' contacts are compared.
   void DeliverContacts() {
     events.clear();
-    std::size_t i = 0, j = 0;
-    while (i < current.size() || j < previous.size()) {
-      if (j == previous.size() || (i < current.size() && current[i] < previous[j])) {
-        Pair& p = current[i++];
-        p.a.Reset(p.rawA);
-        p.b.Reset(p.rawB);
-        events.push_back({p.a, p.b, p.trigger ? ContactKind::TriggerEnter : ContactKind::CollisionEnter});
-      } else if (i == current.size() || previous[j] < current[i]) {
-        const Pair& p = previous[j++];
-        if (p.trigger) events.push_back({p.a, p.b, ContactKind::TriggerExit});
-      } else {
-        current[i].a = std::move(previous[j].a);
-        current[i].b = std::move(previous[j].b);
-        ++i;
-        ++j;
-      }
+    if (frozenChanged) {
+      frozenChanged = false;
+      frozenNext.clear();
+      for (const PairMemo& m : memos)
+        if (m.used)
+          for (const Contact& c : m.contacts) frozenNext.push_back(PairOf(c));
+      SortUnique(frozenNext);
+      DiffAll();
+      std::swap(frozen, frozenNext);
+    } else {
+      DiffManifolds();
     }
     std::swap(previous, current);
     for (std::size_t k = 0; k < events.size(); ++k) {
@@ -1418,6 +1507,64 @@ struct PhysicsWorld::Impl {
       if (!a || !b) continue;
       Notify(*a, *b, events[k].kind);
       if ((a = events[k].a.Get()) && (b = events[k].b.Get())) Notify(*b, *a, events[k].kind);
+    }
+  }
+
+  // The memos' contacts are those of the last step: a manifold contact that began or ended
+  // is news only if no memo has it.
+  void DiffManifolds() {
+    std::size_t i = 0, j = 0;
+    while (i < current.size() || j < previous.size()) {
+      if (j == previous.size() || (i < current.size() && current[i] < previous[j])) {
+        Pair& p = current[i++];
+        if (const Pair* f = FindFrozen(p)) {
+          p.a = f->a;
+          p.b = f->b;
+        } else {
+          Begin(p);
+          Enter(p);
+        }
+      } else if (i == current.size() || previous[j] < current[i]) {
+        const Pair& p = previous[j++];
+        if (!FindFrozen(p)) Exit(p);
+      } else {
+        current[i].a = std::move(previous[j].a);
+        current[i].b = std::move(previous[j].b);
+        ++i;
+        ++j;
+      }
+    }
+  }
+
+  // Merges two sorted lists into one of pointers, each pair once.
+  static void MergeRefs(std::vector<Pair>& x, std::vector<Pair>& y, std::vector<Pair*>& out) {
+    out.clear();
+    std::size_t i = 0, j = 0;
+    while (i < x.size() || j < y.size()) {
+      Pair* p = (j == y.size() || (i < x.size() && x[i] < y[j])) ? &x[i++] : &y[j++];
+      if (!out.empty() && out.back()->SameAs(*p)) continue;
+      out.push_back(p);
+    }
+  }
+
+  // Some memo's contacts changed: every contact of the last step against every one now.
+  void DiffAll() {
+    MergeRefs(previous, frozen, prevAll);
+    MergeRefs(current, frozenNext, nowAll);
+    std::size_t i = 0, j = 0;
+    while (i < nowAll.size() || j < prevAll.size()) {
+      if (j == prevAll.size() || (i < nowAll.size() && *nowAll[i] < *prevAll[j])) {
+        Pair& p = *nowAll[i++];
+        Begin(p);
+        Enter(p);
+      } else if (i == nowAll.size() || *prevAll[j] < *nowAll[i]) {
+        Exit(*prevAll[j++]);
+      } else {
+        nowAll[i]->a = std::move(prevAll[j]->a);
+        nowAll[i]->b = std::move(prevAll[j]->b);
+        ++i;
+        ++j;
+      }
     }
   }
 
