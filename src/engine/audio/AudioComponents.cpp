@@ -59,13 +59,13 @@ class SoundEffectCodec final : public FieldCodec {
     auto& out = *static_cast<SoundEffect*>(field);
     out = SoundEffect{};
     if (v.is_null()) return;
-    std::string name;
+    const nlohmann::json* name = nullptr;
     if (v.is_string()) {
-      name = v.get<std::string>();
+      name = &v;
     } else if (v.is_object()) {
       for (const auto& [key, value] : v.items()) {
         if (key == "clip" && value.is_string()) {
-          name = value.get<std::string>();
+          name = &value;
         } else if (key == "volume" && value.is_number() && value.get<double>() >= 0 && value.get<double>() <= 1) {
           out.volume = value.get<float>();
         } else if (key == "positional" && value.is_boolean()) {
@@ -80,15 +80,12 @@ class SoundEffectCodec final : public FieldCodec {
           site.FailText(fmt::format("unknown member \"{}\" of a sound effect (known: clip, volume, positional)", key));
         }
       }
-      if (name.empty()) site.FailText("a sound effect names its sound in \"clip\"");
+      if (!name || name->get_ref<const std::string&>().empty())
+        site.FailText("a sound effect names its sound in \"clip\"");
     } else {
       site.Fail(Expected(), v);
     }
-    GameObject* holder = site.holder();
-    site.Defer([&out, name, holder](const ReadSite& at) {
-      if (holder) out.clip = SoundLibrary::FindIn(holder->scene(), name);
-      if (!out.clip) at.FailText(fmt::format("no sound named \"{}\" in a SoundLibrary of the scene", name));
-    });
+    site.Defer(&FindSound, nullptr, &out, *name);
   }
 
   nlohmann::json Write(const void* field) const override {
@@ -96,6 +93,14 @@ class SoundEffectCodec final : public FieldCodec {
     if (!effect.clip) return nullptr;
     if (effect.volume == 1.f && effect.positional) return effect.clip->name;
     return {{"clip", effect.clip->name}, {"volume", effect.volume}, {"positional", effect.positional}};
+  }
+
+ private:
+  static void FindSound(const ReadSite& at, const void*, void* field, const nlohmann::json& name) {
+    auto& out = *static_cast<SoundEffect*>(field);
+    const std::string& text = name.get_ref<const std::string&>();
+    if (GameObject* holder = at.holder()) out.clip = SoundLibrary::FindIn(holder->scene(), text);
+    if (!out.clip) at.FailText(fmt::format("no sound named \"{}\" in a SoundLibrary of the scene", text));
   }
 };
 

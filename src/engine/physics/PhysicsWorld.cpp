@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <typeinfo>
+#include <unordered_map>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -21,6 +22,7 @@ namespace detail {
 
 struct BodyEntry;
 struct ColliderEntry;
+struct GroupEntry;
 
 // What changed since the last flush: colliders and bodies whose transform moved or whose
 // fields code edited. A flush visits only these, so its cost follows what moved, not the
@@ -28,6 +30,7 @@ struct ColliderEntry;
 struct Changes {
   std::vector<ColliderEntry*> colliders;
   std::vector<BodyEntry*> bodies;
+  std::vector<GroupEntry*> groups;
   // The body whose simulated pose the world is writing into its transform: that move is
   // no change for the world to pick up.
   const BodyEntry* writingBack = nullptr;
@@ -35,6 +38,7 @@ struct Changes {
 
   void Touch(ColliderEntry& c);
   void Touch(BodyEntry& b);
+  void Touch(GroupEntry& g);
 };
 
 // What the world last built for a collider, in world units; any difference rebuilds it.
@@ -125,9 +129,28 @@ struct BodyEntry final : TransformWatcher {
   bool hasPoses = false;
   bool built = false;  // built once since it was taken into use
   bool stepTouched = false;  // in the world's list of bodies touched since the last step
+  // A kinematic body resting under a parent shares that parent's group body (see
+  // GroupEntry) instead of having its own, until it moves itself or leaves the parent.
+  GroupEntry* group = nullptr;
+  std::size_t groupSlot = 0;  // in group->members
+  bool movesItself = false;   // MovePosition or MoveRotation was used: its own body for good
+  // Its local pose when its solids were placed in the group's compound.
+  glm::vec3 restPosition{0.f}, restScale{1.f};
+  glm::quat restRotation{1.f, 0.f, 0.f, 0.f};
+
+  // Still where the group's compound has it: under the group's object at the same local
+  // pose, so a move of that object (or above) carries it along without a re-read.
+  bool RestsInGroup() const;
+  void RecordRest() {
+    const Transform& t = rb->transform();
+    restPosition = t.localPosition();
+    restRotation = t.localRotation();
+    restScale = t.localScale();
+  }
 
   void WorldPoseChanged(Transform&) override {
-    if (changes->writingBack != this) changes->Touch(*this);
+    if (changes->writingBack == this || (group && RestsInGroup())) return;
+    changes->Touch(*this);
   }
   // Back to a fresh entry, for reuse; the Bullet body, its compound and the lists keep
   // their memory.
@@ -143,11 +166,62 @@ struct BodyEntry final : TransformWatcher {
     inWorld = moved = warnedEmpty = false;
     version = 0;
     built = stepTouched = false;
+    group = nullptr;
+    groupSlot = 0;
+    movesItself = false;
     fromPosition = toPosition = glm::vec3(0.f);
     fromRotation = toRotation = glm::quat(1.f, 0.f, 0.f, 0.f);
     hasPoses = false;
   }
 };
+
+// The kinematic bodies resting under one parent object (the attached pieces of a broken
+// crate under its model) as one Bullet body at that object's pose, with every solid of
+// every member as a child of its compound: when the object moves (a shake), one body
+// moves instead of one per piece, and the members are not re-read. Ray hits and contacts
+// still name each child's own collider, and each member is still its own Rigidbody for
+// attachedRigidbody() and contact reports. A member that moves relative to the object has
+// its children moved in the compound; one that turns dynamic, is moved with MovePosition
+// or MoveRotation, leaves the object or is switched off leaves the group.
+struct GroupEntry final : TransformWatcher {
+  Changes* changes = nullptr;
+  Transform* anchor = nullptr;  // the members' parent
+  std::vector<BodyEntry*> members;
+  std::vector<ColliderEntry*> children;  // by child index of the compound
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btRigidBody> body;
+  glm::vec3 scale{1.f};       // the anchor's world scale the children were placed at
+  std::uint64_t version = 0;  // the anchor's transform version last handed to Bullet
+  std::ptrdiff_t dirtySlot = -1;  // in changes->groups, or -1
+  bool dirty = true;    // members or their solids changed: the compound is refilled
+  bool recalc = false;  // a child moved in the compound: its box is recomputed
+  bool inWorld = false;
+
+  void WorldPoseChanged(Transform&) override { changes->Touch(*this); }
+  void Reset() {
+    changes = nullptr;
+    anchor = nullptr;
+    members.clear();
+    children.clear();
+    scale = glm::vec3(1.f);
+    version = 0;
+    dirtySlot = -1;
+    dirty = true;
+    recalc = inWorld = false;
+  }
+};
+
+bool BodyEntry::RestsInGroup() const {
+  const Transform& t = rb->transform();
+  return t.parent() == group->anchor && t.localPosition() == restPosition && t.localRotation() == restRotation &&
+         t.localScale() == restScale;
+}
+
+void Changes::Touch(GroupEntry& g) {
+  if (g.dirtySlot >= 0) return;
+  g.dirtySlot = static_cast<std::ptrdiff_t>(groups.size());
+  groups.push_back(&g);
+}
 
 void Changes::Touch(ColliderEntry& c) {
   if (c.dirtySlot >= 0) return;
@@ -164,6 +238,9 @@ void Changes::Touch(BodyEntry& b) {
 void ColliderEntry::WorldPoseChanged(Transform& t) {
   // A solid on the body's own object moves with the body's write-back, which is no edit.
   if (body && changes->writingBack == body && inCompound && &t == &body->rb->transform()) return;
+  // A solid of a grouped body at rest moves with the group's body (its scale is checked
+  // by the group).
+  if (body && body->group && inCompound && &t == &body->rb->transform() && body->RestsInGroup()) return;
   changes->Touch(*this);
 }
 
@@ -173,12 +250,14 @@ using detail::BodyEntry;
 using detail::BodyKey;
 using detail::Changes;
 using detail::ColliderEntry;
+using detail::GroupEntry;
 using detail::ShapeKey;
 
 namespace {
 
 constexpr int kOwnerCollider = 1;
 constexpr int kOwnerBody = 2;
+constexpr int kOwnerGroup = 3;
 // Smallest extent a shape is given, so degenerate authoring input stays usable.
 constexpr float kMinExtent = 0.001f;
 // Shapes closer than this count as touching, so resting contacts do not flicker.
@@ -355,18 +434,33 @@ struct PhysicsWorld::Impl {
     }
   };
 
+  // A contact of two colliders as a step found it.
+  struct Contact {
+    std::uint64_t idA = 0, idB = 0;
+    Collider* rawA = nullptr;
+    Collider* rawB = nullptr;
+    bool trigger = false;
+    bool operator<(const Contact& o) const { return idA != o.idA ? idA < o.idA : idB < o.idB; }
+    bool operator==(const Contact& o) const { return idA == o.idA && idB == o.idB && trigger == o.trigger; }
+  };
+
   // What a pair of two objects no force moves (a trigger and a static or kinematic
-  // collider) last saw: while neither moved relative to the other, their overlap cannot
-  // have changed, and the narrow phase is skipped. Pairs with a dynamic body are always
-  // tested. Referred to from the pair (index + 1 in its spare field).
+  // collider) last saw: while neither moved relative to the other (and neither shape
+  // changed), their overlap cannot have changed, and the narrow phase is skipped. The
+  // contacts it found are kept here, and Bullet's manifolds for the pair are dropped once
+  // read, so steps walk only the manifolds of pairs with a dynamic body. Pairs with a
+  // dynamic body are always tested. Referred to from the pair (index + 1 in its spare
+  // field).
   struct PairMemo {
     const btBroadphaseProxy* proxy0 = nullptr;
     const btBroadphaseProxy* proxy1 = nullptr;
     const btCollisionShape* shape0 = nullptr;
     const btCollisionShape* shape1 = nullptr;
+    int revision0 = 0, revision1 = 0;  // the objects' shape revisions (see BumpShapeRevision)
     btTransform relative;
     std::uint64_t step = 0;
     bool used = false;
+    std::vector<Contact> contacts;  // sorted
   };
 
   struct Dispatcher final : btCollisionDispatcher {
@@ -394,6 +488,8 @@ struct PhysicsWorld::Impl {
   // off and on again (pieces of a broken crate) then allocates nothing.
   std::vector<std::unique_ptr<ColliderEntry>> freeColliders;
   std::vector<std::unique_ptr<BodyEntry>> freeBodies;
+  std::vector<std::unique_ptr<GroupEntry>> groups, freeGroups;
+  std::unordered_map<const Transform*, GroupEntry*> groupOf;  // by anchor
   // Bodies the simulation moves; kinematic ones stay where code puts them.
   std::vector<BodyEntry*> dynamics;
   // Bodies a flush has seen since the last step: the step hands their moves and forces on.
@@ -406,6 +502,13 @@ struct PhysicsWorld::Impl {
   std::vector<Event> events;
   std::vector<PairMemo> memos;
   std::vector<std::size_t> freeMemos;
+  // The contacts of every memo, sorted, as the last step left them; rebuilt only in a
+  // step where some memo's contacts changed.
+  std::vector<Pair> frozen, frozenNext;
+  bool frozenChanged = false;
+  std::vector<Pair*> prevAll, nowAll;
+  std::vector<Contact> harvest;
+  btManifoldArray manifoldArray;
   std::uint64_t steps = 0;
 
   explicit Impl(PhysicsWorld& o) : owner(o) {
@@ -419,6 +522,7 @@ struct PhysicsWorld::Impl {
     events.reserve(64);
     changes.colliders.reserve(256);
     changes.bodies.reserve(256);
+    changes.groups.reserve(256);
     touched.reserve(256);
     graveyard.reserve(64);
   }
@@ -436,8 +540,13 @@ struct PhysicsWorld::Impl {
       b->rb->entry_ = nullptr;
       b->rb->world_ = nullptr;
     }
+    for (auto& g : groups) {
+      if (g->inWorld) world->removeRigidBody(g->body.get());
+      Transform::RemoveWatcher(*g);
+    }
     colliders.clear();
     bodies.clear();
+    groups.clear();
     world.reset();
   }
 
@@ -451,6 +560,13 @@ struct PhysicsWorld::Impl {
   }
   static ColliderEntry* EntryOf(const btCollisionObject* o, int child) {
     if (o->getUserIndex() == kOwnerCollider) return static_cast<ColliderEntry*>(o->getUserPointer());
+    if (o->getUserIndex() == kOwnerGroup) {
+      auto* g = static_cast<GroupEntry*>(o->getUserPointer());
+      if (g->children.empty()) return nullptr;
+      if (child >= 0 && static_cast<std::size_t>(child) < g->children.size())
+        return g->children[static_cast<std::size_t>(child)];
+      return g->children.front();
+    }
     if (o->getUserIndex() != kOwnerBody) return nullptr;
     auto* b = static_cast<BodyEntry*>(o->getUserPointer());
     if (b->solids.empty()) return nullptr;
@@ -559,6 +675,7 @@ struct PhysicsWorld::Impl {
       c.recheckAttachment = true;
       changes.Touch(c);
     }
+    LeaveGroup(*e);
     if (e->inWorld) world->removeRigidBody(e->body.get());
     Transform::RemoveWatcher(*e);
     if (e->dirtySlot >= 0) changes.bodies[static_cast<std::size_t>(e->dirtySlot)] = nullptr;
@@ -700,8 +817,180 @@ struct PhysicsWorld::Impl {
 
   static BodyKey MakeBodyKey(const Rigidbody& rb) { return {rb.isKinematic, rb.mass, rb.constraints}; }
 
+  // --- groups -----------------------------------------------------------------------
+
+  // A kinematic body that only its transform moves, under a parent, rests in the group of
+  // that parent.
+  static bool Groupable(const BodyEntry& b, const BodyKey& key) {
+    return key.kinematic && !b.movesItself && b.rb->transform().parent() != nullptr;
+  }
+
+  GroupEntry& GroupAt(Transform& anchor) {
+    auto found = groupOf.find(&anchor);
+    GroupEntry* g = found == groupOf.end() ? nullptr : found->second;
+    if (!g) {
+      std::unique_ptr<GroupEntry> e;
+      if (freeGroups.empty()) {
+        e = std::make_unique<GroupEntry>();
+      } else {
+        e = std::move(freeGroups.back());
+        freeGroups.pop_back();
+      }
+      e->changes = &changes;
+      e->anchor = &anchor;
+      g = e.get();
+      groups.push_back(std::move(e));
+      groupOf[&anchor] = g;
+    }
+    // Also after the anchor's address was freed and taken again: a destroyed transform
+    // drops its watchers.
+    anchor.AddWatcher(*g);
+    return *g;
+  }
+
+  void JoinGroup(BodyEntry& b) {
+    Transform& anchor = *b.rb->transform().parent();
+    if (b.group && b.group->anchor != &anchor) LeaveGroup(b);
+    if (b.inWorld) world->removeRigidBody(b.body.get());
+    b.inWorld = false;
+    ForgetPoses(b);
+    if (!b.group) {
+      GroupEntry& g = GroupAt(anchor);
+      b.groupSlot = g.members.size();
+      g.members.push_back(&b);
+      b.group = &g;
+    }
+    b.RecordRest();
+    b.group->dirty = true;
+    changes.Touch(*b.group);
+  }
+
+  void LeaveGroup(BodyEntry& b) {
+    GroupEntry* g = b.group;
+    if (!g) return;
+    std::vector<BodyEntry*>& from = g->members;
+    from[b.groupSlot] = from.back();
+    from[b.groupSlot]->groupSlot = b.groupSlot;
+    from.pop_back();
+    b.group = nullptr;
+    // Its solids may still be children of the compound: no ray or step sees the group
+    // before the next flush refills it.
+    g->dirty = true;
+    changes.Touch(*g);
+  }
+
+  void ReleaseGroup(GroupEntry& g) {
+    if (g.inWorld) world->removeRigidBody(g.body.get());
+    g.inWorld = false;
+    Transform::RemoveWatcher(g);
+    auto found = groupOf.find(g.anchor);
+    if (found != groupOf.end() && found->second == &g) groupOf.erase(found);
+    auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& e) { return e.get() == &g; });
+    std::unique_ptr<GroupEntry> freed = std::move(*it);
+    *it = std::move(groups.back());
+    groups.pop_back();
+    freed->Reset();
+    freeGroups.push_back(std::move(freed));
+  }
+
+  // Refills the group's compound from its members' solids, where they are now.
+  void Rebuild(GroupEntry& g) {
+    if (g.inWorld) world->removeRigidBody(g.body.get());
+    g.inWorld = false;
+    const btTransform pose = PoseOf(*g.anchor);
+    const btTransform toLocal = pose.inverse();
+    if (!g.compound) g.compound = std::make_unique<btCompoundShape>();
+    btCompoundShape* compound = g.compound.get();
+    while (compound->getNumChildShapes() > 0) compound->removeChildShapeByIndex(compound->getNumChildShapes() - 1);
+    g.children.clear();
+    for (BodyEntry* m : g.members) {
+      m->RecordRest();
+      for (ColliderEntry* s : m->solids) {
+        s->child = static_cast<int>(g.children.size());
+        g.children.push_back(s);
+        compound->addChildShape(toLocal * ColliderPose(*s->collider), s->shape.get());
+        s->version = s->collider->transform().worldVersion();
+      }
+    }
+    g.scale = g.anchor->lossyScale();
+    g.version = g.anchor->worldVersion();
+    g.dirty = g.recalc = false;
+    if (g.children.empty()) return;  // nothing solid: nothing in the world
+    if (!g.body) {
+      btRigidBody::btRigidBodyConstructionInfo info(0.f, nullptr, compound, btVector3(0, 0, 0));
+      g.body = std::make_unique<btRigidBody>(info);
+      g.body->setUserPointer(&g);
+      g.body->setUserIndex(kOwnerGroup);
+    } else {
+      g.body->setCollisionShape(compound);
+    }
+    btRigidBody& body = *g.body;
+    body.setCollisionFlags((body.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+                           btCollisionObject::CF_KINEMATIC_OBJECT);
+    body.setFlags(BT_DISABLE_WORLD_GRAVITY);
+    body.setWorldTransform(pose);
+    body.setInterpolationWorldTransform(pose);
+    body.setLinearVelocity(btVector3(0, 0, 0));
+    body.setAngularVelocity(btVector3(0, 0, 0));
+    body.setInterpolationLinearVelocity(btVector3(0, 0, 0));
+    body.setInterpolationAngularVelocity(btVector3(0, 0, 0));
+    world->addRigidBody(&body, btBroadphaseProxy::KinematicFilter, btBroadphaseProxy::AllFilter);
+    body.forceActivationState(DISABLE_DEACTIVATION);
+    body.setGravity(btVector3(0, 0, 0));
+    g.inWorld = true;
+  }
+
+  // The anchor moved: its body follows (a teleport, like any kinematic body code moves
+  // through its transform).
+  void SyncGroupPose(GroupEntry& g, bool stepFollows) {
+    bool boxStale = false;
+    if (g.recalc) {
+      g.compound->recalculateLocalAabb();
+      g.recalc = false;
+      boxStale = true;
+      if (g.inWorld) BumpShapeRevision(*g.body);
+    }
+    const std::uint64_t version = g.anchor->worldVersion();
+    if (version != g.version && g.inWorld) {
+      const btTransform pose = PoseOf(*g.anchor);
+      g.body->setWorldTransform(pose);
+      g.body->setInterpolationWorldTransform(pose);
+      boxStale = true;
+    }
+    g.version = version;
+    if (boxStale && g.inWorld) UpdateBox(*g.body, stepFollows);
+  }
+
+  // Before the colliders are re-read: a group whose anchor changed its world scale has its
+  // children's shapes re-read and the compound refilled. A group none of whose members is
+  // still under its anchor is left alone: its members leave it at this flush.
+  void CheckGroupScales() {
+    for (GroupEntry* g : changes.groups) {
+      if (!g || g->dirty || g->members.empty()) continue;
+      const bool anchored = std::any_of(g->members.begin(), g->members.end(),
+                                        [&](const BodyEntry* m) { return m->rb->transform().parent() == g->anchor; });
+      if (!anchored || g->anchor->lossyScale() == g->scale) continue;
+      g->dirty = true;
+      for (ColliderEntry* c : g->children) changes.Touch(*c);
+    }
+  }
+
   void Rebuild(BodyEntry& b, const BodyKey& key) {
     Rigidbody& rb = *b.rb;
+    if (Groupable(b, key)) {
+      if (b.solids.empty() && !b.warnedEmpty && !HasTrigger(b)) {
+        Log::Warningf("Rigidbody on '{}' has no collider; it collides with nothing", rb.gameObject().path());
+        b.warnedEmpty = true;
+      }
+      JoinGroup(b);
+      b.built = true;
+      b.version = rb.transform().worldVersion();
+      b.key = key;
+      b.dirty = false;
+      SetDynamic(b, false);
+      return;
+    }
+    LeaveGroup(b);
     if (b.inWorld) world->removeRigidBody(b.body.get());
     b.inWorld = false;
     // Rebuilt where the transform shows it, so its colliders keep their offsets.
@@ -780,7 +1069,8 @@ struct PhysicsWorld::Impl {
   // step (`stepFollows`) the broad-phase boxes of awake objects are left to the step, which
   // recomputes every one of them anyway; before a query they are brought up to date here.
   void Flush(bool stepFollows = false) {
-    if (changes.colliders.empty() && changes.bodies.empty()) return;
+    if (changes.colliders.empty() && changes.bodies.empty() && changes.groups.empty()) return;
+    CheckGroupScales();
     // Placing or unplacing a solid marks its body for a rebuild, which may add to the
     // bodies' list; the colliders' list grows only from transform moves and edits.
     for (std::size_t i = 0; i < changes.colliders.size(); ++i) {
@@ -799,12 +1089,18 @@ struct PhysicsWorld::Impl {
       if (!b) continue;
       ++changes.reread;
       const BodyKey key = MakeBodyKey(*b->rb);
-      if (b->dirty || !b->inWorld || !(key == b->key)) Rebuild(*b, key);
+      if (b->rb->pendingPosition_ || b->rb->pendingRotation_) b->movesItself = true;
+      const bool regroup = b->group ? !Groupable(*b, key) || b->rb->transform().parent() != b->group->anchor
+                                    : b->built && Groupable(*b, key);
+      if (b->dirty || (!b->inWorld && !b->group) || !(key == b->key) || regroup) Rebuild(*b, key);
     }
-    graveyard.clear();
     for (BodyEntry* b : changes.bodies) {
       if (!b) continue;
-      SyncBodyPose(*b, stepFollows);
+      if (b->group) {
+        b->RecordRest();
+      } else {
+        SyncBodyPose(*b, stepFollows);
+      }
       b->dirtySlot = -1;
       if (!b->stepTouched) {
         b->stepTouched = true;
@@ -816,8 +1112,23 @@ struct PhysicsWorld::Impl {
       SyncColliderPose(*c, stepFollows);
       c->dirtySlot = -1;
     }
+    for (std::size_t i = 0; i < changes.groups.size(); ++i) {
+      GroupEntry* g = changes.groups[i];
+      g->dirtySlot = -1;
+      if (g->members.empty()) {
+        ReleaseGroup(*g);
+        continue;
+      }
+      if (g->dirty) {
+        Rebuild(*g);
+      } else {
+        SyncGroupPose(*g, stepFollows);
+      }
+    }
+    graveyard.clear();
     changes.bodies.clear();
     changes.colliders.clear();
+    changes.groups.clear();
   }
 
   void Touch(BodyEntry& b) {
@@ -867,11 +1178,27 @@ struct PhysicsWorld::Impl {
       UpdateBox(*c.object, stepFollows);
       return;
     }
+    if (c.inCompound && c.body->group) {
+      // Moved relative to the group's object; a refill of the compound places it anyway.
+      GroupEntry& g = *c.body->group;
+      if (g.dirty) return;
+      const btTransform local = PoseOf(*g.anchor).inverse() * ColliderPose(*c.collider);
+      g.compound->updateChildTransform(c.child, local, false);
+      g.recalc = true;
+      changes.Touch(g);
+      return;
+    }
     if (!c.inCompound || &c.collider->gameObject() == &c.body->rb->gameObject()) return;
     // A child collider that moved relative to its body (animated parts).
     const btTransform local = PoseOf(c.body->rb->transform()).inverse() * ColliderPose(*c.collider);
     c.body->compound->updateChildTransform(c.child, local, true);
+    BumpShapeRevision(*c.body->body);
   }
+
+  // Pairs that no force moves skip the narrow phase while the objects keep their relative
+  // pose and shapes; a child moved inside a compound changes the shape without changing
+  // its pointer, so it is counted in the object's spare index.
+  static void BumpShapeRevision(btCollisionObject& object) { object.setUserIndex2(object.getUserIndex2() + 1); }
 
   // --- stepping ---------------------------------------------------------------------
 
@@ -1005,7 +1332,8 @@ struct PhysicsWorld::Impl {
       memo = &impl.memos[static_cast<std::size_t>(pair.m_internalTmpValue - 1)];
       if (!memo->used || memo->proxy0 != pair.m_pProxy0 || memo->proxy1 != pair.m_pProxy1) memo = nullptr;
     }
-    if (memo && pair.m_algorithm && memo->shape0 == o0->getCollisionShape() && memo->shape1 == o1->getCollisionShape() &&
+    if (memo && memo->shape0 == o0->getCollisionShape() && memo->shape1 == o1->getCollisionShape() &&
+        memo->revision0 == o0->getUserIndex2() && memo->revision1 == o1->getUserIndex2() &&
         SameRelative(memo->relative, relative)) {
       memo->step = impl.steps;
       return;
@@ -1026,9 +1354,49 @@ struct PhysicsWorld::Impl {
     }
     memo->shape0 = o0->getCollisionShape();
     memo->shape1 = o1->getCollisionShape();
+    memo->revision0 = o0->getUserIndex2();
+    memo->revision1 = o1->getUserIndex2();
     memo->relative = relative;
     memo->step = impl.steps;
     btCollisionDispatcher::defaultNearCallback(pair, d, info);
+    impl.Harvest(pair, *memo, d);
+  }
+
+  // Reads the contacts of a freshly tested pair no force moves into its memo, then drops
+  // Bullet's algorithm and manifolds for it: the next test starts afresh anyway.
+  void Harvest(btBroadphasePair& pair, PairMemo& memo, btCollisionDispatcher& d) {
+    harvest.clear();
+    if (pair.m_algorithm) {
+      manifoldArray.resizeNoInitialize(0);
+      pair.m_algorithm->getAllContactManifolds(manifoldArray);
+      for (int i = 0; i < manifoldArray.size(); ++i) {
+        const btPersistentManifold* m = manifoldArray[i];
+        Contact c;
+        if (ReadManifold(*m, c)) harvest.push_back(c);
+      }
+      pair.m_algorithm->~btCollisionAlgorithm();
+      d.freeCollisionAlgorithm(pair.m_algorithm);
+      pair.m_algorithm = nullptr;
+    }
+    std::sort(harvest.begin(), harvest.end());
+    harvest.erase(std::unique(harvest.begin(), harvest.end(),
+                              [](const Contact& x, const Contact& y) { return x.idA == y.idA && x.idB == y.idB; }),
+                  harvest.end());
+    if (harvest == memo.contacts) return;
+    memo.contacts.assign(harvest.begin(), harvest.end());
+    frozenChanged = true;
+  }
+
+  // The contact a manifold reports, if it is one the world reports.
+  static bool ReadManifold(const btPersistentManifold& m, Contact& out) {
+    const int points = m.getNumContacts();
+    if (points == 0) return false;
+    int deepest = 0;
+    for (int j = 1; j < points; ++j)
+      if (m.getContactPoint(j).getDistance() < m.getContactPoint(deepest).getDistance()) deepest = j;
+    const btManifoldPoint& p = m.getContactPoint(deepest);
+    if (p.getDistance() > kContactOffset) return false;
+    return MakeContact(EntryOf(m.getBody0(), p.m_index0), EntryOf(m.getBody1(), p.m_index1), out);
   }
 
   // Memos of pairs that are gone (every live pair passes the near callback each step).
@@ -1037,6 +1405,8 @@ struct PhysicsWorld::Impl {
       PairMemo& m = memos[i];
       if (!m.used || m.step == steps) continue;
       m.used = false;
+      if (!m.contacts.empty()) frozenChanged = true;
+      m.contacts.clear();
       freeMemos.push_back(i);
     }
   }
@@ -1059,56 +1429,76 @@ struct PhysicsWorld::Impl {
     current.clear();
     const int manifolds = dispatcher->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
-      const btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
-      const int points = m->getNumContacts();
-      if (points == 0) continue;
-      int deepest = 0;
-      for (int j = 1; j < points; ++j)
-        if (m->getContactPoint(j).getDistance() < m->getContactPoint(deepest).getDistance()) deepest = j;
-      const btManifoldPoint& p = m->getContactPoint(deepest);
-      if (p.getDistance() > kContactOffset) continue;
-      AddPair(EntryOf(m->getBody0(), p.m_index0), EntryOf(m->getBody1(), p.m_index1));
+      Contact c;
+      if (!ReadManifold(*dispatcher->getManifoldByIndexInternal(i), c)) continue;
+      current.push_back(PairOf(c));
     }
-    std::sort(current.begin(), current.end());
-    current.erase(std::unique(current.begin(), current.end(), [](const Pair& x, const Pair& y) { return x.SameAs(y); }),
-                  current.end());
+    SortUnique(current);
   }
 
-  void AddPair(ColliderEntry* a, ColliderEntry* b) {
-    if (!a || !b || a == b) return;
-    if (a->body && a->body == b->body) return;
+  static void SortUnique(std::vector<Pair>& pairs) {
+    std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end(), [](const Pair& x, const Pair& y) { return x.SameAs(y); }),
+                pairs.end());
+  }
+
+  static Pair PairOf(const Contact& c) {
+    Pair pair;
+    pair.idA = c.idA;
+    pair.idB = c.idB;
+    pair.rawA = c.rawA;
+    pair.rawB = c.rawB;
+    pair.trigger = c.trigger;
+    return pair;
+  }
+
+  static bool MakeContact(ColliderEntry* a, ColliderEntry* b, Contact& out) {
+    if (!a || !b || a == b) return false;
+    if (a->body && a->body == b->body) return false;
     const bool trigger = a->key.trigger || b->key.trigger;
     // Triggers need a body on one side; solid contacts are reported only when something
     // dynamic is involved, as two code-moved objects never really collide.
-    if (trigger ? (!a->body && !b->body) : !(IsDynamic(a->body) || IsDynamic(b->body))) return;
+    if (trigger ? (!a->body && !b->body) : !(IsDynamic(a->body) || IsDynamic(b->body))) return false;
     if (a->collider->InstanceId() > b->collider->InstanceId()) std::swap(a, b);
-    Pair pair;
-    pair.idA = a->collider->InstanceId();
-    pair.idB = b->collider->InstanceId();
-    pair.rawA = a->collider;
-    pair.rawB = b->collider;
-    pair.trigger = trigger;
-    current.push_back(std::move(pair));
+    out.idA = a->collider->InstanceId();
+    out.idB = b->collider->InstanceId();
+    out.rawA = a->collider;
+    out.rawB = b->collider;
+    out.trigger = trigger;
+    return true;
   }
 
+  const Pair* FindFrozen(const Pair& p) const {
+    auto it = std::lower_bound(frozen.begin(), frozen.end(), p);
+    return it != frozen.end() && it->SameAs(p) ? &*it : nullptr;
+  }
+
+  static void Begin(Pair& p) {
+    p.a.Reset(p.rawA);
+    p.b.Reset(p.rawB);
+  }
+
+  void Enter(Pair& p) { events.push_back({p.a, p.b, p.trigger ? ContactKind::TriggerEnter : ContactKind::CollisionEnter}); }
+  void Exit(const Pair& p) {
+    if (p.trigger) events.push_back({p.a, p.b, ContactKind::TriggerExit});
+  }
+
+  // Contacts are those of this step's manifolds (pairs with a dynamic body) and those the
+  // memos keep; what began and what ended is found by comparing both with the last step.
+  // While no memo's contacts changed, only the manifolds' contacts are compared.
   void DeliverContacts() {
     events.clear();
-    std::size_t i = 0, j = 0;
-    while (i < current.size() || j < previous.size()) {
-      if (j == previous.size() || (i < current.size() && current[i] < previous[j])) {
-        Pair& p = current[i++];
-        p.a.Reset(p.rawA);
-        p.b.Reset(p.rawB);
-        events.push_back({p.a, p.b, p.trigger ? ContactKind::TriggerEnter : ContactKind::CollisionEnter});
-      } else if (i == current.size() || previous[j] < current[i]) {
-        const Pair& p = previous[j++];
-        if (p.trigger) events.push_back({p.a, p.b, ContactKind::TriggerExit});
-      } else {
-        current[i].a = std::move(previous[j].a);
-        current[i].b = std::move(previous[j].b);
-        ++i;
-        ++j;
-      }
+    if (frozenChanged) {
+      frozenChanged = false;
+      frozenNext.clear();
+      for (const PairMemo& m : memos)
+        if (m.used)
+          for (const Contact& c : m.contacts) frozenNext.push_back(PairOf(c));
+      SortUnique(frozenNext);
+      DiffAll();
+      std::swap(frozen, frozenNext);
+    } else {
+      DiffManifolds();
     }
     std::swap(previous, current);
     for (std::size_t k = 0; k < events.size(); ++k) {
@@ -1117,6 +1507,64 @@ struct PhysicsWorld::Impl {
       if (!a || !b) continue;
       Notify(*a, *b, events[k].kind);
       if ((a = events[k].a.Get()) && (b = events[k].b.Get())) Notify(*b, *a, events[k].kind);
+    }
+  }
+
+  // The memos' contacts are those of the last step: a manifold contact that began or ended
+  // is news only if no memo has it.
+  void DiffManifolds() {
+    std::size_t i = 0, j = 0;
+    while (i < current.size() || j < previous.size()) {
+      if (j == previous.size() || (i < current.size() && current[i] < previous[j])) {
+        Pair& p = current[i++];
+        if (const Pair* f = FindFrozen(p)) {
+          p.a = f->a;
+          p.b = f->b;
+        } else {
+          Begin(p);
+          Enter(p);
+        }
+      } else if (i == current.size() || previous[j] < current[i]) {
+        const Pair& p = previous[j++];
+        if (!FindFrozen(p)) Exit(p);
+      } else {
+        current[i].a = std::move(previous[j].a);
+        current[i].b = std::move(previous[j].b);
+        ++i;
+        ++j;
+      }
+    }
+  }
+
+  // Merges two sorted lists into one of pointers, each pair once.
+  static void MergeRefs(std::vector<Pair>& x, std::vector<Pair>& y, std::vector<Pair*>& out) {
+    out.clear();
+    std::size_t i = 0, j = 0;
+    while (i < x.size() || j < y.size()) {
+      Pair* p = (j == y.size() || (i < x.size() && x[i] < y[j])) ? &x[i++] : &y[j++];
+      if (!out.empty() && out.back()->SameAs(*p)) continue;
+      out.push_back(p);
+    }
+  }
+
+  // Some memo's contacts changed: every contact of the last step against every one now.
+  void DiffAll() {
+    MergeRefs(previous, frozen, prevAll);
+    MergeRefs(current, frozenNext, nowAll);
+    std::size_t i = 0, j = 0;
+    while (i < nowAll.size() || j < prevAll.size()) {
+      if (j == prevAll.size() || (i < nowAll.size() && *nowAll[i] < *prevAll[j])) {
+        Pair& p = *nowAll[i++];
+        Begin(p);
+        Enter(p);
+      } else if (i == nowAll.size() || *prevAll[j] < *nowAll[i]) {
+        Exit(*prevAll[j++]);
+      } else {
+        nowAll[i]->a = std::move(prevAll[j]->a);
+        nowAll[i]->b = std::move(prevAll[j]->b);
+        ++i;
+        ++j;
+      }
     }
   }
 

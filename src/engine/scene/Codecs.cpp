@@ -35,17 +35,25 @@ std::string TextPosition(std::string_view file, std::string_view text, std::size
 // ---- ReadSite ----------------------------------------------------------------------------
 
 ReadSite::ReadSite(ReadSession& session, std::string_view file, GameObject* holder, GameObject* scope,
-                   std::string objectPath, std::string_view component, std::string field)
-    : session_(&session),
-      file_(file),
-      holder_(holder),
-      scope_(scope),
-      objectPath_(std::move(objectPath)),
-      component_(component),
-      field_(std::move(field)) {}
+                   std::string_view component)
+    : session_(&session), file_(file), holder_(holder), scope_(scope), component_(component) {}
+
+void ReadSite::Reset(std::string_view file, GameObject* holder, GameObject* scope, std::string_view component,
+                     std::string_view field, std::size_t renames) {
+  file_ = file;
+  holder_ = holder;
+  scope_ = scope;
+  component_ = component;
+  field_.assign(field);
+  marks_.clear();
+  renames_ = renames;
+}
 
 std::string ReadSite::Where() const {
-  std::string where = fmt::format("{}: object \"{}\"", file_, objectPath_);
+  const std::string path = !holder_                       ? std::string()
+                           : renames_ == kCurrentNames ? holder_->path()
+                                                       : session_->PathAsOf(*holder_, renames_);
+  std::string where = fmt::format("{}: object \"{}\"", file_, path);
   if (!component_.empty()) where += fmt::format(", component \"{}\"", component_);
   if (!field_.empty()) where += fmt::format(", field \"{}\"", field_);
   return where;
@@ -56,11 +64,6 @@ void ReadSite::Fail(std::string_view expected, const nlohmann::json& got) const 
 }
 
 void ReadSite::FailText(std::string_view problem) const { throw SceneLoadError(fmt::format("{}: {}", Where(), problem)); }
-
-ReadSite ReadSite::Settled() const {
-  ReadSite copy(*session_, file_, holder_, scope_, objectPath_, component_, field_);
-  return copy;
-}
 
 void ReadSite::Push(std::string_view member) {
   marks_.push_back(field_.size());
@@ -212,12 +215,15 @@ void PathCodec::Read(const nlohmann::json& v, void* field, ReadSite& site) const
     return;
   }
   if (!v.is_string()) site.Fail(Expected(), v);
-  std::string path = v.get<std::string>();
-  site.Defer([this, field, path = std::move(path)](const ReadSite& at) {
-    GameObject* target = at.FindObject(path);
-    if (!target) at.FailText(fmt::format("no object at path \"{}\"", path));
-    if (!Bind(field, *target)) at.FailText(fmt::format("the object \"{}\" has no {}", path, Lacking()));
-  });
+  site.Defer(&PathCodec::Resolve, this, field, v);
+}
+
+void PathCodec::Resolve(const ReadSite& at, const void* codec, void* field, const nlohmann::json& value) {
+  const auto& self = *static_cast<const PathCodec*>(codec);
+  const std::string& path = value.get_ref<const std::string&>();
+  GameObject* target = at.FindObject(path);
+  if (!target) at.FailText(fmt::format("no object at path \"{}\"", path));
+  if (!self.Bind(field, *target)) at.FailText(fmt::format("the object \"{}\" has no {}", path, self.Lacking()));
 }
 
 nlohmann::json ObjectRefCodec::Write(const void* field) const {

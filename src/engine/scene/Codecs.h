@@ -148,6 +148,9 @@ class PathCodec : public FieldCodec {
   // Stores the reference to `target`; returns false when `target` lacks what the field needs.
   virtual bool Bind(void* field, GameObject& target) const = 0;
   virtual std::string Lacking() const { return {}; }
+
+ private:
+  static void Resolve(const ReadSite& at, const void* codec, void* field, const nlohmann::json& value);
 };
 
 class ObjectRefCodec final : public PathCodec {

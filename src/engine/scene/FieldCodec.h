@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace shelter {
 
@@ -17,21 +18,32 @@ class Prefab;
 class Scene;
 class ReadSite;
 
+// A lookup made once every object of the file exists, without a closure to keep:
+// `lookup(at, context, field, value)`, where `value` is the file's JSON value that was
+// read (the file outlives the build) and `context` whatever the reader passed (its codec).
+using DeferredLookup = void (*)(const ReadSite& at, const void* context, void* field, const nlohmann::json& value);
+
 // The loader's side of reading one file: where deferred lookups go and what they see.
 class ReadSession {
  public:
   virtual ~ReadSession() = default;
   virtual Scene& scene() const = 0;
   virtual void Defer(const ReadSite& site, std::function<void(const ReadSite&)> resolve) = 0;
+  virtual void Defer(const ReadSite& site, DeferredLookup lookup, const void* context, void* field,
+                     const nlohmann::json& value) = 0;
   virtual const Prefab* FindTemplate(std::string_view name) const = 0;
+  // The path of `object` with the names its objects had when `renames` objects had been
+  // renamed in this session (a copy's root takes its instance's name after its tree).
+  virtual std::string PathAsOf(const GameObject& object, std::size_t renames) const = 0;
 };
 
-// Where a value is being read: file, object path, component, field (with list indices and
-// struct members), plus what relative paths resolve against.
+// Where a value is being read: file, object, component, field (with list indices and
+// struct members), plus what relative paths resolve against. The object's path is made
+// only for a message.
 class ReadSite {
  public:
-  ReadSite(ReadSession& session, std::string_view file, GameObject* holder, GameObject* scope, std::string objectPath,
-           std::string_view component, std::string field);
+  ReadSite(ReadSession& session, std::string_view file, GameObject* holder, GameObject* scope,
+           std::string_view component = {});
 
   // Throws SceneLoadError: "<file>: object "<path>", component "<type>", field "<field>":
   // expected <expected>, got <value>".
@@ -45,9 +57,10 @@ class ReadSite {
   void Pop();
 
   void Defer(std::function<void(const ReadSite&)> resolve) const { session_->Defer(*this, std::move(resolve)); }
-  // A copy to keep for a deferred lookup: where it was read, without the marks of the
-  // reading in progress (a deferred lookup pushes nothing).
-  ReadSite Settled() const;
+  // The same without a closure: `value` is the value being read (or one inside it).
+  void Defer(DeferredLookup lookup, const void* context, void* field, const nlohmann::json& value) const {
+    session_->Defer(*this, lookup, context, field, value);
+  }
   // "." is the holder's own object, "./A/B" is below it, "/A/B" is from the scene's top
   // level, and any other path is from the file's root: the scene's top level, or in a
   // template the template's root object ("" is that root).
@@ -55,18 +68,29 @@ class ReadSite {
   const Prefab* FindTemplate(std::string_view name) const { return session_->FindTemplate(name); }
 
   GameObject* holder() const { return holder_; }
+  GameObject* scope() const { return scope_; }
+  std::string_view component() const { return component_; }
+  std::string_view field() const { return field_; }
   // The file being read, as the loader names it (files it names resolve against its folder).
   std::string_view file() const { return file_; }
+
+  // Starts over at another place, keeping the buffers (the loader reuses its sites).
+  // A site for a deferred lookup names its object as it was `renames` renames into the
+  // session, and its field as it was when the lookup was deferred.
+  void Reset(std::string_view file, GameObject* holder, GameObject* scope, std::string_view component,
+             std::string_view field = {}, std::size_t renames = kCurrentNames);
+
+  static constexpr std::size_t kCurrentNames = static_cast<std::size_t>(-1);
 
  private:
   ReadSession* session_;
   std::string_view file_;
   GameObject* holder_;
   GameObject* scope_;
-  std::string objectPath_;
   std::string_view component_;
   std::string field_;
   std::vector<std::size_t> marks_;
+  std::size_t renames_ = kCurrentNames;
 };
 
 class FieldCodec {

@@ -15,21 +15,26 @@
 
 namespace shelter {
 
+template <class Library, class Asset>
+void FindNamedAsset(const ReadSite& at, const void* what, void* field, const nlohmann::json& name) {
+  auto& out = *static_cast<std::shared_ptr<Asset>*>(field);
+  const std::string& text = name.get_ref<const std::string&>();
+  if (GameObject* holder = at.holder()) out = Library::FindIn(holder->scene(), text);
+  if (!out)
+    at.FailText(fmt::format("no {} named \"{}\" in a {} of the scene", static_cast<const char*>(what), text,
+                            ShortTypeName(typeid(Library))));
+}
+
 // `Library::FindIn(scene, name)` finds a named asset; `readInline` reads an object.
+// `what` names the asset in messages ("material"); it is kept until the lookup runs.
 template <class Library, class Asset, class ReadInline>
 void ReadNamedAsset(const nlohmann::json& v, std::shared_ptr<Asset>& out, ReadSite& site, std::string_view expected,
-                    std::string_view what, ReadInline&& readInline) {
+                    const char* what, ReadInline&& readInline) {
   if (v.is_null()) {
     out = nullptr;
   } else if (v.is_string()) {
     out = nullptr;
-    const std::string name = v.get<std::string>();
-    GameObject* holder = site.holder();
-    const std::string library(ShortTypeName(typeid(Library)));
-    site.Defer([&out, name, holder, library, what = std::string(what)](const ReadSite& at) {
-      if (holder) out = Library::FindIn(holder->scene(), name);
-      if (!out) at.FailText(fmt::format("no {} named \"{}\" in a {} of the scene", what, name, library));
-    });
+    site.Defer(&FindNamedAsset<Library, Asset>, what, &out, v);
   } else if (v.is_object()) {
     out = readInline(v, site);
   } else {

@@ -31,24 +31,58 @@ std::string KeyList(const std::string_view (&keys)[N]) {
   return out;
 }
 
-template <std::size_t N>
-const std::string* UnknownKey(const nlohmann::json& node, const std::string_view (&keys)[N]) {
-  for (const auto& [key, value] : node.items())
-    if (std::find(std::begin(keys), std::end(keys), key) == std::end(keys)) return &key;
-  return nullptr;
-}
-
-std::string ChildPath(const GameObject* parent, std::string_view label) {
-  return parent ? parent->path() + "/" + std::string(label) : std::string(label);
-}
-
 }  // namespace
 
 SceneBuilder::SceneBuilder(const SceneFile& file, Scene& scene, bool strict)
-    : file_(file), registry_(file.registry()), scene_(scene), strict_(strict) {}
+    : file_(file), registry_(file.registry()), scene_(scene), strict_(strict), site_(*this, {}, nullptr, nullptr) {}
+
+std::string SceneBuilder::ChildPath(const GameObject* parent, const Label& label) {
+  const std::string text = label.list ? fmt::format("{}[{}]", label.list, label.index) : std::string(label.text);
+  return parent ? parent->path() + "/" + text : text;
+}
 
 void SceneBuilder::Defer(const ReadSite& site, std::function<void(const ReadSite&)> resolve) {
-  pending_.push_back(Pending{site.Settled(), std::move(resolve), nullptr, 0, false});
+  closures_.push_back(std::move(resolve));
+  Settle(site, nullptr, nullptr, nullptr, nullptr, static_cast<std::uint32_t>(closures_.size() - 1));
+}
+
+void SceneBuilder::Defer(const ReadSite& site, DeferredLookup lookup, const void* context, void* field,
+                         const nlohmann::json& value) {
+  Settle(site, lookup, context, field, &value, 0);
+}
+
+void SceneBuilder::Settle(const ReadSite& site, DeferredLookup lookup, const void* context, void* field,
+                          const nlohmann::json* value, std::uint32_t closure) {
+  const std::string_view text = site.field();
+  const auto at = static_cast<std::uint32_t>(fieldTexts_.size());
+  fieldTexts_.append(text);
+  pending_.push_back(Pending{lookup, context, field, value, site.file(), site.holder(), site.scope(), site.component(),
+                             at, static_cast<std::uint32_t>(text.size()), static_cast<std::uint32_t>(renames_.size()),
+                             closure, nullptr, 0, false});
+}
+
+std::string SceneBuilder::PathAsOf(const GameObject& object, std::size_t renames) const {
+  if (renames >= renames_.size()) return object.path();
+  for (; renamesIndexed_ < renames_.size(); ++renamesIndexed_)
+    renamedAt_[renames_[renamesIndexed_].object].push_back(static_cast<std::uint32_t>(renamesIndexed_));
+  std::vector<std::string_view> names;
+  for (const GameObject* o = &object; o; o = o->parent()) {
+    std::string_view name = o->name();
+    // The first rename after the lookup was deferred holds the name the object had then.
+    if (const auto it = renamedAt_.find(o); it != renamedAt_.end())
+      for (const std::uint32_t i : it->second)
+        if (i >= renames) {
+          name = renames_[i].before;
+          break;
+        }
+    names.push_back(name);
+  }
+  std::string path;
+  for (auto it = names.rbegin(); it != names.rend(); ++it) {
+    if (it != names.rbegin()) path += '/';
+    path += *it;
+  }
+  return path;
 }
 
 const Prefab* SceneBuilder::FindTemplate(std::string_view name) const { return file_.FindTemplate(name); }
@@ -58,43 +92,79 @@ void SceneBuilder::Fail(std::string_view file, std::string_view where, std::stri
 }
 
 GameObject& SceneBuilder::BuildObject(const nlohmann::json& node, std::string_view file, GameObject* parent,
-                                      std::string_view label) {
-  return Node(node, file, parent, nullptr, false, label, 0, 0);
+                                      std::size_t index) {
+  return Node(node, file, parent, nullptr, false, Label{{}, "objects", index}, 0, 0);
 }
 
 GameObject& SceneBuilder::BuildTemplate(const JsonPrefab& prefab, GameObject* parent) {
-  return Node(prefab.node(), prefab.fileName(), parent, nullptr, true, prefab.name(), 0, 1, prefab.name());
+  return Node(prefab.node(), prefab.fileName(), parent, nullptr, true, Label{prefab.name()}, 0, 1, prefab.name());
 }
 
 GameObject& SceneBuilder::Node(const nlohmann::json& node, std::string_view file, GameObject* parent, GameObject* scope,
-                               bool scopeIsSelf, std::string_view label, int depth, int templateDepth,
+                               bool scopeIsSelf, const Label& label, int depth, int templateDepth,
                                std::string_view fallbackName) {
   if (!node.is_object()) Fail(file, ChildPath(parent, label), "expected an object, got " + DescribeJson(node));
   if (depth > kMaxDepth) Fail(file, ChildPath(parent, label), fmt::format("objects nest deeper than {}", kMaxDepth));
-  if (node.contains("template")) return Instance(node, file, parent, scope, scopeIsSelf, label, depth, templateDepth);
-  if (const auto* key = UnknownKey(node, kObjectKeys))
-    Fail(file, ChildPath(parent, label), fmt::format("unknown key \"{}\" (an object has {}; a template instance has "
-                                                     "\"template\")", *key, KeyList(kObjectKeys)));
-
-  GameObject& object = Create(node, file, parent, label, depth, fallbackName);
-  if (scopeIsSelf) scope = &object;
-  ReadTransform(node, file, object);
-  if (const auto it = node.find("components"); it != node.end()) {
-    if (!it->is_array()) Fail(file, object.path(), "\"components\": expected a list, got " + DescribeJson(*it));
-    for (std::size_t i = 0; i < it->size(); ++i) ReadComponent((*it)[i], file, object, scope, i);
+  NodeKeys keys;
+  for (auto it = node.begin(); it != node.end(); ++it) {
+    const std::string_view key = it.key();
+    const nlohmann::json* value = &*it;
+    bool ofObject = true;
+    bool ofInstance = true;
+    if (key == "name") {
+      keys.name = value;
+    } else if (key == "position") {
+      keys.position = value;
+    } else if (key == "rotation") {
+      keys.rotation = value;
+    } else if (key == "scale") {
+      keys.scale = value;
+    } else if (key == "children") {
+      keys.children = value;
+    } else if (key == "active") {
+      keys.active = value;
+    } else if (key == "static") {
+      keys.isStatic = value;
+    } else if (key == "components") {
+      keys.components = value;
+      ofInstance = false;
+    } else if (key == "template") {
+      keys.templateName = value;
+      ofObject = false;
+    } else if (key == "set") {
+      keys.set = value;
+      ofObject = false;
+    } else {
+      ofObject = ofInstance = false;
+    }
+    if (!ofObject && !keys.notOfObject) keys.notOfObject = &it.key();
+    if (!ofInstance && !keys.notOfInstance) keys.notOfInstance = &it.key();
   }
-  Children(node, file, object, scope, depth, templateDepth);
+  if (keys.templateName) return Instance(keys, file, parent, scope, scopeIsSelf, label, depth, templateDepth);
+  if (keys.notOfObject)
+    Fail(file, ChildPath(parent, label), fmt::format("unknown key \"{}\" (an object has {}; a template instance has "
+                                                     "\"template\")", *keys.notOfObject, KeyList(kObjectKeys)));
+
+  GameObject& object = Create(keys, file, parent, label, depth, fallbackName);
+  if (scopeIsSelf) scope = &object;
+  ReadTransform(keys, file, object);
+  if (const nlohmann::json* list = keys.components) {
+    if (!list->is_array()) Fail(file, object.path(), "\"components\": expected a list, got " + DescribeJson(*list));
+    for (std::size_t i = 0; i < list->size(); ++i) ReadComponent((*list)[i], file, object, scope, i, templateDepth > 0);
+  }
+  Children(keys, file, object, scope, depth, templateDepth);
   return object;
 }
 
-GameObject& SceneBuilder::Instance(const nlohmann::json& node, std::string_view file, GameObject* parent,
-                                   GameObject* scope, bool scopeIsSelf, std::string_view label, int depth,
+GameObject& SceneBuilder::Instance(const NodeKeys& keys, std::string_view file, GameObject* parent,
+                                   GameObject* scope, bool scopeIsSelf, const Label& label, int depth,
                                    int templateDepth) {
   // Made only for a message: most instances are fine.
   const auto where = [&] { return ChildPath(parent, label); };
-  if (const auto* key = UnknownKey(node, kInstanceKeys))
-    Fail(file, where(), fmt::format("unknown key \"{}\" (a template instance has {})", *key, KeyList(kInstanceKeys)));
-  const auto& name = node["template"];
+  if (keys.notOfInstance)
+    Fail(file, where(),
+         fmt::format("unknown key \"{}\" (a template instance has {})", *keys.notOfInstance, KeyList(kInstanceKeys)));
+  const auto& name = *keys.templateName;
   if (!name.is_string()) Fail(file, where(), "\"template\": expected a template name, got " + DescribeJson(name));
   const JsonPrefab* prefab = file_.FindTemplate(name.get_ref<const std::string&>());
   if (!prefab) Fail(file, where(), fmt::format("\"template\": no template named {}", DescribeJson(name)));
@@ -106,24 +176,27 @@ GameObject& SceneBuilder::Instance(const nlohmann::json& node, std::string_view 
   GameObject& object =
       Node(prefab->node(), prefab->fileName(), parent, nullptr, true, label, depth, templateDepth + 1, prefab->name());
   if (scopeIsSelf) scope = &object;
-  if (const auto it = node.find("name"); it != node.end()) {
-    if (!it->is_string()) Fail(file, object.path(), "\"name\": expected a string, got " + DescribeJson(*it));
-    object.SetName(it->get<std::string>());
+  if (const nlohmann::json* given = keys.name) {
+    if (!given->is_string()) Fail(file, object.path(), "\"name\": expected a string, got " + DescribeJson(*given));
+    renames_.push_back(Rename{&object, object.name()});
+    object.SetName(given->get<std::string>());
   }
-  ReadTransform(node, file, object);
-  if (const auto it = node.find("set"); it != node.end()) ReadOverrides(*it, file, object, scope, mark);
-  Children(node, file, object, scope, depth, templateDepth);
+  ReadTransform(keys, file, object);
+  if (keys.set) ReadOverrides(*keys.set, file, object, scope, mark);
+  Children(keys, file, object, scope, depth, templateDepth);
   return object;
 }
 
-GameObject& SceneBuilder::Create(const nlohmann::json& node, std::string_view file, GameObject* parent,
-                                 std::string_view label, int depth, std::string_view fallbackName) {
-  std::string name(fallbackName);
-  if (const auto it = node.find("name"); it != node.end()) {
-    if (!it->is_string()) Fail(file, ChildPath(parent, label), "\"name\": expected a string, got " + DescribeJson(*it));
-    name = it->get<std::string>();
+GameObject& SceneBuilder::Create(const NodeKeys& keys, std::string_view file, GameObject* parent, const Label& label,
+                                 int depth, std::string_view fallbackName) {
+  std::string name;
+  if (const nlohmann::json* given = keys.name) {
+    if (!given->is_string()) Fail(file, ChildPath(parent, label), "\"name\": expected a string, got " + DescribeJson(*given));
+    name = given->get_ref<const std::string&>();
     if (name.find('/') != std::string::npos)
       Fail(file, ChildPath(parent, label), fmt::format("the name \"{}\" contains '/', which separates paths", name));
+  } else {
+    name = fallbackName;
   }
   GameObject& object = scene_.CreateObject(std::move(name), parent);
   // Everything deeper goes with its root when a failed build is rolled back.
@@ -131,45 +204,47 @@ GameObject& SceneBuilder::Create(const nlohmann::json& node, std::string_view fi
   return object;
 }
 
-void SceneBuilder::ReadTransform(const nlohmann::json& node, std::string_view file, GameObject& object) {
-  ReadSite site(*this, file, &object, nullptr, object.path(), {}, {});
-  if (const auto it = node.find("active"); it != node.end()) {
+void SceneBuilder::ReadTransform(const NodeKeys& keys, std::string_view file, GameObject& object) {
+  if (!keys.active && !keys.isStatic && !keys.position && !keys.rotation && !keys.scale) return;
+  ReadSite& site = site_;
+  site.Reset(file, &object, nullptr, {});
+  if (const nlohmann::json* active = keys.active) {
     site.Push("active");
-    if (!it->is_boolean()) site.Fail("true or false", *it);
+    if (!active->is_boolean()) site.Fail("true or false", *active);
     site.Pop();
-    object.SetActive(it->get<bool>());
+    object.SetActive(active->get<bool>());
   }
-  if (const auto it = node.find("static"); it != node.end()) {
+  if (const nlohmann::json* isStatic = keys.isStatic) {
     site.Push("static");
-    if (!it->is_boolean()) site.Fail("true or false", *it);
+    if (!isStatic->is_boolean()) site.Fail("true or false", *isStatic);
     site.Pop();
-    object.isStatic = it->get<bool>();
+    object.isStatic = isStatic->get<bool>();
   }
   const VectorCodec<3> vec3;
-  if (const auto it = node.find("position"); it != node.end()) {
+  if (const nlohmann::json* position = keys.position) {
     glm::vec3 p{0.f};
     site.Push("position");
-    vec3.Read(*it, &p, site);
+    vec3.Read(*position, &p, site);
     site.Pop();
     object.transform().SetLocalPosition(p);
   }
-  if (const auto it = node.find("rotation"); it != node.end()) {
+  if (const nlohmann::json* rotation = keys.rotation) {
     glm::vec3 r{0.f};
     site.Push("rotation");
-    vec3.Read(*it, &r, site);
+    vec3.Read(*rotation, &r, site);
     site.Pop();
     object.transform().SetLocalEulerAngles(r);
   }
-  if (const auto it = node.find("scale"); it != node.end()) {
+  if (const nlohmann::json* scale = keys.scale) {
     glm::vec3 s{1.f};
     site.Push("scale");
     double uniform = 0;
-    if (it->is_number() && ReadReal(*it, false, uniform)) {
+    if (scale->is_number() && ReadReal(*scale, false, uniform)) {
       s = glm::vec3(static_cast<float>(uniform));
-    } else if (!it->is_array()) {
-      site.Fail("a number or an array of 3 numbers", *it);
+    } else if (!scale->is_array()) {
+      site.Fail("a number or an array of 3 numbers", *scale);
     } else {
-      vec3.Read(*it, &s, site);
+      vec3.Read(*scale, &s, site);
     }
     site.Pop();
     object.transform().SetLocalScale(s);
@@ -177,48 +252,81 @@ void SceneBuilder::ReadTransform(const nlohmann::json& node, std::string_view fi
 }
 
 void SceneBuilder::ReadComponent(const nlohmann::json& node, std::string_view file, GameObject& object,
-                                 GameObject* scope, std::size_t index) {
-  std::string where = object.path();
-  const std::string label = fmt::format("components[{}]", index);
+                                 GameObject* scope, std::size_t index, bool inTemplate) {
+  auto& plans = file_.plans().components;
+  if (inTemplate) {
+    if (const auto known = plans.find(&node); known != plans.end()) {
+      // Read before without an error: only the values are read again.
+      const ComponentPlan& plan = known->second;
+      const ComponentTypeInfo& info = *plan.type;
+      Component& component = object.AddComponent(info.create(), info.runtimeName, info.hooks);
+      site_.Reset(file, &object, scope, info.name);
+      if (plan.enabled) component.SetEnabled(plan.enabled->get<bool>());
+      void* self = info.self(component);
+      const auto& fields = info.fields.all();
+      const std::size_t from = pending_.size();
+      for (const ComponentPlan::Field& f : plan.fields)
+        ReadField(fields[f.index], f.index, f.key, *f.value, component, self, site_, from);
+      return;
+    }
+  }
+  // Made only for a message.
+  const auto label = [&] { return fmt::format("components[{}]", index); };
   if (!node.is_object())
-    Fail(file, where, fmt::format("{}: expected an object with a \"type\", got {}", label, DescribeJson(node)));
+    Fail(file, object.path(), fmt::format("{}: expected an object with a \"type\", got {}", label(), DescribeJson(node)));
   const auto type = node.find("type");
   if (type == node.end() || !type->is_string())
-    Fail(file, where, fmt::format("{}: expected a component type name in \"type\"", label));
+    Fail(file, object.path(), fmt::format("{}: expected a component type name in \"type\"", label()));
   const ComponentTypeInfo* info = registry_.Find(type->get_ref<const std::string&>());
-  if (!info) Fail(file, where, fmt::format("{}: unknown component type {}", label, DescribeJson(*type)));
+  if (!info) Fail(file, object.path(), fmt::format("{}: unknown component type {}", label(), DescribeJson(*type)));
 
   Component& component = object.AddComponent(info->create(), info->runtimeName, info->hooks);
-  ReadSite site(*this, file, &object, scope, std::move(where), info->name, {});
+  ReadSite& site = site_;
+  site.Reset(file, &object, scope, info->name);
+  ComponentPlan plan;
+  plan.type = info;
   if (const auto it = node.find("enabled"); it != node.end()) {
     site.Push("enabled");
     if (!it->is_boolean()) site.Fail("true or false", *it);
     site.Pop();
     component.SetEnabled(it->get<bool>());
+    plan.enabled = &*it;
   }
-  ReadFields(*info, node, component, site, pending_.size());
+  ReadFields(*info, node, component, site, pending_.size(), inTemplate ? &plan : nullptr);
+  if (inTemplate) plans.emplace(&node, std::move(plan));
 }
 
 void SceneBuilder::ReadFields(const ComponentTypeInfo& type, const nlohmann::json& fields, Component& component,
-                              ReadSite& site, std::size_t cancelFrom) {
+                              ReadSite& site, std::size_t cancelFrom, ComponentPlan* plan) {
   void* self = type.self(component);
-  for (const auto& [key, value] : fields.items()) {
+  for (auto it = fields.begin(); it != fields.end(); ++it) {
+    const std::string& key = it.key();
     if (key == "type" || key == "enabled") continue;
     const FieldInfo* field = type.fields.Find(key);
-    site.Push(key);
-    if (!field) site.FailText(fmt::format("{} has no such field (its fields: {})", type.name, type.fields.Names()));
-    const std::size_t index = type.fields.IndexOf(*field);
-    // A new value replaces what the template set, references included.
-    for (std::size_t i = cancelFrom; i < pending_.size(); ++i)
-      if (pending_[i].owner == &component && pending_[i].field == index) pending_[i].cancelled = true;
-    const std::size_t before = pending_.size();
-    field->codec->Read(value, field->In(self), site);
-    for (std::size_t i = before; i < pending_.size(); ++i) {
-      pending_[i].owner = &component;
-      pending_[i].field = index;
+    if (!field) {
+      site.Push(key);
+      site.FailText(fmt::format("{} has no such field (its fields: {})", type.name, type.fields.Names()));
     }
-    site.Pop();
+    const auto index = static_cast<std::uint32_t>(type.fields.IndexOf(*field));
+    ReadField(*field, index, key, *it, component, self, site, cancelFrom);
+    if (plan) plan->fields.push_back(ComponentPlan::Field{key, index, &*it});
   }
+}
+
+void SceneBuilder::ReadField(const FieldInfo& field, std::uint32_t index, std::string_view key,
+                             const nlohmann::json& value, Component& component, void* self, ReadSite& site,
+                             std::size_t cancelFrom) {
+  site.Push(key);
+  // A new value replaces what the template set, references included.
+  for (std::size_t i = cancelFrom; i < pending_.size(); ++i)
+    if (pending_[i].owner == &component && pending_[i].fieldIndex == index) pending_[i].cancelled = true;
+  const std::size_t before = pending_.size();
+  field.codec->Read(value, field.In(self), site);
+  for (std::size_t i = before; i < pending_.size(); ++i) {
+    pending_[i].owner = &component;
+    pending_[i].fieldIndex = index;
+  }
+  site.Pop();
 }
 
 void SceneBuilder::ReadOverrides(const nlohmann::json& set, std::string_view file, GameObject& root, GameObject* scope,
@@ -234,7 +342,8 @@ void SceneBuilder::ReadOverrides(const nlohmann::json& set, std::string_view fil
     if (!info) Fail(file, target->path(), fmt::format("\"set\": unknown component type \"{}\"", typeName));
     Component* component = target->ComponentOfType(info->type);
     if (!component) Fail(file, target->path(), fmt::format("\"set\": the object has no {} component", typeName));
-    ReadSite site(*this, file, target, scope, target->path(), info->name, {});
+    ReadSite& site = site_;
+    site.Reset(file, target, scope, info->name);
     if (!fields.is_object()) site.Fail("an object of fields", fields);
     if (const auto it = fields.find("enabled"); it != fields.end()) {
       site.Push("enabled");
@@ -247,25 +356,37 @@ void SceneBuilder::ReadOverrides(const nlohmann::json& set, std::string_view fil
   }
 }
 
-void SceneBuilder::Children(const nlohmann::json& node, std::string_view file, GameObject& object, GameObject* scope,
+void SceneBuilder::Children(const NodeKeys& keys, std::string_view file, GameObject& object, GameObject* scope,
                             int depth, int templateDepth) {
-  const auto it = node.find("children");
-  if (it == node.end()) return;
-  if (!it->is_array()) Fail(file, object.path(), "\"children\": expected a list, got " + DescribeJson(*it));
-  for (std::size_t i = 0; i < it->size(); ++i)
-    Node((*it)[i], file, &object, scope, false, fmt::format("children[{}]", i), depth + 1, templateDepth);
+  const nlohmann::json* list = keys.children;
+  if (!list) return;
+  if (!list->is_array()) Fail(file, object.path(), "\"children\": expected a list, got " + DescribeJson(*list));
+  for (std::size_t i = 0; i < list->size(); ++i)
+    Node((*list)[i], file, &object, scope, false, Label{{}, "children", i}, depth + 1, templateDepth);
 }
 
 void SceneBuilder::ResolveReferences() {
+  ReadSite at(*this, {}, nullptr, nullptr);
   // Resolving never adds entries, but index access keeps this safe if it ever does.
   for (std::size_t i = 0; i < pending_.size(); ++i) {
-    if (pending_[i].cancelled) continue;
+    const Pending p = pending_[i];
+    if (p.cancelled) continue;
+    at.Reset(p.file, p.holder, p.scope, p.component, std::string_view(fieldTexts_).substr(p.fieldAt, p.fieldSize),
+             p.renames);
+    const auto resolve = [&] {
+      if (p.lookup) {
+        p.lookup(at, p.context, p.field, *p.value);
+      } else {
+        const auto closure = std::move(closures_[p.closure]);
+        closure(at);
+      }
+    };
     if (strict_ && !problems_) {
-      pending_[i].resolve(pending_[i].site);
+      resolve();
       continue;
     }
     try {
-      pending_[i].resolve(pending_[i].site);
+      resolve();
     } catch (const SceneLoadError& e) {
       if (problems_)
         problems_->push_back(e.what());
@@ -273,13 +394,22 @@ void SceneBuilder::ResolveReferences() {
         Log::Error(e.what());
     }
   }
+  ClearPending();
+}
+
+void SceneBuilder::ClearPending() {
   pending_.clear();
+  closures_.clear();
+  fieldTexts_.clear();
+  renames_.clear();
+  renamedAt_.clear();
+  renamesIndexed_ = 0;
 }
 
 void SceneBuilder::Rollback() {
   for (auto it = built_.rbegin(); it != built_.rend(); ++it) scene_.DestroyImmediate(**it);
   built_.clear();
-  pending_.clear();
+  ClearPending();
 }
 
 }  // namespace shelter

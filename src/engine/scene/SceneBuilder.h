@@ -6,9 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace shelter {
@@ -18,6 +20,26 @@ class ComponentRegistry;
 class JsonPrefab;
 class SceneFile;
 struct ComponentTypeInfo;
+struct FieldInfo;
+
+// A template's component as the first copy of it found it: its type and which of the
+// type's fields each key sets, so later copies read the values without looking a name up.
+// Only a component that was read without an error is kept.
+struct ComponentPlan {
+  struct Field {
+    std::string_view key;   // the file's key, for messages
+    std::uint32_t index;    // in the type's fields
+    const nlohmann::json* value;
+  };
+  const ComponentTypeInfo* type = nullptr;
+  const nlohmann::json* enabled = nullptr;
+  std::vector<Field> fields;
+};
+
+// Plans by the address of a template component's JSON, which its file keeps unchanged.
+struct TemplatePlans {
+  std::unordered_map<const nlohmann::json*, ComponentPlan> components;
+};
 
 class SceneBuilder final : public ReadSession {
  public:
@@ -26,10 +48,13 @@ class SceneBuilder final : public ReadSession {
 
   Scene& scene() const override { return scene_; }
   void Defer(const ReadSite& site, std::function<void(const ReadSite&)> resolve) override;
+  void Defer(const ReadSite& site, DeferredLookup lookup, const void* context, void* field,
+             const nlohmann::json& value) override;
   const Prefab* FindTemplate(std::string_view name) const override;
+  std::string PathAsOf(const GameObject& object, std::size_t renames) const override;
 
-  // One entry of a file's object list, at the top level or under `parent`.
-  GameObject& BuildObject(const nlohmann::json& node, std::string_view file, GameObject* parent, std::string_view label);
+  // Entry `index` of a file's object list ("objects[index]"), at the top level or under `parent`.
+  GameObject& BuildObject(const nlohmann::json& node, std::string_view file, GameObject* parent, std::size_t index);
   // A copy of a template's tree under `parent`.
   GameObject& BuildTemplate(const JsonPrefab& prefab, GameObject* parent);
   void ResolveReferences();
@@ -42,37 +67,91 @@ class SceneBuilder final : public ReadSession {
   const std::vector<GameObject*>& built() const { return built_; }
 
  private:
+  // How a node is named in messages before its object exists: a text (a template's name)
+  // or an entry of a list ("children[3]"), written out only for a message.
+  struct Label {
+    std::string_view text;
+    const char* list = nullptr;
+    std::size_t index = 0;
+  };
+  // A lookup waiting for every object to exist, with where it was read. Plain data, so
+  // a long list of them costs no allocation each.
   struct Pending {
-    ReadSite site;
-    std::function<void(const ReadSite&)> resolve;
+    DeferredLookup lookup;  // null: closures_[closure]
+    const void* context;
+    void* field;
+    const nlohmann::json* value;
+    std::string_view file;
+    GameObject* holder;
+    GameObject* scope;
+    std::string_view component;
+    std::uint32_t fieldAt;  // the field's text in fieldTexts_
+    std::uint32_t fieldSize;
+    std::uint32_t renames;  // the objects' names as of this many renames
+    std::uint32_t closure;
     const Component* owner;
-    std::size_t field;
+    std::uint32_t fieldIndex;
     bool cancelled;
+  };
+  // The keys of an object or instance node, found in one pass.
+  struct NodeKeys {
+    const nlohmann::json* name = nullptr;
+    const nlohmann::json* active = nullptr;
+    const nlohmann::json* isStatic = nullptr;
+    const nlohmann::json* position = nullptr;
+    const nlohmann::json* rotation = nullptr;
+    const nlohmann::json* scale = nullptr;
+    const nlohmann::json* components = nullptr;
+    const nlohmann::json* children = nullptr;
+    const nlohmann::json* templateName = nullptr;
+    const nlohmann::json* set = nullptr;
+    const std::string* notOfObject = nullptr;    // the first key an object does not have
+    const std::string* notOfInstance = nullptr;  // the first key an instance does not have
+  };
+  // A copy's root keeps its template's name while its tree is built, then takes the
+  // instance's: lookups deferred before that name the object as it was.
+  struct Rename {
+    const GameObject* object;
+    std::string before;
   };
 
   GameObject& Node(const nlohmann::json& node, std::string_view file, GameObject* parent, GameObject* scope,
-                   bool scopeIsSelf, std::string_view label, int depth, int templateDepth,
+                   bool scopeIsSelf, const Label& label, int depth, int templateDepth,
                    std::string_view fallbackName = "GameObject");
-  GameObject& Instance(const nlohmann::json& node, std::string_view file, GameObject* parent, GameObject* scope,
-                       bool scopeIsSelf, std::string_view label, int depth, int templateDepth);
-  GameObject& Create(const nlohmann::json& node, std::string_view file, GameObject* parent, std::string_view label,
-                     int depth, std::string_view fallbackName);
-  void ReadTransform(const nlohmann::json& node, std::string_view file, GameObject& object);
+  GameObject& Instance(const NodeKeys& keys, std::string_view file, GameObject* parent, GameObject* scope,
+                       bool scopeIsSelf, const Label& label, int depth, int templateDepth);
+  GameObject& Create(const NodeKeys& keys, std::string_view file, GameObject* parent, const Label& label, int depth,
+                     std::string_view fallbackName);
+  void ReadTransform(const NodeKeys& keys, std::string_view file, GameObject& object);
+  // `inTemplate`: the node belongs to a template, so what is learnt about it is kept.
   void ReadComponent(const nlohmann::json& node, std::string_view file, GameObject& object, GameObject* scope,
-                     std::size_t index);
+                     std::size_t index, bool inTemplate);
   void ReadFields(const ComponentTypeInfo& type, const nlohmann::json& fields, Component& component, ReadSite& site,
-                  std::size_t cancelFrom);
+                  std::size_t cancelFrom, ComponentPlan* plan = nullptr);
+  void ReadField(const FieldInfo& field, std::uint32_t index, std::string_view key, const nlohmann::json& value,
+                 Component& component, void* self, ReadSite& site, std::size_t cancelFrom);
   void ReadOverrides(const nlohmann::json& set, std::string_view file, GameObject& root, GameObject* scope,
                      std::size_t cancelFrom);
-  void Children(const nlohmann::json& node, std::string_view file, GameObject& object, GameObject* scope, int depth,
+  void Children(const NodeKeys& keys, std::string_view file, GameObject& object, GameObject* scope, int depth,
                 int templateDepth);
+  void Settle(const ReadSite& site, DeferredLookup lookup, const void* context, void* field,
+              const nlohmann::json* value, std::uint32_t closure);
+  void ClearPending();
+  static std::string ChildPath(const GameObject* parent, const Label& label);
   [[noreturn]] void Fail(std::string_view file, std::string_view where, std::string_view problem) const;
 
   const SceneFile& file_;
   const ComponentRegistry& registry_;
   Scene& scene_;
   bool strict_;
+  ReadSite site_;  // reused for every component, transform and override read
   std::vector<Pending> pending_;
+  std::vector<std::function<void(const ReadSite&)>> closures_;
+  std::string fieldTexts_;
+  std::vector<Rename> renames_;
+  // Which renames concern an object, indexed when a message first needs them.
+  mutable std::unordered_map<const GameObject*, std::vector<std::uint32_t>> renamedAt_;
+  mutable std::size_t renamesIndexed_ = 0;
   std::vector<GameObject*> built_;
   std::vector<std::string>* problems_ = nullptr;
 };

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace shelter {
 namespace {
@@ -81,6 +83,11 @@ std::string JoinPath(const std::string& folder, const std::string& file) {
 }
 
 }  // namespace
+
+SceneFile::SceneFile(const ComponentRegistry& registry)
+    : registry_(registry), plans_(std::make_unique<TemplatePlans>()) {}
+
+SceneFile::~SceneFile() = default;
 
 std::unique_ptr<SceneFile> SceneFile::Load(const ComponentRegistry& registry, const std::string& path) {
   const std::string text = ReadWholeFile(path, "scene file");
@@ -180,24 +187,57 @@ std::vector<std::string> SceneFile::TemplateNames() const {
 
 namespace {
 
-void CollectGuids(const ComponentRegistry& registry, const std::string& file, GameObject& object,
-                  std::map<std::string, std::string, std::less<>>& seen, std::vector<std::string>& warnings) {
-  for (std::size_t i = 0; i < object.componentCount(); ++i) {
-    Component& component = object.component(i);
-    const ComponentTypeInfo* type = registry.TypeOf(component);
-    if (!type) continue;
-    for (const auto& field : type->fields.all()) {
-      if (!field.saveGuid) continue;
-      const auto& guid = *static_cast<const std::string*>(field.In(type->self(component)));
-      const std::string where = fmt::format("{}.{} of \"{}\"", type->name, field.name, object.path());
-      const auto [it, added] = seen.emplace(guid, where);
-      if (!added)
-        warnings.push_back(fmt::format("{}: {} repeats the save guid \"{}\" of {}; they share one save record", file,
-                                       where, guid, it->second));
+// Where a save guid was first seen; written out only when another repeats it.
+struct GuidSite {
+  const ComponentTypeInfo* type;
+  const FieldInfo* field;
+  const GameObject* object;
+  std::string Text() const { return fmt::format("{}.{} of \"{}\"", type->name, field->name, object->path()); }
+};
+
+class GuidCheck {
+ public:
+  GuidCheck(const ComponentRegistry& registry, const std::string& file, std::vector<std::string>& warnings)
+      : registry_(registry), file_(file), warnings_(warnings) {}
+
+  void Collect(const GameObject& object) {
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+      Component& component = object.component(i);
+      const ComponentTypeInfo* type = TypeOf(component);
+      if (!type) continue;
+      for (const auto& field : type->fields.all()) {
+        if (!field.saveGuid) continue;
+        const auto& guid = *static_cast<const std::string*>(field.In(type->self(component)));
+        const GuidSite site{type, &field, &object};
+        const auto [it, added] = seen_.emplace(guid, site);
+        if (!added)
+          warnings_.push_back(fmt::format("{}: {} repeats the save guid \"{}\" of {}; they share one save record",
+                                          file_, site.Text(), guid, it->second.Text()));
+      }
     }
+    for (std::size_t i = 0; i < object.childCount(); ++i) Collect(object.child(i));
   }
-  for (std::size_t i = 0; i < object.childCount(); ++i) CollectGuids(registry, file, object.child(i), seen, warnings);
-}
+
+ private:
+  // The registered type of a component, null when it has no save guid field; kept by the
+  // address of its type_info, which one type keeps through the walk.
+  const ComponentTypeInfo* TypeOf(const Component& component) {
+    const std::type_info* key = &typeid(component);
+    if (const auto it = types_.find(key); it != types_.end()) return it->second;
+    const ComponentTypeInfo* type = registry_.TypeOf(component);
+    bool guids = false;
+    if (type)
+      for (const auto& field : type->fields.all()) guids = guids || field.saveGuid;
+    return types_.emplace(key, guids ? type : nullptr).first->second;
+  }
+
+  const ComponentRegistry& registry_;
+  const std::string& file_;
+  std::vector<std::string>& warnings_;
+  std::unordered_map<const std::type_info*, const ComponentTypeInfo*> types_;
+  // The guid texts live in their components, which outlive the check.
+  std::unordered_map<std::string_view, GuidSite> seen_;
+};
 
 }  // namespace
 
@@ -215,7 +255,7 @@ SceneFile::BuildResult SceneFile::BuildWith(Scene& scene, std::vector<std::strin
   try {
     const auto& list = *objects_;
     for (std::size_t i = 0; i < list.size(); ++i)
-      builder.BuildObject(list[i], name(), nullptr, fmt::format("objects[{}]", i));
+      builder.BuildObject(list[i], name(), nullptr, i);
     builder.ResolveReferences();
     // Every template is copied once now, so a broken one stops the start, not a later frame.
     // The trial copies go in one batch: one sweep of the frame lists for all of them.
@@ -238,8 +278,8 @@ SceneFile::BuildResult SceneFile::BuildWith(Scene& scene, std::vector<std::strin
     throw;
   }
   result.roots = builder.built();
-  std::map<std::string, std::string, std::less<>> guids;
-  for (GameObject* root : result.roots) CollectGuids(registry_, name(), *root, guids, result.warnings);
+  GuidCheck guids(registry_, name(), result.warnings);
+  for (GameObject* root : result.roots) guids.Collect(*root);
   for (const auto& w : result.warnings) Log::Warning(w);
   scene.ResumeLifecycle();
   return result;

@@ -17,6 +17,8 @@
 
 namespace shelter {
 
+struct TemplatePlans;
+
 class SceneFile {
  public:
   struct Document {
@@ -50,9 +52,13 @@ class SceneFile {
   const std::string& name() const { return documents_.front()->name; }
   const ComponentRegistry& registry() const { return registry_; }
   const nlohmann::json& objects() const { return *objects_; }
+  // What the builder learnt about this file's templates the first time it copied them.
+  TemplatePlans& plans() const { return *plans_; }
+
+  ~SceneFile();
 
  private:
-  explicit SceneFile(const ComponentRegistry& registry) : registry_(registry) {}
+  explicit SceneFile(const ComponentRegistry& registry);
   void AddDocument(std::string_view text, std::string name, std::string folder, bool isScene, int depth);
   void AddTemplates(const Document& doc, const nlohmann::json& templates);
   BuildResult BuildWith(Scene& scene, std::vector<std::string>* referenceProblems) const;
@@ -61,6 +67,7 @@ class SceneFile {
   std::vector<std::unique_ptr<Document>> documents_;
   std::map<std::string, std::unique_ptr<JsonPrefab>, std::less<>> templates_;
   const nlohmann::json* objects_ = nullptr;
+  std::unique_ptr<TemplatePlans> plans_;
 };
 
 }  // namespace shelter

@@ -48,6 +48,11 @@ void Shop::Upgrade() {
   }
   const auto progression = playerProfile->ToolsProgression();
   const int level = progression->ToolsLevel();
+  if (!HeroToolsProgression::CanRaise(level)) {
+    Log::Errorf("Shop \"{}\": the tool level {} is the highest there is; nothing is upgraded", gameObject().path(),
+                level);
+    return;
+  }
   const int price = BalanceHelper::GetToolsUpgradePrice(level);
   // The result is not needed: the button is only interactable while the stock covers the
   // price, and the control recomputes that right after this.

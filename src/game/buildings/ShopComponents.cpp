@@ -19,6 +19,7 @@
 #include "game/levels/BalanceHelper.h"
 #include "game/persistence/Profile.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace shelter::game {
@@ -39,9 +40,10 @@ Json ShopSection(Scene& scene) {
   if (const Profile* profile = shop.PlayerProfile()) {
     const int level = profile->ToolsProgression()->ToolsLevel();
     const int price = BalanceHelper::GetToolsUpgradePrice(level);
-    entry["level"] = level + 1;
+    entry["level"] = static_cast<std::int64_t>(level) + 1;
     entry["price"] = price;
-    entry["affordable"] = profile->Inventory().GetItemCount(shop.UpgradePriceType) >= price;
+    entry["affordable"] =
+        HeroToolsProgression::CanRaise(level) && profile->Inventory().GetItemCount(shop.UpgradePriceType) >= price;
   }
   Json control = nullptr;
   if (const ShopUiControl* live = shop.UiControl()) {

@@ -11,6 +11,8 @@
 #include "game/levels/BalanceHelper.h"
 #include "game/persistence/Profile.h"
 
+#include <cstdint>
+
 namespace shelter::game {
 
 void ShopUiControl::Awake() {
@@ -41,12 +43,13 @@ void ShopUiControl::UpdateLabels(Profile* profile, int priceType) {
   }
   const int level = profile->ToolsProgression()->ToolsLevel();
   const int price = BalanceHelper::GetToolsUpgradePrice(level);
-  shownLevel = level + 1;
+  shownLevel = static_cast<std::int64_t>(level) + 1;
   shownPrice = price;
   if (levelLabel) levelLabel->SetFormat(kLevelLabelFormat, shownLevel);
   if (priceLabel) priceLabel->SetFormat(priceLabelFormat, price, priceType);
   if (buttonGroup) {
-    const bool affordable = profile->Inventory().GetItemCount(priceType) >= price;
+    const bool affordable =
+        HeroToolsProgression::CanRaise(level) && profile->Inventory().GetItemCount(priceType) >= price;
     buttonGroup->interactable = affordable;
     buttonGroup->alpha = affordable ? 1.f : kNotAffordableAlpha;
   }

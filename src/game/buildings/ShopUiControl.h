@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "game/buildings/IUIWorldControl.h"
 
+#include <cstdint>
 #include <string>
 
 namespace shelter {
@@ -57,7 +58,7 @@ class ShopUiControl final : public Component, public IUIWorldControl {
   float UpgradeEffectEndTime() const { return upgradeEffectEndTime; }
   // The price the labels show, or -1 before the first UpdateLabels.
   int ShownPrice() const { return shownPrice; }
-  int ShownLevel() const { return shownLevel; }
+  std::int64_t ShownLevel() const { return shownLevel; }
 
  private:
   void OnUpgradeClicked();
@@ -67,7 +68,7 @@ class ShopUiControl final : public Component, public IUIWorldControl {
   int UpgradePriceType = 0;
   float upgradeEffectEndTime = 0.f;
   int shownPrice = -1;
-  int shownLevel = 0;
+  std::int64_t shownLevel = 0;
   bool subscribed = false;
 };
 

@@ -8,6 +8,8 @@
 #include "game/hero/HeroToolInfo.h"
 #include "game/hero/HeroToolsDataSet.h"
 
+#include <algorithm>
+
 namespace shelter::game {
 
 void HeroToolHolder::Inject(Injector& in) { in(toolsDataSet); }
@@ -45,7 +47,10 @@ void HeroToolHolder::Hide() {
 }
 
 const HeroToolInfo* HeroToolHolder::FindInfoWithView(int level) const {
-  for (int l = level; l >= 0; --l) {
+  // Levels past the table read as its last row, so the search starts there: a level far
+  // beyond the table must not walk down one level at a time.
+  const int last = static_cast<int>(toolsDataSet->GetToolGroup(toolType).levels.size()) - 1;
+  for (int l = std::min(level, last); l >= 0; --l) {
     const HeroToolInfo& info = toolsDataSet->GetToolInfo(toolType, l);
     if (info.viewPrefab) return &info;
   }

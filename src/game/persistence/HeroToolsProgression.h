@@ -3,6 +3,8 @@
 // clamp it to their table.
 #include "game/hero/HeroToolTypeId.h"
 
+#include <limits>
+
 namespace shelter::game {
 
 class HeroToolsProgression {
@@ -12,6 +14,9 @@ class HeroToolsProgression {
   int ToolsLevel() const { return toolsLevel; }
   int GetToolLevel(HeroToolTypeId /*toolType*/) const { return toolsLevel; }
   void SetToolsLevel(int level) { toolsLevel = level; }
+
+  // Whether one more level can be had: only the integer's own top stops the shop.
+  static bool CanRaise(int level) { return level < std::numeric_limits<int>::max(); }
 
  private:
   int toolsLevel;

@@ -186,5 +186,76 @@ TEST_F(TriggerTest, PairsNoForceMovesReportOnlyRealChanges) {
   EXPECT_EQ(zoneLog.exited.size(), 2u);
 }
 
+// A kinematic object's child moved into a static trigger that already overlapped the
+// object's box, nothing else moving: the pair is looked at again and reports the entry.
+struct ChildMoveCase {
+  const char* name;
+  bool bodyOnParent;  // one kinematic body on the parent, else one on each child
+};
+
+class ChildMovedIntoATrigger : public PhysicsTest, public ::testing::WithParamInterface<ChildMoveCase> {};
+
+TEST_P(ChildMovedIntoATrigger, EntersItAndLeavesAgain) {
+  BoxCollider& zone = Box("Zone", {0, 0, 0}, glm::vec3(2.f), true);
+  auto& zoneLog = zone.gameObject().AddComponent<ContactRecorder>();
+  GameObject& holder = Object("Holder", {0, 0, 0});
+  if (GetParam().bodyOnParent) holder.AddComponent<Rigidbody>().isKinematic = true;
+  std::vector<GameObject*> children;
+  for (float x : {-3.f, 3.f}) {
+    GameObject& child = Object("Child", {x, 0, 0}, &holder);
+    child.AddComponent<BoxCollider>();
+    if (!GetParam().bodyOnParent) child.AddComponent<Rigidbody>().isKinematic = true;
+    children.push_back(&child);
+  }
+  Step(3);
+  ASSERT_TRUE(zoneLog.entered.empty());
+
+  children[1]->transform().SetLocalPosition({0.5f, 0, 0});
+  Step();
+  ASSERT_EQ(zoneLog.entered.size(), 1u);
+  EXPECT_EQ(zoneLog.entered[0], children[1]->GetComponent<Collider>());
+  Step(3);
+  EXPECT_EQ(zoneLog.entered.size(), 1u);
+
+  children[1]->transform().SetLocalPosition({2.5f, 0, 0});
+  Step();
+  EXPECT_EQ(zoneLog.exited.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChildMovedIntoATrigger,
+                         ::testing::Values(ChildMoveCase{"OneBodyOnTheParent", true},
+                                           ChildMoveCase{"ABodyOnEachChild", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A piece resting in a trigger set free where it is (kinematic to dynamic) stays in the
+// trigger: no exit and no second entry.
+TEST_F(TriggerTest, APieceSetFreeInsideATriggerStaysInIt) {
+  BoxCollider& zone = Box("Zone", {0, 0, 0}, glm::vec3(4.f), true);
+  auto& zoneLog = zone.gameObject().AddComponent<ContactRecorder>();
+  GameObject& crate = Object("Crate", {0, 0, 0});
+  GameObject& piece = Object("Piece", {0, 0, 0}, &crate);
+  piece.AddComponent<BoxCollider>().size = glm::vec3(0.5f);
+  auto& body = piece.AddComponent<Rigidbody>();
+  body.isKinematic = true;
+  body.useGravity = false;
+  Step(2);
+  ASSERT_EQ(zoneLog.entered.size(), 1u);
+
+  piece.transform().SetParent(nullptr, true);
+  body.isKinematic = false;
+  body.SetVelocity({0.5f, 0, 0});
+  Step(5);
+  EXPECT_EQ(zoneLog.entered.size(), 1u);
+  EXPECT_TRUE(zoneLog.exited.empty());
+
+  body.isKinematic = true;  // and caught again
+  Step(2);
+  EXPECT_EQ(zoneLog.entered.size(), 1u);
+  EXPECT_TRUE(zoneLog.exited.empty());
+  piece.transform().SetPosition({10, 0, 0});
+  Step();
+  EXPECT_EQ(zoneLog.exited.size(), 1u);
+}
+
 }  // namespace
 }  // namespace shelter::test

@@ -197,6 +197,66 @@ TEST_F(SceneFileTest, TemplateInstancesAreIndependentCopiesWithOverrides) {
   EXPECT_NE(scene.Find("C2/Extra"), nullptr);
 }
 
+// The first copy of a template learns its components' types and fields; every copy, in
+// the file or made later, still reads its own values, its own overrides and its own
+// references, also through a template nested in another.
+TEST_F(SceneFileTest, EveryCopyReadsItsOwnValuesOverridesAndReferences) {
+  Load(R"({ "templates": {
+      "Spark": { "name": "Spark", "components": [{ "type": "Other" }] },
+      "Lid": { "name": "Lid", "components": [{ "type": "Other" }, { "type": "Probe", "target": "", "tint": "#ff0000" }] },
+      "Crate": {
+        "name": "Crate",
+        "components": [{ "type": "Probe", "count": 10, "target": "Lid", "partner": "Slot",
+                         "levels": [{ "level": 1, "model": "Spark" }], "points": ["Lid", "Slot", "/Shelf"] }],
+        "children": [{ "template": "Lid", "set": { "Other": { "enabled": false }, "Probe": { "count": 5 } } },
+                     { "name": "Slot", "components": [{ "type": "Probe", "partner": "", "anchor": "Lid" }] }]
+      } },
+    "objects": [
+      { "name": "Shelf" },
+      { "template": "Crate", "name": "C1" },
+      { "template": "Crate", "name": "C2",
+        "set": { "Probe": { "count": 99, "partner": "C1", "levels": [] }, "Lid/Probe": { "count": 6, "tint": "#0000ff" } } },
+      { "template": "Crate", "name": "C3", "set": { "Slot/Probe": { "enabled": false } } }
+    ] })");
+  GameObject* shelf = scene.Find("Shelf");
+  const Prefab* crate = file->FindTemplate("Crate");
+  GameObject& c4 = scene.Instantiate(*crate, shelf);
+  GameObject& c5 = scene.Instantiate(*crate, shelf);
+  std::vector<GameObject*> copies = {scene.Find("C1"), scene.Find("C2"), scene.Find("C3"), &c4, &c5};
+  for (GameObject* copy : copies) {
+    ASSERT_NE(copy, nullptr);
+    SCOPED_TRACE(copy->path());
+    Probe& root = *copy->GetComponent<Probe>();
+    GameObject* lid = copy->Find("Lid");
+    GameObject* slot = copy->Find("Slot");
+    ASSERT_TRUE(lid && slot);
+    EXPECT_EQ(root.target, lid);
+    EXPECT_EQ(root.points, (std::vector<GameObject*>{lid, slot, shelf}));
+    EXPECT_FALSE(lid->GetComponent<Other>()->enabled());
+    Probe& lidProbe = *lid->GetComponent<Probe>();
+    EXPECT_EQ(lidProbe.target, lid);  // "" is the nested copy's own root
+    Probe& slotProbe = *slot->GetComponent<Probe>();
+    EXPECT_EQ(slotProbe.partner, &root);
+    EXPECT_EQ(slotProbe.anchor, &lid->transform());
+    EXPECT_EQ(slotProbe.enabled(), copy != copies[2]);
+    if (copy == copies[1]) {
+      EXPECT_EQ(root.count, 99);
+      EXPECT_EQ(root.partner, copies[0]->GetComponent<Probe>());  // the scene's own path
+      EXPECT_TRUE(root.levels.empty());
+      EXPECT_EQ(lidProbe.count, 6);
+      EXPECT_FLOAT_EQ(lidProbe.tint.b, 1.f);
+      EXPECT_FLOAT_EQ(lidProbe.tint.r, 0.f);
+    } else {
+      EXPECT_EQ(root.count, 10);
+      EXPECT_EQ(root.partner, &slotProbe);
+      ASSERT_EQ(root.levels.size(), 1u);
+      EXPECT_EQ(root.levels[0].model, file->FindTemplate("Spark"));
+      EXPECT_EQ(lidProbe.count, 5);
+      EXPECT_FLOAT_EQ(lidProbe.tint.r, 1.f);
+    }
+  }
+}
+
 TEST_F(SceneFileTest, TemplatesCopyAtRunTimeThroughInstantiate) {
   Load(std::string("{") + kTemplates + R"(, "objects": [{ "name": "Pool" }]})");
   const Prefab* crate = file->FindTemplate("Crate");
@@ -254,6 +314,16 @@ TEST_F(SceneFileTest, ListsTheDefaultsOfARegisteredType) {
   EXPECT_EQ(defaults["target"], nullptr);
   EXPECT_EQ(defaults["tint"], nlohmann::json::array({1.0, 1.0, 1.0, 1.0}));
   EXPECT_EQ(defaults["levels"], nlohmann::json::array());
+}
+
+TEST_F(SceneFileTest, RepeatedSaveGuidsOfCopiesNameTheCopies) {
+  const auto result = Load(R"({ "templates": { "T": { "name": "T", "children": [{ "name": "In",
+      "components": [{ "type": "Probe", "guid": "same" }] }] } },
+    "objects": [{ "template": "T", "name": "One" }, { "template": "T", "name": "Two" }] })");
+  ASSERT_EQ(result.warnings.size(), 1u);
+  EXPECT_EQ(result.warnings[0],
+            "test.json: Probe.guid of \"Two/In\" repeats the save guid \"same\" of Probe.guid of \"One/In\"; they "
+            "share one save record");
 }
 
 TEST_F(SceneFileTest, RepeatedSaveGuidsAreWarnedAbout) {
@@ -335,6 +405,21 @@ const BadFile kBadFiles[] = {
     {"broken unused template", R"({ "templates": { "T": { "components": [{ "type": "Probe", "target": "Gone" }] } },
        "objects": [] })",
      {"no object at path \"Gone\""}},
+    {"override of an unknown field", R"({ "templates": { "T": { "name": "T", "components": [{ "type": "Probe" }] } },
+       "objects": [{ "template": "T" }, { "template": "T", "name": "Second", "set": { "Probe": { "cuont": 1 } } }] })",
+     {"object \"Second\"", "component \"Probe\"", "field \"cuont\"", "Probe has no such field (its fields: count,"}},
+    {"bad value in a later copy's override", R"({ "templates": { "T": { "components": [{ "type": "Probe", "count": 1 }] } },
+       "objects": [{ "template": "T" }, { "template": "T", "name": "B", "set": { "Probe": { "count": "two" } } }] })",
+     {"object \"B\"", "field \"count\"", "expected an integer", "\"two\""}},
+    // A lookup deferred while a copy is built names the copy's root as it was then.
+    {"reference in a copy", R"({ "templates": { "T": { "name": "T",
+       "children": [{ "name": "In", "components": [{ "type": "Probe", "target": "Gone" }] }] } },
+       "objects": [{ "template": "T", "name": "Named" }] })",
+     {"test.json: object \"T/In\", component \"Probe\", field \"target\": no object at path \"Gone\""}},
+    {"reference below a named copy", R"({ "templates": { "T": { "name": "T" } },
+       "objects": [{ "template": "T", "name": "Named",
+                     "children": [{ "name": "Extra", "components": [{ "type": "Probe", "points": [".", "Gone"] }] }] }] })",
+     {"test.json: object \"Named/Extra\", component \"Probe\", field \"points[1]\": no object at path \"Gone\""}},
     {"override target", R"({ "templates": { "T": { "name": "T" } },
        "objects": [{ "template": "T", "set": { "Probe": { "count": 1 } } }] })",
      {"has no Probe component"}},

@@ -12,7 +12,10 @@
 #include "game/buildings/WorldControlTestParts.h"
 #include "game/junk/JunkTestWorld.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace shelter::game {
 namespace {
@@ -55,6 +58,15 @@ class ShopTest : public ::testing::Test {
   int ToolLevel() const { return world.profile().ToolsProgression()->ToolsLevel(); }
   int Stock() const { return world.profile().Inventory().GetItemCount(kPriceType); }
   void Tap() { control().upgradeButton->Click(); }
+  // Walks off and back, so a fresh control shows the given level with the given stock.
+  void ApproachAt(int level, unsigned stock) {
+    shop->transform().SetPosition({50.f, 0.f, 0.f});
+    world.Frames(4);
+    world.profile().ToolsProgression()->SetToolsLevel(level);
+    if (stock > 0) world.profile().AddResources({kPriceType, stock});
+    shop->transform().SetPosition({1.f, 0.f, 0.f});
+    world.Frame();
+  }
   bool EffectShown() const { return control().upgradeEffect->activeSelf(); }
 
   CodePrefab controlTemplate{"ShopControl", [](GameObject& root) {
@@ -111,6 +123,32 @@ TEST_F(ShopTest, EachUpgradePaysTheCurrentLevelsPriceAndTheLevelIsSaved) {
   Start(0);
   EXPECT_EQ(ToolLevel(), 3);
   EXPECT_EQ(control().levelLabel->text, "级别 4");
+}
+
+TEST_F(ShopTest, PastTheToolsTableTheShopKeepsSellingUntilTheLevelsOwnTop) {
+  // The shop has no cap of its own: past the last row of the tools table it sells on at
+  // the growing price. Only the largest level there is stops it, with nothing paid.
+  constexpr int kTop = std::numeric_limits<int>::max();
+  Start(0);
+  ApproachAt(40, 410);
+  Tap();
+  EXPECT_EQ(ToolLevel(), 41);
+  EXPECT_EQ(Stock(), 0);
+  EXPECT_EQ(control().levelLabel->text, "级别 42");
+
+  ApproachAt(kTop - 1, static_cast<unsigned>(kTop));
+  EXPECT_EQ(control().priceLabel->text, fmt::format("{}|2", kTop));
+  Tap();
+  EXPECT_EQ(ToolLevel(), kTop);
+  EXPECT_EQ(Stock(), 0);
+  EXPECT_EQ(control().levelLabel->text, "级别 2147483648");
+  EXPECT_FALSE(control().buttonGroup->interactable);
+
+  ApproachAt(kTop, static_cast<unsigned>(kTop));
+  EXPECT_FALSE(control().buttonGroup->interactable);
+  shop->Upgrade();
+  EXPECT_EQ(ToolLevel(), kTop);  // not wrapped round to a level without tools
+  EXPECT_EQ(Stock(), kTop);
 }
 
 TEST_F(ShopTest, LabelsFollowOnlyUpgradesAndEachApproachMakesAFreshControl) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -57,10 +58,12 @@ class HeroToolsTest : public ::testing::Test {
   HeroToolsTest()
       : axe1("Axe1", [](GameObject&) {}),
         axe3("Axe3", [](GameObject&) {}),
-        spade0("Spade0", [](GameObject&) {}) {
+        spade0("Spade0", [](GameObject&) {}),
+        saw0("Saw0", [](GameObject&) {}) {
     world.fillTools = [this](HeroToolsDataSet& t) {
       t.toolGroups.push_back(Group(HeroToolTypeId::Axe, {{nullptr, 1}, {&axe1, 2}, {nullptr, 3}, {&axe3, 4}}));
       t.toolGroups.push_back(Group(HeroToolTypeId::Spade, {{&spade0, 5}}));
+      t.toolGroups.push_back(Group(HeroToolTypeId::Saw, {{&saw0, 6}, {nullptr, 7}}));
     };
     world.Start([this](Scene& scene) {
       GameObject& hand = scene.CreateObject("Hand", &world.hero->gameObject());
@@ -68,15 +71,18 @@ class HeroToolsTest : public ::testing::Test {
       axeHolder->toolType = HeroToolTypeId::Axe;
       spadeHolder = &scene.CreateObject("SpadeHolder", &hand).AddComponent<HeroToolHolder>();
       spadeHolder->toolType = HeroToolTypeId::Spade;
+      sawHolder = &scene.CreateObject("SawHolder", &hand).AddComponent<HeroToolHolder>();
+      sawHolder->toolType = HeroToolTypeId::Saw;
     });
   }
   void SetLevel(int level) { world.profile().ToolsProgression()->SetToolsLevel(level); }
   static std::string ViewName(const HeroToolHolder& h) { return h.ToolView() ? h.ToolView()->name() : ""; }
 
-  CodePrefab axe1, axe3, spade0;
+  CodePrefab axe1, axe3, spade0, saw0;
   HeroWorld world;
   HeroToolHolder* axeHolder = nullptr;
   HeroToolHolder* spadeHolder = nullptr;
+  HeroToolHolder* sawHolder = nullptr;
 };
 
 TEST_F(HeroToolsTest, DamagePerSecondFollowsTheProfileLevelClampedToTheTable) {
@@ -139,6 +145,24 @@ TEST_F(HeroToolsTest, TakingAToolUpAfterAnUpgradeRebuildsItsModel) {
   EXPECT_EQ(ViewName(*axeHolder), "Axe3");
   world.Frames(1);
   EXPECT_EQ(axeHolder->gameObject().childCount(), 1u);  // the old model is gone
+}
+
+TEST_F(HeroToolsTest, LevelsFarPastTheTableHoldItsLastRowAndItsLastModel) {
+  // The shop has no cap, so a long game (or an edited save) goes far past the table. The
+  // saw's last row has no model of its own: the search for one must not walk down from
+  // the level itself.
+  for (const int level : {std::numeric_limits<int>::max(), 1000, 3}) {
+    SCOPED_TRACE(level);
+    SetLevel(level);
+    EXPECT_TRUE(world.hero->ContainsTool(HeroToolTypeId::Saw));
+    EXPECT_EQ(world.hero->GetToolInfo(HeroToolTypeId::Saw).DPS, 7.f);
+    world.hero->ActiveTool(HeroToolTypeId::Saw);
+    EXPECT_EQ(ViewName(*sawHolder), "Saw0");
+    EXPECT_TRUE(sawHolder->ToolView()->activeSelf());
+    world.hero->ActiveTool(HeroToolTypeId::Axe);
+    EXPECT_EQ(ViewName(*axeHolder), "Axe3");
+    world.hero->ActiveTool(std::nullopt);
+  }
 }
 
 }  // namespace
