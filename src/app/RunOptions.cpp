@@ -152,4 +152,9 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   return parsed;
 }
 
+bool Unattended(const RunOptions& o) {
+  return o.headless || o.frames || o.seconds || !o.screenshotPath.empty() || !o.inputPath.empty() || o.inputText ||
+         o.control || o.autoplay;
+}
+
 }  // namespace shelter::app

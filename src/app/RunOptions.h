@@ -64,4 +64,9 @@ struct ParsedOptions {
 
 ParsedOptions ParseOptions(int argc, const char* const* argv);
 
+// A run that nobody may be watching: it ends by itself (--frames, --seconds, --screenshot
+// at its end, --autoplay), a script or a program drives it (--input, --control), or it has
+// no window. Such a run never waits for a player, e.g. on a message box.
+bool Unattended(const RunOptions& options);
+
 }  // namespace shelter::app

@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
   }
   const RunResult result = RunGame(parsed.options, &CreateDesktopFrontEnd);
   if (!result.error.empty()) std::fprintf(stderr, "%s\n", result.error.c_str());
-  if (result.dataFolderBusy && !parsed.options.headless)
+  // The player is told in a window; a run nobody watches has said it on stderr and exits.
+  if (result.dataFolderBusy && !Unattended(parsed.options))
     ShowStartupMessage("游戏已经在运行了。同一份存档一次只能打开一个游戏。");
   return result.exitCode;
 }

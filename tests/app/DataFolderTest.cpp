@@ -29,6 +29,7 @@ namespace shelter::test {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 namespace fs = std::filesystem;
 
 std::map<std::string, std::string> FolderContents(const std::string& folder) {
@@ -70,6 +71,27 @@ TEST(DataFolderTest, AStrayTemporaryFileOfAKilledRunIsRemovedAtTheNextStart) {
   EXPECT_TRUE(fs::exists(fs::path(r.dataDir) / "notes.tmp"));
   EXPECT_TRUE(r.HasLog("Removed " + FileStore::JoinPath(r.dataDir, "save.txt.tmp-424242") +
                        ", a temporary file left by an earlier run"));
+}
+
+// A windowed run on a folder in use: a player is told in a message box, but a run nobody
+// watches (here --seconds) must not wait on one. It says so on stderr and exits two.
+TEST(DataFolderTest, AnUnattendedWindowedRunOnAFolderInUseExitsTwoWithoutAMessageBox) {
+  const std::string dir = FreshFolder("busy-unattended");
+  const DataFolderLock held(dir);
+  ASSERT_TRUE(held.locked()) << held.unsupported();
+  const std::string command = std::string("timeout 60 ") + SHELTER_EXE + " --seconds 1 --data-dir " + dir +
+                              " --scene " + ScenarioScene("tiny.json") + " 2>&1";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string text;
+  char buffer[4096];
+  while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, n);
+  const int raw = ::pclose(pipe);
+  ASSERT_TRUE(WIFEXITED(raw));
+  EXPECT_EQ(WEXITSTATUS(raw), 2) << text;  // 124: it waited on a message box
+  EXPECT_THAT(text, HasSubstr("is in use by another game"));
+  // Without a display the box fails at once and says so; it must not even be tried.
+  EXPECT_THAT(text, Not(HasSubstr("message box")));
 }
 
 // Two real processes: the first plays on (saving every 45 frames of one second each), the

@@ -63,6 +63,28 @@ TEST(RunOptions, TakesSensibleValues) {
   EXPECT_EQ(defaults.options.dt, 1.0 / 60.0);
 }
 
+TEST(RunOptions, OnlyAPlainWindowedRunCountsAsWatchedByAPlayer) {
+  const struct {
+    std::vector<std::string> args;
+    bool unattended;
+  } cases[] = {
+      {{}, false},
+      {{"--data-dir", "/tmp/x", "--debug-draw", "--log", "/tmp/x.log", "--record", "/tmp/r.txt"}, false},
+      {{"--headless"}, true},
+      {{"--seconds", "3"}, true},
+      {{"--frames", "10"}, true},
+      {{"--screenshot", "/tmp/s.png"}, true},
+      {{"--input", "/tmp/in.txt"}, true},
+      {{"--control"}, true},
+      {{"--autoplay"}, true},
+  };
+  for (const auto& c : cases) {
+    const ParsedOptions parsed = Parse(c.args);
+    ASSERT_FALSE(parsed.exitCode) << parsed.error;
+    EXPECT_EQ(Unattended(parsed.options), c.unattended) << ::testing::PrintToString(c.args);
+  }
+}
+
 // The command itself: values that once hung the first frame, ran for ever or wrapped
 // around now stop it at once with status 2.
 TEST(RunOptions, TheCommandExitsTwoOnThemWithoutStartingAGame) {

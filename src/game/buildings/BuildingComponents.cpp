@@ -6,6 +6,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/StateDump.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIGroup.h"
 #include "game/buildings/Building.h"
 #include "game/buildings/BuildingActionPrevew.h"
@@ -93,6 +94,12 @@ StateDump::Json WorldControlsSection(Scene& scene) {
     entry["shown"] = group.alpha > 0.f;
     entry["visibility"] = StateDump::Number(group.alpha);
     entry["acceptsTaps"] = group.blocksRaycasts;
+    // Where it covers the screen (pixels from the bottom left: min x, min y, max x, max y).
+    if (const auto* rect = child.GetComponent<RectTransform>()) {
+      const Rect r = rect->ScreenRect();
+      entry["screenRect"] = {StateDump::Number(r.min.x), StateDump::Number(r.min.y), StateDump::Number(r.max.x),
+                             StateDump::Number(r.max.y)};
+    }
     StateDump::Json buttons = StateDump::Json::array();
     std::vector<Button*> found;
     child.GetComponentsInChildren(found);

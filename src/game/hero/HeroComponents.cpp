@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationComponents.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/di/Context.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -53,14 +54,29 @@ StateDump::Json ToolsTable(const Hero& hero) {
   return tools;
 }
 
+// About the hero model's height, for the head's place on the screen.
+constexpr float kShownHeight = 1.8f;
+
 StateDump::Json HeroSection(Scene& scene) {
   const Hero* hero = scene.FindObjectOfType<Hero>(true);
   if (!hero) return nullptr;
   StateDump::Json section = StateDump::Json::object();
   section["position"] = StateDump::Vector(hero->transform().position());
   section["activeTool"] = ToolName(hero->ActiveTool());
-  section["freeRoaming"] = hero->FreeBehaviour().IsActive();
+  // The free-roam behaviour only runs while it tops the stack and the hero itself runs: a
+  // chest or the tutorial holds the hero by switching the component off.
+  section["freeRoaming"] = hero->isActiveAndEnabled() && hero->FreeBehaviour().IsActive();
   if (hero->injected()) section["tools"] = ToolsTable(*hero);
+  // Where the main camera shows the hero's feet and head (pixels from the bottom left), so
+  // a test can tell whether something on the screen covers the hero.
+  if (const Camera* camera = Camera::main()) {
+    const glm::vec3 feet = hero->transform().position();
+    const glm::vec3 head = feet + glm::vec3(0.f, kShownHeight, 0.f);
+    StateDump::Json screen = StateDump::Json::object();
+    screen["feet"] = StateDump::Vector(glm::vec2(camera->WorldToScreenPoint(feet)));
+    screen["head"] = StateDump::Vector(glm::vec2(camera->WorldToScreenPoint(head)));
+    section["screen"] = std::move(screen);
+  }
   return section;
 }
 

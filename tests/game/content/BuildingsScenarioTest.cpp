@@ -171,6 +171,35 @@ TEST(BuildingsScenarioTest, TappingAChoiceBuildsThatDecorationForFree) {
   EXPECT_EQ(r.dump["inventory"], nlohmann::ordered_json::parse(R"([{ "type": 0, "count": 7 }])"));
 }
 
+TEST(BuildingsScenarioTest, TheFreeDecorationChoiceLeavesTheHeroInSight) {
+  // The first level's decorations place sits beside the first grass: its control must not
+  // cover the hero walking from the start towards that grass, nor after cutting it.
+  Scenario s;
+  s.scene = ScenarioScene("shelter.json");
+  const std::string folder = FreshFolder("decoration-choice");
+  const std::string onTheWay = folder + "/on-the-way.json";
+  const std::string afterGrass = folder + "/after-grass.json";
+  s.script = "0.2 key right down\n0.5 key right up\n1.2 dump " + onTheWay +
+             "\n1.3 key right down\n1.5 key right up\n5.5 dump " + afterGrass + "\n";
+  s.seconds = 5.6;
+  const ScenarioResult r = s.Run();
+  ASSERT_EQ(r.exitCode, 0) << r.error;
+  for (const std::string& name : {onTheWay, afterGrass}) {
+    SCOPED_TRACE(name);
+    const auto& dump = r.scriptDumps.at(name);
+    const auto& controls = dump["worldControls"];
+    ASSERT_EQ(controls.size(), 1u);
+    EXPECT_EQ(controls[0]["path"], "HUD/Canvas/WorldControls/SelectBuilding");
+    EXPECT_EQ(controls[0]["visibility"], 1.0);
+    const auto& rect = controls[0]["screenRect"];
+    for (const char* part : {"feet", "head"}) {
+      const auto& p = dump["hero"]["screen"][part];
+      const bool covered = p[0] >= rect[0] && p[0] < rect[2] && p[1] >= rect[1] && p[1] < rect[3];
+      EXPECT_FALSE(covered) << part << " at " << p << " under " << rect;
+    }
+  }
+}
+
 TEST(BuildingsScenarioTest, BuyingTheBridgeReportsTheNextLevelsStartAndSavesAtOnce) {
   Scenario s;
   s.scene = ScenarioScene("shelter.json");

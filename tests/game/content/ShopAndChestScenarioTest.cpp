@@ -95,10 +95,12 @@ TEST_F(ShopAndChestScenario, ChestCoinsPayForTheFirstUpgradeAndTheNextGrassFalls
   ASSERT_NE(chest, nullptr);
   EXPECT_FALSE((*chest)["collecting"].get<bool>());
   EXPECT_EQ(Count(c0, 0), 3);
+  EXPECT_TRUE(c0["hero"]["freeRoaming"].get<bool>());
 
   const Json& c1 = r.scriptDumps.at(flying);
   EXPECT_TRUE((*Find(c1["chests"], "Chests/Chest 1"))["collecting"].get<bool>());
   EXPECT_EQ(c1["hero"]["position"], c0["hero"]["position"]);
+  EXPECT_FALSE(c1["hero"]["freeRoaming"].get<bool>());  // held by the chest
   int inFlight = 0;
   for (const auto& coin : c1["coins"]) inFlight += coin["flying"].get<bool>() ? 1 : 0;
   EXPECT_GT(inFlight, 0);
@@ -112,6 +114,7 @@ TEST_F(ShopAndChestScenario, ChestCoinsPayForTheFirstUpgradeAndTheNextGrassFalls
   EXPECT_TRUE(c2["coins"].empty());
   EXPECT_EQ(Count(c2, 0), 33);
   EXPECT_EQ(c2["hero"]["position"], c0["hero"]["position"]);
+  EXPECT_TRUE(c2["hero"]["freeRoaming"].get<bool>());
 
   // The shop: 33 covers the first upgrade of 10; after it, level 2 at 20 and 23 left.
   const Json& s0 = r.scriptDumps.at(atShop);

@@ -29,6 +29,23 @@ TEST(HeroComponentsTest, DumpShowsTheHeroAndTheToolLevel) {
   EXPECT_EQ(state["toolLevel"], 3);
 }
 
+TEST(HeroComponentsTest, DumpTellsFreeRoamingOnlyWhileTheHeroCanRoam) {
+  HeroWorld world;
+  world.Start();
+  world.Frames(1);
+  StateDump dump;
+  RegisterHeroDumpSections(dump);
+  const auto roaming = [&] { return dump.Write(*world.scene)["hero"]["freeRoaming"].get<bool>(); };
+  EXPECT_TRUE(roaming());
+  // Held as a chest or the tutorial holds it: the component is off, nothing roams.
+  world.hero->SetEnabled(false);
+  EXPECT_FALSE(roaming());
+  world.hero->SetEnabled(true);
+  EXPECT_TRUE(roaming());
+  world.hero->gameObject().SetActive(false);
+  EXPECT_FALSE(roaming());
+}
+
 TEST(HeroComponentsTest, DumpListsEachToolsDamagePerSecondLevelByLevel) {
   HeroWorld world;
   world.fillTools = [](HeroToolsDataSet& tools) {
