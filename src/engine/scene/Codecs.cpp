@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <cmath>
 
 namespace shelter {
@@ -73,7 +74,11 @@ void ReadSite::Push(std::string_view member) {
 
 void ReadSite::PushIndex(std::size_t index) {
   marks_.push_back(field_.size());
-  field_ += fmt::format("[{}]", index);
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, index).ptr;
+  field_ += '[';
+  field_.append(digits, end);
+  field_ += ']';
 }
 
 void ReadSite::Pop() {

@@ -17,6 +17,8 @@
 #include <limits>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -198,7 +200,7 @@ class ComponentRefCodec final : public PathCodec {
  protected:
   void Clear(void* field) const override { *static_cast<Holder*>(field) = Holder{}; }
   bool Bind(void* field, GameObject& target) const override {
-    T* found = target.GetComponent<T>();
+    T* found = FirstOf(target);
     if (!found) return false;
     *static_cast<Holder*>(field) = Holder(found);
     return true;
@@ -206,6 +208,19 @@ class ComponentRefCodec final : public PathCodec {
   std::string Lacking() const override { return std::string(ShortTypeName(typeid(T))) + " component"; }
 
  private:
+  // target.GetComponent<T>(), remembering which component types are a T: a failed
+  // dynamic_cast walks the type's whole hierarchy, and a large scene binds millions.
+  static T* FirstOf(const GameObject& target) {
+    thread_local std::unordered_map<const std::type_info*, bool> isA;
+    for (std::size_t i = 0; i < target.componentCount(); ++i) {
+      Component& c = target.component(i);
+      if (c.destroyQueued()) continue;
+      const auto [it, added] = isA.try_emplace(&typeid(c), false);
+      if (added) it->second = dynamic_cast<T*>(&c) != nullptr;
+      if (it->second) return dynamic_cast<T*>(&c);
+    }
+    return nullptr;
+  }
   static const T* Get(const Holder& h) {
     if constexpr (std::is_pointer_v<Holder>) {
       return h;

@@ -53,12 +53,38 @@ void SceneBuilder::Defer(const ReadSite& site, DeferredLookup lookup, const void
 
 void SceneBuilder::Settle(const ReadSite& site, DeferredLookup lookup, const void* context, void* field,
                           const nlohmann::json* value, std::uint32_t closure) {
+  // The same value deferred again (another copy of its template) is read at the same
+  // place, so its site is shared; a reader that defers one value in two ways gets a site
+  // for each. Copies defer in the order the first one did, so the site after the last one
+  // used is tried first.
+  const auto same = [&](std::uint32_t index) {
+    const DeferSite& known = sites_[index];
+    return known.value == value && known.lookup == lookup && known.context == context && known.file == site.file() &&
+           known.component == site.component() &&
+           std::string_view(fieldTexts_).substr(known.fieldAt, known.fieldSize) == site.field();
+  };
+  std::uint32_t index = 0;
+  if (value && nextSite_ < sites_.size() && same(nextSite_)) {
+    index = nextSite_;
+  } else if (const auto known = value ? siteOfValue_.find(value) : siteOfValue_.end(); known != siteOfValue_.end()) {
+    index = same(known->second) ? known->second : NewSite(site, lookup, context, value, closure);
+  } else {
+    index = NewSite(site, lookup, context, value, closure);
+    if (value) siteOfValue_.emplace(value, index);
+  }
+  nextSite_ = index + 1;
+  pending_.push_back(Pending{field, site.holder(), site.scope(), nullptr, index,
+                             static_cast<std::uint32_t>(renames_.size()), 0, false});
+}
+
+std::uint32_t SceneBuilder::NewSite(const ReadSite& site, DeferredLookup lookup, const void* context,
+                                    const nlohmann::json* value, std::uint32_t closure) {
   const std::string_view text = site.field();
   const auto at = static_cast<std::uint32_t>(fieldTexts_.size());
   fieldTexts_.append(text);
-  pending_.push_back(Pending{lookup, context, field, value, site.file(), site.holder(), site.scope(), site.component(),
-                             at, static_cast<std::uint32_t>(text.size()), static_cast<std::uint32_t>(renames_.size()),
-                             closure, nullptr, 0, false});
+  sites_.push_back(DeferSite{lookup, context, closure, value, site.file(), site.component(), at,
+                             static_cast<std::uint32_t>(text.size())});
+  return static_cast<std::uint32_t>(sites_.size() - 1);
 }
 
 std::string SceneBuilder::PathAsOf(const GameObject& object, std::size_t renames) const {
@@ -260,6 +286,7 @@ void SceneBuilder::ReadComponent(const nlohmann::json& node, std::string_view fi
       const ComponentPlan& plan = known->second;
       const ComponentTypeInfo& info = *plan.type;
       Component& component = object.AddComponent(info.create(), info.runtimeName, info.hooks);
+      if (plan.saveGuids) guidHolders_.push_back(GuidHolder{&component, &info});
       site_.Reset(file, &object, scope, info.name);
       if (plan.enabled) component.SetEnabled(plan.enabled->get<bool>());
       void* self = info.self(component);
@@ -281,10 +308,12 @@ void SceneBuilder::ReadComponent(const nlohmann::json& node, std::string_view fi
   if (!info) Fail(file, object.path(), fmt::format("{}: unknown component type {}", label(), DescribeJson(*type)));
 
   Component& component = object.AddComponent(info->create(), info->runtimeName, info->hooks);
-  ReadSite& site = site_;
-  site.Reset(file, &object, scope, info->name);
   ComponentPlan plan;
   plan.type = info;
+  for (const auto& field : info->fields.all()) plan.saveGuids = plan.saveGuids || field.saveGuid;
+  if (plan.saveGuids) guidHolders_.push_back(GuidHolder{&component, info});
+  ReadSite& site = site_;
+  site.Reset(file, &object, scope, info->name);
   if (const auto it = node.find("enabled"); it != node.end()) {
     site.Push("enabled");
     if (!it->is_boolean()) site.Fail("true or false", *it);
@@ -371,13 +400,14 @@ void SceneBuilder::ResolveReferences() {
   for (std::size_t i = 0; i < pending_.size(); ++i) {
     const Pending p = pending_[i];
     if (p.cancelled) continue;
-    at.Reset(p.file, p.holder, p.scope, p.component, std::string_view(fieldTexts_).substr(p.fieldAt, p.fieldSize),
-             p.renames);
+    const DeferSite& site = sites_[p.site];
+    at.Reset(site.file, p.holder, p.scope, site.component,
+             std::string_view(fieldTexts_).substr(site.fieldAt, site.fieldSize), p.renames);
     const auto resolve = [&] {
-      if (p.lookup) {
-        p.lookup(at, p.context, p.field, *p.value);
+      if (site.lookup) {
+        site.lookup(at, site.context, p.field, *site.value);
       } else {
-        const auto closure = std::move(closures_[p.closure]);
+        const auto closure = std::move(closures_[site.closure]);
         closure(at);
       }
     };
@@ -399,6 +429,9 @@ void SceneBuilder::ResolveReferences() {
 
 void SceneBuilder::ClearPending() {
   pending_.clear();
+  sites_.clear();
+  siteOfValue_.clear();
+  nextSite_ = 0;
   closures_.clear();
   fieldTexts_.clear();
   renames_.clear();
@@ -409,6 +442,7 @@ void SceneBuilder::ClearPending() {
 void SceneBuilder::Rollback() {
   for (auto it = built_.rbegin(); it != built_.rend(); ++it) scene_.DestroyImmediate(**it);
   built_.clear();
+  guidHolders_.clear();
   ClearPending();
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -33,6 +34,7 @@ struct ComponentPlan {
   };
   const ComponentTypeInfo* type = nullptr;
   const nlohmann::json* enabled = nullptr;
+  bool saveGuids = false;  // the type has fields registered as save guids
   std::vector<Field> fields;
 };
 
@@ -65,6 +67,13 @@ class SceneBuilder final : public ReadSession {
   void Rollback();
 
   const std::vector<GameObject*>& built() const { return built_; }
+  // Every component made whose type has save guid fields, in hierarchy order (each
+  // object's components before its children).
+  struct GuidHolder {
+    Component* component;
+    const ComponentTypeInfo* type;
+  };
+  const std::vector<GuidHolder>& guidHolders() const { return guidHolders_; }
 
  private:
   // How a node is named in messages before its object exists: a text (a template's name)
@@ -74,24 +83,50 @@ class SceneBuilder final : public ReadSession {
     const char* list = nullptr;
     std::size_t index = 0;
   };
-  // A lookup waiting for every object to exist, with where it was read. Plain data, so
-  // a long list of them costs no allocation each.
-  struct Pending {
-    DeferredLookup lookup;  // null: closures_[closure]
+  // Where and how a lookup was deferred, shared by every copy of a template that defers
+  // the same value: the lookup (or closures_[closure]), the file's value, and the file,
+  // component and field (its text in fieldTexts_) a message names.
+  struct DeferSite {
+    DeferredLookup lookup;
     const void* context;
-    void* field;
+    std::uint32_t closure;
     const nlohmann::json* value;
     std::string_view file;
+    std::string_view component;
+    std::uint32_t fieldAt;
+    std::uint32_t fieldSize;
+  };
+  // A lookup waiting for every object to exist. Plain and small: a large scene defers
+  // millions.
+  struct Pending {
+    void* field;
     GameObject* holder;
     GameObject* scope;
-    std::string_view component;
-    std::uint32_t fieldAt;  // the field's text in fieldTexts_
-    std::uint32_t fieldSize;
-    std::uint32_t renames;  // the objects' names as of this many renames
-    std::uint32_t closure;
     const Component* owner;
+    std::uint32_t site;     // in sites_
+    std::uint32_t renames;  // the objects' names as of this many renames
     std::uint32_t fieldIndex;
     bool cancelled;
+  };
+  // Appends without moving what it holds, so a long list is written once.
+  class PendingList {
+   public:
+    std::size_t size() const { return size_; }
+    Pending& operator[](std::size_t i) { return chunks_[i >> kShift][i & kMask]; }
+    void push_back(const Pending& p) {
+      if ((size_ >> kShift) == chunks_.size()) chunks_.push_back(std::make_unique<Pending[]>(kMask + 1));
+      (*this)[size_++] = p;
+    }
+    void clear() {
+      chunks_.clear();
+      size_ = 0;
+    }
+
+   private:
+    static constexpr std::size_t kShift = 14;
+    static constexpr std::size_t kMask = (std::size_t{1} << kShift) - 1;
+    std::vector<std::unique_ptr<Pending[]>> chunks_;
+    std::size_t size_ = 0;
   };
   // The keys of an object or instance node, found in one pass.
   struct NodeKeys {
@@ -136,6 +171,8 @@ class SceneBuilder final : public ReadSession {
                 int templateDepth);
   void Settle(const ReadSite& site, DeferredLookup lookup, const void* context, void* field,
               const nlohmann::json* value, std::uint32_t closure);
+  std::uint32_t NewSite(const ReadSite& site, DeferredLookup lookup, const void* context,
+                        const nlohmann::json* value, std::uint32_t closure);
   void ClearPending();
   static std::string ChildPath(const GameObject* parent, const Label& label);
   [[noreturn]] void Fail(std::string_view file, std::string_view where, std::string_view problem) const;
@@ -145,7 +182,11 @@ class SceneBuilder final : public ReadSession {
   Scene& scene_;
   bool strict_;
   ReadSite site_;  // reused for every component, transform and override read
-  std::vector<Pending> pending_;
+  PendingList pending_;
+  std::vector<DeferSite> sites_;
+  // The site made for a value, by the value's address: found again for every later copy.
+  std::unordered_map<const nlohmann::json*, std::uint32_t> siteOfValue_;
+  std::size_t nextSite_ = 0;
   std::vector<std::function<void(const ReadSite&)>> closures_;
   std::string fieldTexts_;
   std::vector<Rename> renames_;
@@ -153,6 +194,7 @@ class SceneBuilder final : public ReadSession {
   mutable std::unordered_map<const GameObject*, std::vector<std::uint32_t>> renamedAt_;
   mutable std::size_t renamesIndexed_ = 0;
   std::vector<GameObject*> built_;
+  std::vector<GuidHolder> guidHolders_;
   std::vector<std::string>* problems_ = nullptr;
 };
 

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <typeinfo>
 #include <unordered_map>
 
 namespace shelter {
@@ -170,13 +169,14 @@ void SceneFile::AddTemplates(const Document& doc, const nlohmann::json& template
     if (const auto it = templates_.find(name); it != templates_.end())
       throw SceneLoadError(fmt::format("{}: the template \"{}\" is already defined in {}", doc.name, name,
                                        it->second->fileName()));
-    templates_.emplace(name, std::make_unique<JsonPrefab>(*this, name, doc.name, node));
+    const auto added = templates_.emplace(name, std::make_unique<JsonPrefab>(*this, name, doc.name, node)).first;
+    templatesByName_.emplace(added->first, added->second.get());
   }
 }
 
 const JsonPrefab* SceneFile::FindTemplate(std::string_view name) const {
-  const auto it = templates_.find(name);
-  return it == templates_.end() ? nullptr : it->second.get();
+  const auto it = templatesByName_.find(name);
+  return it == templatesByName_.end() ? nullptr : it->second;
 }
 
 std::vector<std::string> SceneFile::TemplateNames() const {
@@ -195,49 +195,23 @@ struct GuidSite {
   std::string Text() const { return fmt::format("{}.{} of \"{}\"", type->name, field->name, object->path()); }
 };
 
-class GuidCheck {
- public:
-  GuidCheck(const ComponentRegistry& registry, const std::string& file, std::vector<std::string>& warnings)
-      : registry_(registry), file_(file), warnings_(warnings) {}
-
-  void Collect(const GameObject& object) {
-    for (std::size_t i = 0; i < object.componentCount(); ++i) {
-      Component& component = object.component(i);
-      const ComponentTypeInfo* type = TypeOf(component);
-      if (!type) continue;
-      for (const auto& field : type->fields.all()) {
-        if (!field.saveGuid) continue;
-        const auto& guid = *static_cast<const std::string*>(field.In(type->self(component)));
-        const GuidSite site{type, &field, &object};
-        const auto [it, added] = seen_.emplace(guid, site);
-        if (!added)
-          warnings_.push_back(fmt::format("{}: {} repeats the save guid \"{}\" of {}; they share one save record",
-                                          file_, site.Text(), guid, it->second.Text()));
-      }
-    }
-    for (std::size_t i = 0; i < object.childCount(); ++i) Collect(object.child(i));
-  }
-
- private:
-  // The registered type of a component, null when it has no save guid field; kept by the
-  // address of its type_info, which one type keeps through the walk.
-  const ComponentTypeInfo* TypeOf(const Component& component) {
-    const std::type_info* key = &typeid(component);
-    if (const auto it = types_.find(key); it != types_.end()) return it->second;
-    const ComponentTypeInfo* type = registry_.TypeOf(component);
-    bool guids = false;
-    if (type)
-      for (const auto& field : type->fields.all()) guids = guids || field.saveGuid;
-    return types_.emplace(key, guids ? type : nullptr).first->second;
-  }
-
-  const ComponentRegistry& registry_;
-  const std::string& file_;
-  std::vector<std::string>& warnings_;
-  std::unordered_map<const std::type_info*, const ComponentTypeInfo*> types_;
+void CheckGuids(const std::vector<SceneBuilder::GuidHolder>& holders, const std::string& file,
+                std::vector<std::string>& warnings) {
   // The guid texts live in their components, which outlive the check.
-  std::unordered_map<std::string_view, GuidSite> seen_;
-};
+  std::unordered_map<std::string_view, GuidSite> seen;
+  seen.reserve(holders.size());
+  for (const auto& [component, type] : holders) {
+    for (const auto& field : type->fields.all()) {
+      if (!field.saveGuid) continue;
+      const auto& guid = *static_cast<const std::string*>(field.In(type->self(*component)));
+      const GuidSite site{type, &field, &component->gameObject()};
+      const auto [it, added] = seen.emplace(guid, site);
+      if (!added)
+        warnings.push_back(fmt::format("{}: {} repeats the save guid \"{}\" of {}; they share one save record", file,
+                                       site.Text(), guid, it->second.Text()));
+    }
+  }
+}
 
 }  // namespace
 
@@ -278,8 +252,7 @@ SceneFile::BuildResult SceneFile::BuildWith(Scene& scene, std::vector<std::strin
     throw;
   }
   result.roots = builder.built();
-  GuidCheck guids(registry_, name(), result.warnings);
-  for (GameObject* root : result.roots) guids.Collect(*root);
+  CheckGuids(builder.guidHolders(), name(), result.warnings);
   for (const auto& w : result.warnings) Log::Warning(w);
   scene.ResumeLifecycle();
   return result;

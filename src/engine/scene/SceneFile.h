@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace shelter {
@@ -66,6 +67,8 @@ class SceneFile {
   const ComponentRegistry& registry_;
   std::vector<std::unique_ptr<Document>> documents_;
   std::map<std::string, std::unique_ptr<JsonPrefab>, std::less<>> templates_;
+  // The same by hash, for the builder's many lookups; the names are the map's keys.
+  std::unordered_map<std::string_view, const JsonPrefab*> templatesByName_;
   const nlohmann::json* objects_ = nullptr;
   std::unique_ptr<TemplatePlans> plans_;
 };
