@@ -2,9 +2,38 @@
 
 #include "engine/core/Scene.h"
 
+#include <array>
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
+
 namespace shelter {
 
-Component::~Component() = default;
+std::uint32_t ComponentTypeId(const std::type_info& type) {
+  // A small table per thread answers by the type's address; the shared numbering is asked
+  // only on a miss, and compares types the way the language does (by name where needed).
+  struct Entry {
+    const std::type_info* type = nullptr;
+    std::uint32_t id = 0;
+  };
+  thread_local std::array<Entry, 1024> recent{};
+  const auto hash = (reinterpret_cast<std::uintptr_t>(&type) >> 4) * 0x9E3779B97F4A7C15u;
+  Entry& slot = recent[hash >> 54];
+  if (slot.type == &type) return slot.id;
+  static std::mutex mutex;
+  static std::unordered_map<std::type_index, std::uint32_t> ids;
+  std::uint32_t id = 0;
+  {
+    const std::lock_guard lock(mutex);
+    id = ids.try_emplace(std::type_index(type), static_cast<std::uint32_t>(ids.size() + 1)).first->second;
+  }
+  slot = Entry{&type, id};
+  return id;
+}
+
+Component::~Component() {
+  if (scene_ && typeSlot_ != kNoTypeSlot) scene_->Unindex(*this);
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace shelter {
@@ -18,6 +19,11 @@ class Transform;
 class Scene;
 class Injector;
 class Collider;
+
+// Dense numbers of component types, from 1, given the first time a component of the type is
+// added to an object: tables kept per type (the cast answers below, the scene's index of
+// its components by type) are then plain arrays.
+std::uint32_t ComponentTypeId(const std::type_info& type);
 
 enum ComponentHook : std::uint8_t {
   kHookUpdate = 1,
@@ -60,6 +66,8 @@ class Component : public Object {
 
   // Type name used in logs, dumps and scene files; set when the component is added.
   std::string_view TypeName() const { return typeName_; }
+  // The dense number of the component's own type (0 until it is added to an object).
+  std::uint32_t TypeId() const { return typeId_; }
 
   // Searches starting at this component's object (see GameObject).
   template <class T> T* GetComponent() const;
@@ -112,7 +120,51 @@ class Component : public Object {
   int routineCount_ = 0;
   // Positions in the scene's Update, FixedUpdate and LateUpdate lists.
   std::uint32_t frameSlots_[3] = {0, 0, 0};
+  std::uint32_t typeId_ = 0;
+  // Position in the scene's list of the components of its type.
+  static constexpr std::uint32_t kNoTypeSlot = ~std::uint32_t{0};
+  std::uint32_t typeSlot_ = kNoTypeSlot;
 };
+
+namespace detail {
+inline constexpr std::ptrdiff_t kCastUnknown = PTRDIFF_MIN;
+inline constexpr std::ptrdiff_t kCastNone = PTRDIFF_MIN + 1;
+// Per target type: by component type id, how far the target part lies from the Component
+// part of such a component, or that it has none. A component's own type fixes both.
+template <class T>
+std::vector<std::ptrdiff_t>& CastOffsets() {
+  thread_local std::vector<std::ptrdiff_t> offsets;
+  return offsets;
+}
+template <class T>
+T* CastAndRemember(Component* c) {
+  T* t = dynamic_cast<T*>(c);
+  if (const std::uint32_t id = c->TypeId(); id != 0) {
+    auto& offsets = CastOffsets<std::remove_cv_t<T>>();
+    if (offsets.size() <= id) offsets.resize(id + 1, kCastUnknown);
+    offsets[id] = t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) : kCastNone;
+  }
+  return t;
+}
+}  // namespace detail
+
+// dynamic_cast<T*>(component), but only the first cast of each component type to T asks
+// the language runtime: hierarchy searches over many components cast each of them.
+template <class T>
+T* ComponentCast(Component* c) {
+  if constexpr (std::is_base_of_v<std::remove_cv_t<T>, Component>) {
+    return c;
+  } else {
+    if (!c) return nullptr;
+    const auto& offsets = detail::CastOffsets<std::remove_cv_t<T>>();
+    if (const std::uint32_t id = c->TypeId(); id < offsets.size()) {
+      const std::ptrdiff_t offset = offsets[id];
+      if (offset == detail::kCastNone) return nullptr;
+      if (offset != detail::kCastUnknown) return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+    }
+    return detail::CastAndRemember<T>(c);
+  }
+}
 
 template <class T>
 constexpr std::uint8_t HooksOf() {

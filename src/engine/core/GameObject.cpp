@@ -37,38 +37,7 @@ std::string_view ShortTypeName(const std::type_info& type) {
   return name;
 }
 
-namespace {
-// Positions from the top level down to the object, then the component's place on it.
-std::vector<std::size_t> HierarchyKey(const Component& c) {
-  std::vector<std::size_t> key;
-  const GameObject& object = c.gameObject();
-  for (std::size_t i = 0; i < object.componentCount(); ++i)
-    if (&object.component(i) == &c) key.push_back(i);
-  for (const GameObject* o = &object; o; o = o->parent()) {
-    const Scene& scene = o->scene();
-    std::size_t index = 0;
-    if (const GameObject* p = o->parent()) {
-      while (index < p->childCount() && &p->child(index) != o) ++index;
-    } else {
-      while (index < scene.rootCount() && &scene.root(index) != o) ++index;
-    }
-    key.push_back(index);
-  }
-  std::reverse(key.begin(), key.end());
-  return key;
-}
-}  // namespace
-
-bool PrecedesInHierarchy(const Component& a, const Component& b) {
-  const auto ka = HierarchyKey(a);
-  const auto kb = HierarchyKey(b);
-  // Object paths first; when one is the other's ancestor, its components come first.
-  const std::size_t common = std::min(ka.size(), kb.size()) - 1;
-  for (std::size_t i = 0; i < common; ++i)
-    if (ka[i] != kb[i]) return ka[i] < kb[i];
-  if (ka.size() != kb.size()) return ka.size() < kb.size();
-  return ka.back() < kb.back();
-}
+bool PrecedesInHierarchy(const Component& a, const Component& b) { return a.scene().HierarchyBefore(a, b); }
 
 // Keys view the children's own names; any rename drops the whole index.
 struct GameObject::ChildNames {
@@ -103,6 +72,7 @@ void GameObject::SetActive(bool active) { scene_->SetActive(*this, active); }
 Component& GameObject::AddComponent(std::unique_ptr<Component> component, std::string_view typeName, std::uint8_t hooks) {
   Component& ref = *component;
   ref.typeName_ = typeName;
+  ref.typeId_ = ComponentTypeId(typeid(ref));
   ref.hooks_ = hooks;
   components_.push_back(std::move(component));
   scene_->Attach(*this, ref);

@@ -18,6 +18,12 @@ class Scene;
 
 // Readable type name of a component type, without namespaces ("Junk", "Rigidbody").
 std::string_view ShortTypeName(const std::type_info& type);
+// The same for a type known where it is asked, looked up once.
+template <class T>
+std::string_view ShortTypeNameOf() {
+  static const std::string_view name = ShortTypeName(typeid(T));
+  return name;
+}
 
 // Whether `a` comes before `b` in a search of their scene's hierarchy (top-level objects in
 // order, each object's components before its children, depth first).
@@ -68,13 +74,13 @@ class GameObject : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) return t;
+      if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyQueued_) return t;
     return nullptr;
   }
   template <class T>
   void GetComponents(std::vector<T*>& out) const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyQueued_) out.push_back(t);
   }
   // This object first, then its descendants depth first. Inactive objects are skipped
   // unless asked for (a start object that is inactive is skipped as well).
@@ -122,6 +128,11 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   mutable std::unique_ptr<ChildNames> childNames_;
+  // Place among its siblings, for ordering searches in hierarchy order. Set on appending;
+  // any other change to a list of siblings marks the list, which is numbered afresh the
+  // next time an order is asked for (see Scene::SiblingIndex).
+  mutable std::uint32_t siblingIndex_ = 0;
+  mutable bool childOrderStale_ = false;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroyQueued_ = false;
@@ -132,7 +143,7 @@ T& GameObject::AddComponent(A&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component type");
   auto owned = std::make_unique<T>(std::forward<A>(args)...);
   T& ref = *owned;
-  AddComponent(std::move(owned), ShortTypeName(typeid(T)), HooksOf<T>());
+  AddComponent(std::move(owned), ShortTypeNameOf<T>(), HooksOf<T>());
   return ref;
 }
 

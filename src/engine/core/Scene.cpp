@@ -42,9 +42,11 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
   ref.parent_ = parent;
   ref.activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
   if (parent) {
+    ref.siblingIndex_ = static_cast<std::uint32_t>(parent->children_.size());
     parent->children_.push_back(std::move(owned));
     parent->ChildAppended(ref);
   } else {
+    ref.siblingIndex_ = static_cast<std::uint32_t>(roots_.size());
     roots_.push_back(std::move(owned));
   }
   return ref;
@@ -81,6 +83,7 @@ void Scene::Attach(GameObject& object, Component& c) {
   c.scene_ = this;
   ++componentCount_;
   ++hierarchyVersion_;
+  Index(c);
   if (c.hooks_ & kHookUpdate) updaters_.Add(c, c.frameSlots_[0]);
   if (c.hooks_ & kHookFixedUpdate) fixedUpdaters_.Add(c, c.frameSlots_[1]);
   if (c.hooks_ & kHookLateUpdate) lateUpdaters_.Add(c, c.frameSlots_[2]);
@@ -126,14 +129,20 @@ void Scene::Disable(Component& c) {
 
 void Scene::ResumeLifecycle() {
   if (suspended_ == 0 || --suspended_ > 0) return;
-  auto pending = std::move(pending_);
+  // The list being resumed is known to the scene: a component destroyed by another's
+  // hook is cleared from it (Forget) before it is freed, so plain pointers stay safe.
+  std::vector<Component*> pending = std::move(pending_);
   pending_.clear();
-  std::vector<WeakRef<Component>> refs(pending.begin(), pending.end());
-  for (auto& r : refs)
-    if (auto* c = r.Get()) Inject(*c);
-  for (auto& r : refs) {
-    auto* c = r.Get();
-    if (c && !c->awakened_ && c->gameObject_->activeInHierarchy_) Awaken(*c);
+  resuming_.push_back(&pending);
+  struct Done {
+    std::vector<std::vector<Component*>*>& lists;
+    ~Done() { lists.pop_back(); }
+  } done{resuming_};
+  for (std::size_t i = 0; i < pending.size(); ++i)
+    if (Component* c = pending[i]; c && !c->destroyQueued_) Inject(*c);
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    Component* c = pending[i];
+    if (c && !c->destroyQueued_ && !c->awakened_ && c->gameObject_->activeInHierarchy_) Awaken(*c);
   }
 }
 
@@ -187,10 +196,13 @@ void Scene::Reparent(GameObject& object, GameObject* newParent) {
   auto it = std::find_if(from.begin(), from.end(), [&](const auto& o) { return o.get() == &object; });
   if (it == from.end()) return;
   auto owned = std::move(*it);
+  const bool last = std::next(it) == from.end();
   from.erase(it);
   if (object.parent_) object.parent_->ChildrenChanged();
+  if (!last) SiblingOrderChanged(object.parent_);
   ++hierarchyVersion_;
   object.parent_ = newParent;
+  object.siblingIndex_ = static_cast<std::uint32_t>(SiblingsOf(object).size());
   SiblingsOf(object).push_back(std::move(owned));
   if (newParent) newParent->ChildAppended(object);
   const bool parentActive = newParent ? newParent->activeInHierarchy_ : true;
@@ -345,6 +357,7 @@ void Scene::Forget(std::size_t removed) {
   lateUpdaters_.Sweep(2);
   std::erase_if(startQueue_, gone);
   std::erase_if(pending_, gone);
+  for (auto* list : resuming_) std::replace_if(list->begin(), list->end(), gone, nullptr);
   componentCount_ -= removed;
 }
 
@@ -395,6 +408,7 @@ void Scene::DestroyImmediate(GameObject& object) {
   std::unique_ptr<GameObject> owned;
   if (found) {
     owned = std::move(*it);
+    if (it != siblings.rbegin()) SiblingOrderChanged(object.parent_);
     siblings.erase(std::next(it).base());
     if (object.parent_) object.parent_->ChildrenChanged();
   }
@@ -423,6 +437,99 @@ void Scene::UnloadMain() {
     if (i >= roots_.size()) continue;
     if (!roots_[i]->dontDestroyOnLoad) DestroyImmediate(*roots_[i]);
   }
+}
+
+void Scene::Index(Component& c) {
+  if (byType_.size() <= c.typeId_) byType_.resize(c.typeId_ + 1);
+  TypeBucket& bucket = byType_[c.typeId_];
+  if (bucket.holes > 1024 && bucket.holes * 2 > bucket.items.size()) CloseHoles(bucket);
+  c.typeSlot_ = static_cast<std::uint32_t>(bucket.items.size());
+  bucket.items.push_back(&c);
+}
+
+void Scene::Unindex(Component& c) {
+  TypeBucket& bucket = byType_[c.typeId_];
+  bucket.items[c.typeSlot_] = nullptr;
+  c.typeSlot_ = Component::kNoTypeSlot;
+  if (++bucket.holes == bucket.items.size()) {
+    bucket.items.clear();
+    bucket.holes = 0;
+  }
+}
+
+void Scene::CloseHoles(TypeBucket& bucket) const {
+  auto& items = bucket.items;
+  const auto first = std::find(items.begin(), items.end(), nullptr);
+  items.erase(std::remove(first, items.end(), nullptr), items.end());
+  for (auto i = static_cast<std::size_t>(first - items.begin()); i < items.size(); ++i)
+    items[i]->typeSlot_ = static_cast<std::uint32_t>(i);
+  bucket.holes = 0;
+}
+
+bool Scene::Matches(const Component& c, const GameObject* root, bool includeInactive) {
+  if (c.destroyQueued_) return false;
+  const GameObject& object = *c.gameObject_;
+  if (!includeInactive && !object.activeInHierarchy_) return false;
+  return !root || &object == root || object.IsDescendantOf(*root);
+}
+
+void Scene::SiblingOrderChanged(GameObject* parent) {
+  if (parent) {
+    parent->childOrderStale_ = true;
+  } else {
+    rootOrderStale_ = true;
+  }
+}
+
+std::size_t Scene::SiblingIndex(const GameObject& object) const {
+  const GameObject* parent = object.parent_;
+  bool& stale = parent ? parent->childOrderStale_ : rootOrderStale_;
+  if (stale) {
+    const auto& siblings = parent ? parent->children_ : roots_;
+    for (std::size_t i = 0; i < siblings.size(); ++i) siblings[i]->siblingIndex_ = static_cast<std::uint32_t>(i);
+    stale = false;
+  }
+  return object.siblingIndex_;
+}
+
+bool Scene::HierarchyBefore(const GameObject& a, const GameObject& b) const {
+  if (&a == &b) return false;
+  auto depth = [](const GameObject* o) {
+    std::size_t d = 0;
+    for (; o->parent_; o = o->parent_) ++d;
+    return d;
+  };
+  const GameObject* x = &a;
+  const GameObject* y = &b;
+  std::size_t dx = depth(x);
+  std::size_t dy = depth(y);
+  for (; dx > dy; --dx) x = x->parent_;
+  for (; dy > dx; --dy) y = y->parent_;
+  // One is the other's ancestor: the ancestor comes first.
+  if (x == y) return x == &a;
+  while (x->parent_ != y->parent_) {
+    x = x->parent_;
+    y = y->parent_;
+  }
+  return SiblingIndex(*x) < SiblingIndex(*y);
+}
+
+bool Scene::HierarchyBefore(const Component& a, const Component& b) const {
+  const GameObject& oa = *a.gameObject_;
+  const GameObject& ob = *b.gameObject_;
+  if (&oa != &ob) return HierarchyBefore(oa, ob);
+  for (const auto& c : oa.components_) {
+    if (c.get() == &a) return &a != &b;
+    if (c.get() == &b) return false;
+  }
+  return false;
+}
+
+void Scene::SortInHierarchyOrder(std::vector<Component*>& components) const {
+  auto before = [this](const Component* a, const Component* b) { return HierarchyBefore(*a, *b); };
+  // Components made in hierarchy order (a loaded scene) are mostly found in it already.
+  if (!std::is_sorted(components.begin(), components.end(), before))
+    std::sort(components.begin(), components.end(), before);
 }
 
 Subscription Scene::OnBeforeUnload(std::function<void()> callback) {

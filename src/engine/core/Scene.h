@@ -79,16 +79,41 @@ class Scene {
   // By path from the top level ("HUD/Canvas/Button").
   GameObject* Find(std::string_view path) const;
 
+  // Searches of the whole scene, answered from an index of the components by type (so
+  // they cost what they find, not the size of the scene), in hierarchy order: top-level
+  // objects in order, each object's components before its children, depth first; inactive
+  // objects are skipped unless asked for. The same results as searching from every
+  // top-level object with GetComponent(s)InChildren.
   template <class T>
   void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
-    for (const auto& r : roots_) r->GetComponentsInChildren(out, includeInactive);
+    FindObjectsOfTypeUnder(nullptr, out, includeInactive);
   }
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (const auto& r : roots_)
-      if (auto* t = r->GetComponentInChildren<T>(includeInactive)) return t;
-    return nullptr;
+    Component* first = nullptr;
+    ForEachIndexed<T>([&](Component& c) {
+      if (Matches(c, nullptr, includeInactive) && (!first || HierarchyBefore(c, *first))) first = &c;
+    });
+    return first ? ComponentCast<T>(first) : nullptr;
   }
+  // The same as `root->GetComponentsInChildren(out, includeInactive)` (or the whole scene
+  // for a null root), from the index: for searches of a large part of the scene.
+  template <class T>
+  void FindObjectsOfTypeUnder(const GameObject* root, std::vector<T*>& out, bool includeInactive = false) const {
+    std::vector<Component*> found;
+    ForEachIndexed<T>([&](Component& c) {
+      if (Matches(c, root, includeInactive)) found.push_back(&c);
+    });
+    SortInHierarchyOrder(found);
+    out.reserve(out.size() + found.size());
+    for (Component* c : found) out.push_back(ComponentCast<T>(c));
+  }
+  // Whether `a` comes before `b` in hierarchy order (both in this scene's hierarchy).
+  bool HierarchyBefore(const Component& a, const Component& b) const;
+  bool HierarchyBefore(const GameObject& a, const GameObject& b) const;
+  void SortInHierarchyOrder(std::vector<Component*>& components) const;
+  // The place of an object among its siblings.
+  std::size_t SiblingIndex(const GameObject& object) const;
 
   // Lifecycle control for loaders: while suspended, new components are neither injected
   // nor awakened; resuming injects all of them, then awakens them in creation order.
@@ -176,6 +201,30 @@ class Scene {
   void Forget(std::size_t removed);
   void EndDestroyBatch();
 
+  // The index of components by type: per type id, its attached components in creation
+  // order, with holes where components went (closed up when a search meets them or when
+  // they outnumber the components left).
+  struct TypeBucket {
+    std::vector<Component*> items;
+    std::size_t holes = 0;
+  };
+  void Index(Component& component);
+  void Unindex(Component& component);
+  void CloseHoles(TypeBucket& bucket) const;
+  template <class T, class F>
+  void ForEachIndexed(F&& visit) const {
+    for (std::size_t id = 1; id < byType_.size(); ++id) {
+      TypeBucket& bucket = byType_[id];
+      if (bucket.items.size() == bucket.holes) continue;
+      if (bucket.holes > 0) CloseHoles(bucket);
+      // A component's own type decides the cast: one member answers for the whole list.
+      if (!ComponentCast<T>(bucket.items.front())) continue;
+      for (Component* c : bucket.items) visit(*c);
+    }
+  }
+  static bool Matches(const Component& c, const GameObject* root, bool includeInactive);
+  void SiblingOrderChanged(GameObject* parent);
+
   void AddSystem(std::type_index type, std::unique_ptr<SceneSystem> system);
   std::vector<std::unique_ptr<GameObject>>& SiblingsOf(GameObject& object);
 
@@ -184,12 +233,16 @@ class Scene {
   Random random_;
   RoutineRunner routines_;
   IntervalTimers timers_;
+  // Before the objects: components leave it as they are freed.
+  mutable std::vector<TypeBucket> byType_;
   std::vector<std::unique_ptr<GameObject>> roots_;
+  mutable bool rootOrderStale_ = false;
   FrameList updaters_;
   FrameList fixedUpdaters_;
   FrameList lateUpdaters_;
   std::vector<Component*> startQueue_;
   std::vector<Component*> pending_;
+  std::vector<std::vector<Component*>*> resuming_;
   std::vector<WeakRef<GameObject>> destroyObjects_;
   std::vector<WeakRef<Component>> destroyComponents_;
   std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems_;

@@ -219,6 +219,7 @@ void Transform::SetSiblingIndex(int index) {
   siblings.erase(it);
   const auto clamped = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(clamped), std::move(owned));
+  owner_->scene().SiblingOrderChanged(owner_->parent());
   if (GameObject* parent = owner_->parent()) parent->ChildrenChanged();
 }
 

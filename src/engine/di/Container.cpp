@@ -38,8 +38,8 @@ Container::Binding* Container::Find(std::type_index type, void* (**cast)(void*))
 
 void* Container::Instance(Binding& b) {
   if (b.created) return b.instance;
-  if (!b.create) throw InjectionError("Binding of " + b.name + " has no source");
-  if (b.creating) throw InjectionError("Circular dependency while creating " + b.name);
+  if (!b.create) throw InjectionError("Binding of " + std::string(b.name) + " has no source");
+  if (b.creating) throw InjectionError("Circular dependency while creating " + std::string(b.name));
   b.creating = true;
   try {
     b.instance = b.create(*this);

@@ -112,7 +112,7 @@ class Container {
     void* (*cast)(void*);
   };
   struct Binding {
-    std::string name;
+    std::string_view name;
     std::vector<Cast> contracts;
     std::function<void*(Container&)> create;                        // single instance
     std::function<void(Container&, std::vector<void*>&)> createAll;  // list of components
@@ -178,11 +178,11 @@ Container::Builder& Container::Builder::AsTypes() {
 template <class T>
 Container::TypedBuilder<T> Container::Bind() {
   auto b = std::make_unique<Binding>();
-  b->name = std::string(ShortTypeName(typeid(T)));
+  b->name = ShortTypeNameOf<T>();
   b->contracts.push_back(Cast{std::type_index(typeid(T)), [](void* p) { return p; }});
   if constexpr (SelfInjecting<T> && !std::is_base_of_v<Component, T>)
     b->inject = [](Container& c, void* p) {
-      Injector in(c, ShortTypeName(typeid(T)));
+      Injector in(c, ShortTypeNameOf<T>());
       static_cast<T*>(p)->Inject(in);
     };
   bindings_.push_back(std::move(b));
@@ -244,7 +244,7 @@ Container::TypedBuilder<T>& Container::TypedBuilder<T>::FromComponentsInHierarch
 template <class T>
 Container::TypedBuilder<T>& Container::TypedBuilder<T>::FromNewComponentOnNewGameObject() {
   this->binding().create = [](Container& c) -> void* {
-    GameObject& o = c.scene().CreateObject(std::string(ShortTypeName(typeid(T))));
+    GameObject& o = c.scene().CreateObject(std::string(ShortTypeNameOf<T>()));
     return &o.AddComponent<T>();
   };
   return *this;
@@ -269,7 +269,7 @@ T* Container::TryResolve() {
 template <class T>
 T& Container::Resolve(std::string_view receiver) {
   if (T* t = TryResolve<T>()) return *t;
-  std::string what = "No binding for " + std::string(ShortTypeName(typeid(T)));
+  std::string what = "No binding for " + std::string(ShortTypeNameOf<T>());
   if (!receiver.empty()) what += " (needed by " + std::string(receiver) + ")";
   throw InjectionError(what);
 }

@@ -51,10 +51,20 @@ void SceneContext::DisposeServices() {
 }
 
 Container& SceneContext::ContainerFor(const Component& component) const {
-  for (const GameObject* o = &component.gameObject(); o; o = o->parent()) {
-    if (auto* ctx = o->GetComponent<GameObjectContext>(); ctx && ctx->container()) return *ctx->container();
+  const GameObject* object = &component.gameObject();
+  const std::uint64_t version = scene().hierarchyVersion();
+  if (object == lastObject_ && version == lastVersion_) return *lastContainer_;
+  Container* found = container_.get();
+  for (const GameObject* o = object; o; o = o->parent()) {
+    if (auto* ctx = o->GetComponent<GameObjectContext>(); ctx && ctx->container()) {
+      found = ctx->container();
+      break;
+    }
   }
-  return *container_;
+  lastObject_ = object;
+  lastContainer_ = found;
+  lastVersion_ = version;
+  return *found;
 }
 
 SceneContext* StartMainScene(Scene& scene, const std::function<void()>& build) {

@@ -47,6 +47,11 @@ class SceneContext : public Component {
  private:
   std::unique_ptr<Container> container_;
   std::vector<WeakRef<GameObjectContext>> subContexts_;
+  // The last answer of ContainerFor: a loaded scene injects the components of one object
+  // one after another. Good while the hierarchy is unchanged.
+  mutable const GameObject* lastObject_ = nullptr;
+  mutable Container* lastContainer_ = nullptr;
+  mutable std::uint64_t lastVersion_ = 0;
   Subscription unload_;
   bool disposed_ = false;
 };

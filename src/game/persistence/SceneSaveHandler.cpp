@@ -39,7 +39,8 @@ void SceneSaveHandler::ForEachSavable(F&& visit) {
   const std::uint64_t version = scene().hierarchyVersion();
   if (savablesVersion != version) {
     savables.clear();
-    gameObject().GetComponentsInChildren(savables, true);
+    // From the scene's index: a handler may hold most of a large scene below it.
+    scene().FindObjectsOfTypeUnder(&gameObject(), savables, true);
     savablesVersion = version;
   }
   struct Walk {

@@ -138,6 +138,61 @@ TEST_F(LifecycleTest, SuspendedLifecycleInjectsThenAwakensInCreationOrder) {
   EXPECT_EQ(g_events, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
 }
 
+// Components waiting for a resumed lifecycle that are destroyed (at once or in a batch)
+// by another's injection or Awake are skipped from then on, and the freed ones are never
+// touched again (the sanitizer build would tell).
+void DestroyNow(Scene& scene, GameObject& target, bool batched) {
+  if (batched) {
+    const Scene::DestroyBatch batch(scene);
+    scene.DestroyImmediate(target);
+  } else {
+    scene.DestroyImmediate(target);
+  }
+}
+
+class DestroyerOnAwake : public Component {
+ public:
+  DestroyerOnAwake(GameObject* target, bool batched) : target_(target), batched_(batched) {}
+  void Awake() override {
+    g_events.push_back("destroyer.Awake");
+    if (target_) DestroyNow(scene(), *target_, batched_);
+  }
+  GameObject* target_;
+  bool batched_;
+};
+
+TEST_F(LifecycleTest, ComponentsDestroyedWhileTheLifecycleResumesAreSkipped) {
+  struct Case {
+    bool batched;
+    bool whileInjecting;
+    std::size_t injected;
+  };
+  for (const Case& k : {Case{false, false, 5}, Case{true, false, 5}, Case{false, true, 3}, Case{true, true, 3}}) {
+    SCOPED_TRACE(std::string(k.batched ? "batched" : "at once") + (k.whileInjecting ? ", injecting" : ", awaking"));
+    g_events.clear();
+    std::vector<std::string> injected;
+    GameObject* victim = nullptr;
+    scene.SetInjector([&](Component& c) {
+      injected.push_back(std::string(c.TypeName()));
+      if (k.whileInjecting && c.TypeName() == "DestroyerOnAwake") DestroyNow(scene, *victim, k.batched);
+    });
+    scene.SuspendLifecycle();
+    scene.CreateObject("first").AddComponent<Probe>("first");
+    victim = &scene.CreateObject("victim");
+    scene.CreateObject("destroyer").AddComponent<DestroyerOnAwake>(k.whileInjecting ? nullptr : victim, k.batched);
+    victim->AddComponent<Probe>("victim");
+    scene.CreateObject("victimChild", victim).AddComponent<Probe>("victimChild");
+    scene.CreateObject("last").AddComponent<Probe>("last");
+    scene.ResumeLifecycle();
+    EXPECT_EQ(injected.size(), k.injected);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"first.Awake", "first.OnEnable", "destroyer.Awake", "last.Awake",
+                                                  "last.OnEnable"}));
+    EXPECT_EQ(scene.Find("victim"), nullptr);
+    scene.Frame(0.1f);
+    scene.SetInjector(nullptr);
+  }
+}
+
 TEST_F(LifecycleTest, ExceptionInAHookIsLoggedAndTheFrameGoesOn) {
   struct Thrower : Component {
     void Update() override { throw std::runtime_error("boom"); }
