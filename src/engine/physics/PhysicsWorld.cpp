@@ -176,9 +176,9 @@ struct BodyEntry final : TransformWatcher {
 };
 
 // The kinematic bodies resting under one parent object (the attached pieces of a broken
-// crate under its model) as one Bullet body at that object's pose, with every solid of
-// every member as a child of its compound: when the object moves (a shake), one body
-// moves instead of one per piece, and the members are not re-read. Ray hits and contacts
+// crate under its model) as one Bullet object at that object's pose, with every solid of
+// every member as a child of its compound: when the object moves (a shake), one object
+// moves instead of one body per piece, and the members are not re-read. Ray hits and contacts
 // still name each child's own collider, and each member is still its own Rigidbody for
 // attachedRigidbody() and contact reports. A member that moves relative to the object has
 // its children moved in the compound; one that turns dynamic, is moved with MovePosition
@@ -189,7 +189,9 @@ struct GroupEntry final : TransformWatcher {
   std::vector<BodyEntry*> members;
   std::vector<ColliderEntry*> children;  // by child index of the compound
   std::unique_ptr<btCompoundShape> compound;
-  std::unique_ptr<btRigidBody> body;
+  // Lives in the broad phase only, like a static collider: Bullet's step walks none of its
+  // lists for it, and a move from code is a teleport for any body anyway.
+  std::unique_ptr<btCollisionObject> object;
   glm::vec3 scale{1.f};       // the anchor's world scale the children were placed at
   std::uint64_t version = 0;  // the anchor's transform version last handed to Bullet
   std::ptrdiff_t dirtySlot = -1;  // in changes->groups, or -1
@@ -541,7 +543,7 @@ struct PhysicsWorld::Impl {
       b->rb->world_ = nullptr;
     }
     for (auto& g : groups) {
-      if (g->inWorld) world->removeRigidBody(g->body.get());
+      if (g->inWorld) RemoveGroupObject(*g);
       Transform::RemoveWatcher(*g);
     }
     colliders.clear();
@@ -879,9 +881,18 @@ struct PhysicsWorld::Impl {
     changes.Touch(*g);
   }
 
-  void ReleaseGroup(GroupEntry& g) {
-    if (g.inWorld) world->removeRigidBody(g.body.get());
+  void RemoveGroupObject(GroupEntry& g) {
+    btCollisionObject* obj = g.object.get();
+    if (btBroadphaseProxy* proxy = obj->getBroadphaseHandle()) {
+      broadphase->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher.get());
+      broadphase->destroyProxy(proxy, dispatcher.get());
+      obj->setBroadphaseHandle(nullptr);
+    }
     g.inWorld = false;
+  }
+
+  void ReleaseGroup(GroupEntry& g) {
+    if (g.inWorld) RemoveGroupObject(g);
     Transform::RemoveWatcher(g);
     auto found = groupOf.find(g.anchor);
     if (found != groupOf.end() && found->second == &g) groupOf.erase(found);
@@ -895,8 +906,7 @@ struct PhysicsWorld::Impl {
 
   // Refills the group's compound from its members' solids, where they are now.
   void Rebuild(GroupEntry& g) {
-    if (g.inWorld) world->removeRigidBody(g.body.get());
-    g.inWorld = false;
+    if (g.inWorld) RemoveGroupObject(g);
     const btTransform pose = PoseOf(*g.anchor);
     const btTransform toLocal = pose.inverse();
     if (!g.compound) g.compound = std::make_unique<btCompoundShape>();
@@ -916,49 +926,46 @@ struct PhysicsWorld::Impl {
     g.version = g.anchor->worldVersion();
     g.dirty = g.recalc = false;
     if (g.children.empty()) return;  // nothing solid: nothing in the world
-    if (!g.body) {
-      btRigidBody::btRigidBodyConstructionInfo info(0.f, nullptr, compound, btVector3(0, 0, 0));
-      g.body = std::make_unique<btRigidBody>(info);
-      g.body->setUserPointer(&g);
-      g.body->setUserIndex(kOwnerGroup);
-    } else {
-      g.body->setCollisionShape(compound);
+    if (!g.object) {
+      g.object = std::make_unique<btCollisionObject>();
+      g.object->setUserPointer(&g);
+      g.object->setUserIndex(kOwnerGroup);
     }
-    btRigidBody& body = *g.body;
-    body.setCollisionFlags((body.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
-                           btCollisionObject::CF_KINEMATIC_OBJECT);
-    body.setFlags(BT_DISABLE_WORLD_GRAVITY);
-    body.setWorldTransform(pose);
-    body.setInterpolationWorldTransform(pose);
-    body.setLinearVelocity(btVector3(0, 0, 0));
-    body.setAngularVelocity(btVector3(0, 0, 0));
-    body.setInterpolationLinearVelocity(btVector3(0, 0, 0));
-    body.setInterpolationAngularVelocity(btVector3(0, 0, 0));
-    world->addRigidBody(&body, btBroadphaseProxy::KinematicFilter, btBroadphaseProxy::AllFilter);
-    body.forceActivationState(DISABLE_DEACTIVATION);
-    body.setGravity(btVector3(0, 0, 0));
+    btCollisionObject& obj = *g.object;
+    obj.setCollisionShape(compound);
+    obj.setCollisionFlags(obj.getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+    obj.setWorldTransform(pose);
+    btVector3 lo, hi;
+    compound->getAabb(pose, lo, hi);
+    // Paired like a kinematic body: with static triggers too, never with other solids no
+    // force moves (the overlap filter).
+    obj.setBroadphaseHandle(broadphase->createProxy(lo, hi, compound->getShapeType(), &obj,
+                                                    btBroadphaseProxy::KinematicFilter, btBroadphaseProxy::AllFilter,
+                                                    dispatcher.get()));
+    world->updateSingleAabb(&obj);
+    // Awake, so pairs with sleeping static triggers are still tested.
+    obj.forceActivationState(DISABLE_DEACTIVATION);
     g.inWorld = true;
   }
 
-  // The anchor moved: its body follows (a teleport, like any kinematic body code moves
-  // through its transform).
-  void SyncGroupPose(GroupEntry& g, bool stepFollows) {
+  // The anchor moved: the group's object follows (a teleport, as for any kinematic body
+  // code moves through its transform).
+  void SyncGroupPose(GroupEntry& g) {
     bool boxStale = false;
     if (g.recalc) {
       g.compound->recalculateLocalAabb();
       g.recalc = false;
       boxStale = true;
-      if (g.inWorld) BumpShapeRevision(*g.body);
+      if (g.inWorld) BumpShapeRevision(*g.object);
     }
     const std::uint64_t version = g.anchor->worldVersion();
     if (version != g.version && g.inWorld) {
       const btTransform pose = PoseOf(*g.anchor);
-      g.body->setWorldTransform(pose);
-      g.body->setInterpolationWorldTransform(pose);
+      g.object->setWorldTransform(pose);
       boxStale = true;
     }
     g.version = version;
-    if (boxStale && g.inWorld) UpdateBox(*g.body, stepFollows);
+    if (boxStale && g.inWorld) world->updateSingleAabb(g.object.get());
   }
 
   // Before the colliders are re-read: a group whose anchor changed its world scale has its
@@ -1122,7 +1129,7 @@ struct PhysicsWorld::Impl {
       if (g->dirty) {
         Rebuild(*g);
       } else {
-        SyncGroupPose(*g, stepFollows);
+        SyncGroupPose(*g);
       }
     }
     graveyard.clear();

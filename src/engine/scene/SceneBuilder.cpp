@@ -57,10 +57,13 @@ void SceneBuilder::Settle(const ReadSite& site, DeferredLookup lookup, const voi
   // place, so its site is shared; a reader that defers one value in two ways gets a site
   // for each. Copies defer in the order the first one did, so the site after the last one
   // used is tried first.
+  const auto sameText = [](std::string_view a, std::string_view b) {
+    return (a.data() == b.data() && a.size() == b.size()) || a == b;
+  };
   const auto same = [&](std::uint32_t index) {
     const DeferSite& known = sites_[index];
-    return known.value == value && known.lookup == lookup && known.context == context && known.file == site.file() &&
-           known.component == site.component() &&
+    return known.value == value && known.lookup == lookup && known.context == context &&
+           sameText(known.file, site.file()) && sameText(known.component, site.component()) &&
            std::string_view(fieldTexts_).substr(known.fieldAt, known.fieldSize) == site.field();
   };
   std::uint32_t index = 0;
@@ -126,11 +129,9 @@ GameObject& SceneBuilder::BuildTemplate(const JsonPrefab& prefab, GameObject* pa
   return Node(prefab.node(), prefab.fileName(), parent, nullptr, true, Label{prefab.name()}, 0, 1, prefab.name());
 }
 
-GameObject& SceneBuilder::Node(const nlohmann::json& node, std::string_view file, GameObject* parent, GameObject* scope,
-                               bool scopeIsSelf, const Label& label, int depth, int templateDepth,
-                               std::string_view fallbackName) {
-  if (!node.is_object()) Fail(file, ChildPath(parent, label), "expected an object, got " + DescribeJson(node));
-  if (depth > kMaxDepth) Fail(file, ChildPath(parent, label), fmt::format("objects nest deeper than {}", kMaxDepth));
+namespace {
+
+NodeKeys ScanKeys(const nlohmann::json& node) {
   NodeKeys keys;
   for (auto it = node.begin(); it != node.end(); ++it) {
     const std::string_view key = it.key();
@@ -166,18 +167,52 @@ GameObject& SceneBuilder::Node(const nlohmann::json& node, std::string_view file
     if (!ofObject && !keys.notOfObject) keys.notOfObject = &it.key();
     if (!ofInstance && !keys.notOfInstance) keys.notOfInstance = &it.key();
   }
-  if (keys.templateName) return Instance(keys, file, parent, scope, scopeIsSelf, label, depth, templateDepth);
+  return keys;
+}
+
+}  // namespace
+
+GameObject& SceneBuilder::Node(const nlohmann::json& node, std::string_view file, GameObject* parent, GameObject* scope,
+                               bool scopeIsSelf, const Label& label, int depth, int templateDepth,
+                               std::string_view fallbackName) {
+  if (!node.is_object()) Fail(file, ChildPath(parent, label), "expected an object, got " + DescribeJson(node));
+  if (depth > kMaxDepth) Fail(file, ChildPath(parent, label), fmt::format("objects nest deeper than {}", kMaxDepth));
+  auto& nodePlans = file_.plans().nodes;
+  if (templateDepth > 0) {
+    if (const auto known = nodePlans.find(&node); known != nodePlans.end()) {
+      // Read before without an error: the checks that hold wherever the node is copied
+      // are not made again.
+      const NodePlan& plan = known->second;
+      if (plan.keys.templateName)
+        return Instance(plan.keys, file, parent, scope, scopeIsSelf, label, depth, templateDepth);
+      GameObject& object = Create(plan.keys, file, parent, label, depth, fallbackName);
+      if (scopeIsSelf) scope = &object;
+      ApplyTransform(plan, object);
+      for (const ComponentPlan* component : plan.components) ReadPlanned(*component, file, object, scope);
+      Children(plan.keys, file, object, scope, depth, templateDepth);
+      return object;
+    }
+  }
+  const NodeKeys keys = ScanKeys(node);
+  if (keys.templateName) {
+    // What Instance checks holds or fails alike for every copy.
+    if (templateDepth > 0) nodePlans.emplace(&node, NodePlan{keys});
+    return Instance(keys, file, parent, scope, scopeIsSelf, label, depth, templateDepth);
+  }
   if (keys.notOfObject)
     Fail(file, ChildPath(parent, label), fmt::format("unknown key \"{}\" (an object has {}; a template instance has "
                                                      "\"template\")", *keys.notOfObject, KeyList(kObjectKeys)));
 
   GameObject& object = Create(keys, file, parent, label, depth, fallbackName);
   if (scopeIsSelf) scope = &object;
-  ReadTransform(keys, file, object);
+  NodePlan plan{keys};
+  ReadTransform(keys, file, object, templateDepth > 0 ? &plan : nullptr);
   if (const nlohmann::json* list = keys.components) {
     if (!list->is_array()) Fail(file, object.path(), "\"components\": expected a list, got " + DescribeJson(*list));
-    for (std::size_t i = 0; i < list->size(); ++i) ReadComponent((*list)[i], file, object, scope, i, templateDepth > 0);
+    for (std::size_t i = 0; i < list->size(); ++i)
+      plan.components.push_back(ReadComponent((*list)[i], file, object, scope, i, templateDepth > 0));
   }
+  if (templateDepth > 0) nodePlans.emplace(&node, std::move(plan));
   Children(keys, file, object, scope, depth, templateDepth);
   return object;
 }
@@ -230,7 +265,15 @@ GameObject& SceneBuilder::Create(const NodeKeys& keys, std::string_view file, Ga
   return object;
 }
 
-void SceneBuilder::ReadTransform(const NodeKeys& keys, std::string_view file, GameObject& object) {
+void SceneBuilder::ApplyTransform(const NodePlan& plan, GameObject& object) {
+  if (plan.active) object.SetActive(*plan.active);
+  if (plan.isStatic) object.isStatic = *plan.isStatic;
+  if (plan.position) object.transform().SetLocalPosition(*plan.position);
+  if (plan.rotation) object.transform().SetLocalEulerAngles(*plan.rotation);
+  if (plan.scale) object.transform().SetLocalScale(*plan.scale);
+}
+
+void SceneBuilder::ReadTransform(const NodeKeys& keys, std::string_view file, GameObject& object, NodePlan* plan) {
   if (!keys.active && !keys.isStatic && !keys.position && !keys.rotation && !keys.scale) return;
   ReadSite& site = site_;
   site.Reset(file, &object, nullptr, {});
@@ -239,12 +282,14 @@ void SceneBuilder::ReadTransform(const NodeKeys& keys, std::string_view file, Ga
     if (!active->is_boolean()) site.Fail("true or false", *active);
     site.Pop();
     object.SetActive(active->get<bool>());
+    if (plan) plan->active = active->get<bool>();
   }
   if (const nlohmann::json* isStatic = keys.isStatic) {
     site.Push("static");
     if (!isStatic->is_boolean()) site.Fail("true or false", *isStatic);
     site.Pop();
     object.isStatic = isStatic->get<bool>();
+    if (plan) plan->isStatic = object.isStatic;
   }
   const VectorCodec<3> vec3;
   if (const nlohmann::json* position = keys.position) {
@@ -253,6 +298,7 @@ void SceneBuilder::ReadTransform(const NodeKeys& keys, std::string_view file, Ga
     vec3.Read(*position, &p, site);
     site.Pop();
     object.transform().SetLocalPosition(p);
+    if (plan) plan->position = p;
   }
   if (const nlohmann::json* rotation = keys.rotation) {
     glm::vec3 r{0.f};
@@ -260,6 +306,7 @@ void SceneBuilder::ReadTransform(const NodeKeys& keys, std::string_view file, Ga
     vec3.Read(*rotation, &r, site);
     site.Pop();
     object.transform().SetLocalEulerAngles(r);
+    if (plan) plan->rotation = r;
   }
   if (const nlohmann::json* scale = keys.scale) {
     glm::vec3 s{1.f};
@@ -274,27 +321,33 @@ void SceneBuilder::ReadTransform(const NodeKeys& keys, std::string_view file, Ga
     }
     site.Pop();
     object.transform().SetLocalScale(s);
+    if (plan) plan->scale = s;
   }
 }
 
-void SceneBuilder::ReadComponent(const nlohmann::json& node, std::string_view file, GameObject& object,
-                                 GameObject* scope, std::size_t index, bool inTemplate) {
+void SceneBuilder::ReadPlanned(const ComponentPlan& plan, std::string_view file, GameObject& object,
+                               GameObject* scope) {
+  // Read before without an error: only the values are read again.
+  const ComponentTypeInfo& info = *plan.type;
+  Component& component = object.AddComponent(info.create(), info.runtimeName, info.hooks);
+  if (plan.saveGuids) guidHolders_.push_back(GuidHolder{&component, &info});
+  site_.Reset(file, &object, scope, info.name);
+  if (plan.enabled) component.SetEnabled(plan.enabled->get<bool>());
+  void* self = info.self(component);
+  const auto& fields = info.fields.all();
+  const std::size_t from = pending_.size();
+  for (const ComponentPlan::Field& f : plan.fields)
+    ReadField(fields[f.index], f.index, f.key, *f.value, component, self, site_, from);
+}
+
+const ComponentPlan* SceneBuilder::ReadComponent(const nlohmann::json& node, std::string_view file,
+                                                 GameObject& object, GameObject* scope, std::size_t index,
+                                                 bool inTemplate) {
   auto& plans = file_.plans().components;
   if (inTemplate) {
     if (const auto known = plans.find(&node); known != plans.end()) {
-      // Read before without an error: only the values are read again.
-      const ComponentPlan& plan = known->second;
-      const ComponentTypeInfo& info = *plan.type;
-      Component& component = object.AddComponent(info.create(), info.runtimeName, info.hooks);
-      if (plan.saveGuids) guidHolders_.push_back(GuidHolder{&component, &info});
-      site_.Reset(file, &object, scope, info.name);
-      if (plan.enabled) component.SetEnabled(plan.enabled->get<bool>());
-      void* self = info.self(component);
-      const auto& fields = info.fields.all();
-      const std::size_t from = pending_.size();
-      for (const ComponentPlan::Field& f : plan.fields)
-        ReadField(fields[f.index], f.index, f.key, *f.value, component, self, site_, from);
-      return;
+      ReadPlanned(known->second, file, object, scope);
+      return &known->second;
     }
   }
   // Made only for a message.
@@ -322,7 +375,8 @@ void SceneBuilder::ReadComponent(const nlohmann::json& node, std::string_view fi
     plan.enabled = &*it;
   }
   ReadFields(*info, node, component, site, pending_.size(), inTemplate ? &plan : nullptr);
-  if (inTemplate) plans.emplace(&node, std::move(plan));
+  if (!inTemplate) return nullptr;
+  return &plans.emplace(&node, std::move(plan)).first->second;
 }
 
 void SceneBuilder::ReadFields(const ComponentTypeInfo& type, const nlohmann::json& fields, Component& component,

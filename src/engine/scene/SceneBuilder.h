@@ -4,11 +4,13 @@
 // copy). References are resolved after the whole tree exists, so they may point forward.
 #include "engine/scene/FieldCodec.h"
 
+#include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -38,9 +40,38 @@ struct ComponentPlan {
   std::vector<Field> fields;
 };
 
-// Plans by the address of a template component's JSON, which its file keeps unchanged.
+// The keys of an object or instance node, found in one pass.
+struct NodeKeys {
+  const nlohmann::json* name = nullptr;
+  const nlohmann::json* active = nullptr;
+  const nlohmann::json* isStatic = nullptr;
+  const nlohmann::json* position = nullptr;
+  const nlohmann::json* rotation = nullptr;
+  const nlohmann::json* scale = nullptr;
+  const nlohmann::json* components = nullptr;
+  const nlohmann::json* children = nullptr;
+  const nlohmann::json* templateName = nullptr;
+  const nlohmann::json* set = nullptr;
+  const std::string* notOfObject = nullptr;    // the first key an object does not have
+  const std::string* notOfInstance = nullptr;  // the first key an instance does not have
+};
+
+// A template's object node as its first copy found it: its keys, its transform and its
+// components' plans. Kept only once the object's own part was read without an error.
+struct NodePlan {
+  NodeKeys keys;
+  std::optional<bool> active;
+  std::optional<bool> isStatic;
+  std::optional<glm::vec3> position;
+  std::optional<glm::vec3> rotation;
+  std::optional<glm::vec3> scale;
+  std::vector<const ComponentPlan*> components;
+};
+
+// Plans by the address of a template node's JSON, which its file keeps unchanged.
 struct TemplatePlans {
   std::unordered_map<const nlohmann::json*, ComponentPlan> components;
+  std::unordered_map<const nlohmann::json*, NodePlan> nodes;
 };
 
 class SceneBuilder final : public ReadSession {
@@ -128,21 +159,6 @@ class SceneBuilder final : public ReadSession {
     std::vector<std::unique_ptr<Pending[]>> chunks_;
     std::size_t size_ = 0;
   };
-  // The keys of an object or instance node, found in one pass.
-  struct NodeKeys {
-    const nlohmann::json* name = nullptr;
-    const nlohmann::json* active = nullptr;
-    const nlohmann::json* isStatic = nullptr;
-    const nlohmann::json* position = nullptr;
-    const nlohmann::json* rotation = nullptr;
-    const nlohmann::json* scale = nullptr;
-    const nlohmann::json* components = nullptr;
-    const nlohmann::json* children = nullptr;
-    const nlohmann::json* templateName = nullptr;
-    const nlohmann::json* set = nullptr;
-    const std::string* notOfObject = nullptr;    // the first key an object does not have
-    const std::string* notOfInstance = nullptr;  // the first key an instance does not have
-  };
   // A copy's root keeps its template's name while its tree is built, then takes the
   // instance's: lookups deferred before that name the object as it was.
   struct Rename {
@@ -157,10 +173,13 @@ class SceneBuilder final : public ReadSession {
                        bool scopeIsSelf, const Label& label, int depth, int templateDepth);
   GameObject& Create(const NodeKeys& keys, std::string_view file, GameObject* parent, const Label& label, int depth,
                      std::string_view fallbackName);
-  void ReadTransform(const NodeKeys& keys, std::string_view file, GameObject& object);
+  // `plan`: the node belongs to a template, so what is learnt about it is kept there.
+  void ReadTransform(const NodeKeys& keys, std::string_view file, GameObject& object, NodePlan* plan = nullptr);
+  static void ApplyTransform(const NodePlan& plan, GameObject& object);
   // `inTemplate`: the node belongs to a template, so what is learnt about it is kept.
-  void ReadComponent(const nlohmann::json& node, std::string_view file, GameObject& object, GameObject* scope,
-                     std::size_t index, bool inTemplate);
+  const ComponentPlan* ReadComponent(const nlohmann::json& node, std::string_view file, GameObject& object,
+                                     GameObject* scope, std::size_t index, bool inTemplate);
+  void ReadPlanned(const ComponentPlan& plan, std::string_view file, GameObject& object, GameObject* scope);
   void ReadFields(const ComponentTypeInfo& type, const nlohmann::json& fields, Component& component, ReadSite& site,
                   std::size_t cancelFrom, ComponentPlan* plan = nullptr);
   void ReadField(const FieldInfo& field, std::uint32_t index, std::string_view key, const nlohmann::json& value,

@@ -257,6 +257,28 @@ TEST_F(SceneFileTest, EveryCopyReadsItsOwnValuesOverridesAndReferences) {
   }
 }
 
+// What a first copy learnt about a template spares only the checks that hold wherever
+// the template is copied: a later copy placed deeper still meets the depth limit.
+TEST_F(SceneFileTest, ALaterCopyPlacedDeeperStillMeetsTheDepthLimit) {
+  const auto text = [](int levels) {
+    std::string text = R"({ "templates": { "T": { "name": "T", "children": [{ "name": "A", "children": [{ "name": "B" }] }] } },
+      "objects": [{ "template": "T" })";
+    text += ", ";
+    for (int i = 0; i < levels; ++i) text += R"({ "name": "L", "children": [)";
+    text += R"({ "template": "T" })";
+    for (int i = 0; i < levels; ++i) text += "] }";
+    return text + "] }";
+  };
+  Load(text(62));  // the second copy's deepest object at 64
+  EXPECT_EQ(scene.rootCount(), 2u);
+  try {
+    Load(text(63));
+    ADD_FAILURE() << "a copy nested too deep loaded";
+  } catch (const SceneLoadError& e) {
+    EXPECT_THAT(e.what(), HasSubstr("objects nest deeper than 64"));
+  }
+}
+
 TEST_F(SceneFileTest, TemplatesCopyAtRunTimeThroughInstantiate) {
   Load(std::string("{") + kTemplates + R"(, "objects": [{ "name": "Pool" }]})");
   const Prefab* crate = file->FindTemplate("Crate");
