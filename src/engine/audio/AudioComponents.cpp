@@ -121,11 +121,13 @@ void RegisterAudioDumpSections(StateDump& dump) {
     const auto* audio = scene.FindSystem<audio::AudioSystem>();
     if (!audio) return nullptr;
     const audio::SoundClip* music = audio->musicClip();
+    const audio::SoundClip* fading = audio->fadingMusicClip();
     return {{"effectsVolume", StateDump::Number(audio->volume(audio::AudioChannel::Effects))},
             {"musicVolume", StateDump::Number(audio->volume(audio::AudioChannel::Music))},
             {"muted", audio->muted()},
             {"focusMuted", audio->focusMuted()},
             {"music", music ? StateDump::Json(music->name) : StateDump::Json(nullptr)},
+            {"fadingMusic", fading ? StateDump::Json(fading->name) : StateDump::Json(nullptr)},
             {"voices", audio->mixer().activeVoices()}};
   });
 }

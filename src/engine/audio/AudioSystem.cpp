@@ -2,7 +2,9 @@
 
 #include "engine/camera/Camera.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace shelter::audio {
 
@@ -17,6 +19,7 @@ AudioSystem::AudioSystem(Scene& scene)
 
 void AudioSystem::EndOfFrame() {
   UpdateListener();
+  AdvanceMusicFade(scene().time().unscaledDeltaTime());
   if (!pumpedByFrames_) return;
   clock_ += static_cast<double>(scene().time().unscaledDeltaTime());
   // From the clock's total, not frame by frame, so rounding never drifts.
@@ -47,20 +50,55 @@ VoiceHandle AudioSystem::Keep(VoiceHandle voice, const std::shared_ptr<const Sou
   return voice;
 }
 
-VoiceHandle AudioSystem::PlayMusic(const SoundEffect& music) {
-  if (music.clip && music.clip.get() == musicClip_ && mixer_.IsPlaying(music_)) return music_;
-  StopMusic();
-  if (!music.clip) return {};
-  music_ = Keep(mixer_.Play(*music.clip, {.channel = AudioChannel::Music, .volume = music.volume, .loop = true}),
-                music.clip);
-  musicClip_ = music_.valid() ? music.clip.get() : nullptr;
-  return music_;
+VoiceHandle AudioSystem::PlayMusic(const SoundEffect& music, float fadeSeconds) {
+  const SoundClip* clip = music.clip.get();
+  if (clip && clip == music_.clip && mixer_.IsPlaying(music_.voice)) return music_.voice;
+  const bool fade = fadeSeconds > 0.f && mixer_.IsPlaying(music_.voice);
+  musicFade_ = fadeSeconds;
+  if (fade && clip && clip == fading_.clip && mixer_.IsPlaying(fading_.voice)) {
+    // Back before the old music has gone: it comes back from where its fade has got to.
+    std::swap(music_, fading_);
+    return music_.voice;
+  }
+  mixer_.Stop(fading_.voice);
+  fading_ = {};
+  if (fade) {
+    fading_ = music_;
+  } else {
+    mixer_.Stop(music_.voice);
+  }
+  music_ = {};
+  if (!clip) return {};
+  const float gain = fade ? 0.f : 1.f;
+  const VoiceHandle voice = Keep(
+      mixer_.Play(*clip, {.channel = AudioChannel::Music, .volume = music.volume * gain, .loop = true}), music.clip);
+  if (voice.valid()) music_ = {voice, clip, music.volume, gain};
+  return voice;
+}
+
+void AudioSystem::AdvanceMusicFade(float seconds) {
+  if (!fading_.voice.valid() && music_.gain >= 1.f) return;
+  const float step = musicFade_ > 0.f ? seconds / musicFade_ : 1.f;
+  if (music_.gain < 1.f) {
+    music_.gain = std::min(1.f, music_.gain + step);
+    mixer_.SetVoiceVolume(music_.voice, music_.volume * music_.gain);
+  }
+  if (fading_.voice.valid()) {
+    fading_.gain = std::max(0.f, fading_.gain - step);
+    if (fading_.gain > 0.f) {
+      mixer_.SetVoiceVolume(fading_.voice, fading_.volume * fading_.gain);
+    } else {
+      mixer_.Stop(fading_.voice);
+      fading_ = {};
+    }
+  }
 }
 
 void AudioSystem::StopMusic() {
-  mixer_.Stop(music_);
+  mixer_.Stop(music_.voice);
+  mixer_.Stop(fading_.voice);
   music_ = {};
-  musicClip_ = nullptr;
+  fading_ = {};
 }
 
 void AudioSystem::SetMuted(bool muted) {

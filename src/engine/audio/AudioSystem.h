@@ -37,12 +37,18 @@ class AudioSystem final : public SceneSystem {
   // effect without a clip plays nothing (invalid handle), as does a full voice pool.
   VoiceHandle PlayEffect(const SoundEffect& effect, const glm::vec3& position = glm::vec3(0.f));
   // Loops `music` on the music channel in place of the music playing; the same clip
-  // already playing goes on undisturbed. A music without a clip stops the music.
-  VoiceHandle PlayMusic(const SoundEffect& music);
+  // already playing goes on undisturbed. A music without a clip stops the music. The music
+  // playing fades out while the new one fades in, over `fadeSeconds` of unscaled time (0:
+  // a hard cut); the first music starts at full volume. Going back to the music that is
+  // still fading out turns it round from where it is.
+  VoiceHandle PlayMusic(const SoundEffect& music, float fadeSeconds = kDefaultMusicFade);
+  // Silences every music at once.
   void StopMusic();
-  VoiceHandle music() const { return music_; }
-  // The music playing, or null.
-  const SoundClip* musicClip() const { return mixer_.IsPlaying(music_) ? musicClip_ : nullptr; }
+  VoiceHandle music() const { return music_.voice; }
+  // The music playing (or fading in), or null.
+  const SoundClip* musicClip() const { return mixer_.IsPlaying(music_.voice) ? music_.clip : nullptr; }
+  // The music fading out, or null.
+  const SoundClip* fadingMusicClip() const { return mixer_.IsPlaying(fading_.voice) ? fading_.clip : nullptr; }
 
   // For the settings panel: 0 silent … 1 full, clamped.
   void SetVolume(AudioChannel channel, float volume) { mixer_.SetChannelVolume(channel, volume); }
@@ -68,14 +74,24 @@ class AudioSystem final : public SceneSystem {
   void ApplyMute() { mixer_.SetMuted(userMuted_ || focusMuted_); }
 
   VoiceHandle Keep(VoiceHandle voice, const std::shared_ptr<const SoundAsset>& clip);
+  void AdvanceMusicFade(float seconds);
+
+  // A music voice, its own volume and the share of it that sounds (0 … 1) while fading.
+  struct MusicVoice {
+    VoiceHandle voice;
+    const SoundClip* clip = nullptr;
+    float volume = 1.f;
+    float gain = 1.f;
+  };
 
   Mixer mixer_;
   // The clip of each voice played from here, kept until its voice is reused, so a voice
   // never outlives its clip whoever else lets go of it.
   std::vector<std::shared_ptr<const SoundAsset>> held_;
   Subscription focus_;
-  VoiceHandle music_;
-  const SoundClip* musicClip_ = nullptr;
+  MusicVoice music_;
+  MusicVoice fading_;
+  float musicFade_ = 0.f;
   double clock_ = 0;
   std::uint64_t pumped_ = 0;
   bool pumpedByFrames_ = true;

@@ -62,6 +62,10 @@ void Mixer::SetVoicePosition(VoiceHandle handle, const glm::vec3& position) {
   if (Voice* v = Find(handle)) v->options.position = position;
 }
 
+void Mixer::SetVoiceVolume(VoiceHandle handle, float volume) {
+  if (Voice* v = Find(handle)) v->options.volume = volume;
+}
+
 void Mixer::SetChannelVolume(AudioChannel channel, float volume) {
   channelVolumes_[static_cast<int>(channel)] = Clamp01(volume);
 }

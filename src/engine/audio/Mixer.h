@@ -66,6 +66,8 @@ class Mixer {
   bool IsPlaying(VoiceHandle handle) const;
   // Moves a positional voice (a sound that follows its source).
   void SetVoicePosition(VoiceHandle handle, const glm::vec3& position);
+  // Changes a playing voice's own volume (a music fading), from the next mixed frame on.
+  void SetVoiceVolume(VoiceHandle handle, float volume);
 
   void SetListener(const ListenerPose& pose) { listener_ = pose; }
   const ListenerPose& listener() const { return listener_; }

@@ -11,6 +11,9 @@
 
 namespace shelter::audio {
 
+// Seconds over which one music gives way to the next (AudioSystem::PlayMusic).
+inline constexpr float kDefaultMusicFade = 1.f;
+
 struct SoundEffect {
   std::shared_ptr<const SoundAsset> clip;  // null: the moment is silent
   float volume = 1.f;

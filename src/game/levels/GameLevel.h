@@ -32,6 +32,8 @@ class GameLevel : public Component, public GizmoSource {
   BoxCollider* levelBounds = nullptr;
   // The area's music, looped while the hero is in it.
   audio::SoundEffect music;
+  // Seconds over which the music of the area left fades out while this one fades in.
+  float musicFadeDuration = audio::kDefaultMusicFade;
 
   // The authoring fill's summary for the level designer; nothing reads these in play.
   int JunkCount = 0;

@@ -13,7 +13,7 @@ void LevelProgressbarSetter::OnTriggerEnter(Collider& other) {
   if (!level) return;
   if (target) target->SetLevel(level);
   // A level without music keeps the music that plays.
-  if (level->music) audio::AudioSystem::Of(scene()).PlayMusic(level->music);
+  if (level->music) audio::AudioSystem::Of(scene()).PlayMusic(level->music, level->musicFadeDuration);
 }
 
 }  // namespace shelter::game

@@ -65,7 +65,8 @@ void RegisterLevelsComponents(ComponentRegistry& registry) {
       .Field("totalHealth", &GameLevel::totalHealth)
       .Field("totalReward", &GameLevel::totalReward)
       .Field("totalBuildingPrice", &GameLevel::totalBuildingPrice)
-      .Field("music", &GameLevel::music);
+      .Field("music", &GameLevel::music)
+      .Field("musicFadeDuration", &GameLevel::musicFadeDuration);
   registry.Add<GameLevelEnabler>().Field("root", &GameLevelEnabler::root).Field("size", &GameLevelEnabler::size);
   registry.Add<LevelProgressbar>()
       .Field("progressbarGroup", &LevelProgressbar::progressbarGroup)

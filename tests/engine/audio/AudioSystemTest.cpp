@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace shelter::audio {
 namespace {
@@ -124,7 +125,7 @@ TEST_F(AudioSystemTest, MusicLoopsOnTheMusicChannelAndReplacesTheMusicPlaying) {
   EXPECT_EQ(again.generation, first.generation);
   EXPECT_EQ(device.StartCount("calm"), 1u) << "the same music goes on, not from the start";
 
-  const VoiceHandle next = audio.PlayMusic(brisk);
+  const VoiceHandle next = audio.PlayMusic(brisk, 0.f);  // no fade: a hard cut
   EXPECT_FALSE(audio.mixer().IsPlaying(first));
   EXPECT_TRUE(audio.mixer().IsPlaying(next));
   EXPECT_EQ(audio.mixer().activeVoices(), 1u);
@@ -137,7 +138,69 @@ TEST_F(AudioSystemTest, MusicLoopsOnTheMusicChannelAndReplacesTheMusicPlaying) {
   scene.Frame(0.1f);
   EXPECT_NEAR(device.samples()[0], 0.5f * 0.5f * std::cos(0.25f * 3.14159265f), 1e-5f);
 
+  audio.PlayMusic(SoundEffect{}, 0.f);
+  EXPECT_EQ(audio.mixer().activeVoices(), 0u);
+}
+
+// The music level of each 10 ms block of what was written (the left channel's mean).
+std::vector<double> Levels(const std::vector<float>& stereo) {
+  constexpr std::size_t kBlock = kSampleRate / 100;
+  std::vector<double> levels;
+  for (std::size_t at = 0; at + kBlock * 2 <= stereo.size(); at += kBlock * 2) {
+    double sum = 0;
+    for (std::size_t i = at; i < at + kBlock * 2; i += 2) sum += stereo[i];
+    levels.push_back(sum / kBlock);
+  }
+  return levels;
+}
+
+TEST_F(AudioSystemTest, ANewMusicFadesInWhileTheOldOneFadesOutOverTheFadeTime) {
+  // Two loops of a steady level each, so what is heard tells how much of each sounds.
+  const SoundEffect calm{Constant("calm", 1000, 0.4f)};
+  const SoundEffect brisk{Constant("brisk", 1000, 0.2f)};
+  const double pan = std::cos(0.25 * 3.14159265);  // centred, equal power
+  const VoiceHandle first = audio.PlayMusic(calm);
+  scene.Frame(0.1f);
+  ASSERT_NEAR(Levels(device.samples()).back(), 0.4 * pan, 1e-4) << "the first music starts at full volume";
+
+  device.Clear();
+  const VoiceHandle next = audio.PlayMusic(brisk);  // the default: 1 s
+  EXPECT_EQ(audio.musicClip()->name, "brisk");
+  EXPECT_EQ(audio.fadingMusicClip()->name, "calm");
+  for (int i = 0; i < 60; ++i) scene.Frame(1.f / 60.f);
+  EXPECT_TRUE(audio.mixer().IsPlaying(first)) << "still fading after 1 s less a frame's rounding";
+  for (int i = 0; i < 3; ++i) scene.Frame(1.f / 60.f);
+  EXPECT_FALSE(audio.mixer().IsPlaying(first));
+  EXPECT_TRUE(audio.mixer().IsPlaying(next));
+  EXPECT_EQ(audio.fadingMusicClip(), nullptr);
+  EXPECT_EQ(device.StartCount("brisk"), 1u);
+
+  // From the old level to the new one, never a jump: no 10 ms block differs from the one
+  // before by more than a frame's share of the change; half way both sound at half.
+  const std::vector<double> levels = Levels(device.samples());
+  ASSERT_GE(levels.size(), 100u);
+  EXPECT_NEAR(levels.front(), 0.4 * pan, 0.02);
+  EXPECT_NEAR(levels[50], 0.3 * pan, 0.02);
+  EXPECT_NEAR(levels.back(), 0.2 * pan, 1e-4);
+  for (std::size_t i = 1; i < levels.size(); ++i) EXPECT_LT(std::fabs(levels[i] - levels[i - 1]), 0.01) << i;
+
+  // Back to the music that still fades out: it turns round from where it was, not anew.
+  audio.PlayMusic(calm);
+  EXPECT_EQ(device.StartCount("calm"), 1u);  // started anew: it had faded out
+  scene.Frame(0.3f);
+  EXPECT_EQ(audio.PlayMusic(brisk).generation, next.generation);
+  EXPECT_EQ(audio.music().index, next.index);
+  EXPECT_EQ(device.StartCount("brisk"), 1u);
+  EXPECT_EQ(audio.fadingMusicClip()->name, "calm");
+  EXPECT_EQ(audio.mixer().activeVoices(), 2u);
+  scene.Frame(0.5f);
+  EXPECT_EQ(audio.mixer().activeVoices(), 1u);
+
+  // No music at all: the one playing fades out too.
   audio.PlayMusic(SoundEffect{});
+  EXPECT_EQ(audio.musicClip(), nullptr);
+  EXPECT_EQ(audio.fadingMusicClip()->name, "brisk");
+  scene.Frame(1.1f);
   EXPECT_EQ(audio.mixer().activeVoices(), 0u);
 }
 
