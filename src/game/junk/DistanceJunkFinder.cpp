@@ -30,10 +30,23 @@ void DistanceJunkFinder::DrawGizmos(const std::vector<JunkZone*>& current, const
   const glm::vec3 origin = forTransform.position();
   for (const JunkZone* zone : current)
     if (zone) draw.DrawLine(origin, zone->transform().position(), Color::Red());
-  for (const JunkZone* zone : GetZonesInRange(forTransform))
-    if (std::find(current.begin(), current.end(), zone) == current.end())
-      draw.DrawLine(origin, zone->transform().position(), kBlue);
-  draw.DrawWireSphere(origin, distance * forTransform.lossyScale().x, kBlue);
+  const Scene& scene = forTransform.gameObject().scene();
+  if (!gizmoZonesKnown || gizmoZonesVersion != scene.hierarchyVersion()) {
+    gizmoZones.clear();
+    scene.FindObjectsOfType(gizmoZones, true);
+    gizmoZonesVersion = scene.hierarchyVersion();
+    gizmoZonesKnown = true;
+  }
+  // The same zones as GetZonesInRange, without building its list.
+  const float radius = distance * forTransform.lossyScale().x;
+  for (const SingleJunkZone* zone : gizmoZones) {
+    if (!zone->gameObject().activeInHierarchy()) continue;
+    const glm::vec3 at = zone->transform().position();
+    if (glm::distance(at, origin) > radius) continue;
+    if (std::find(current.begin(), current.end(), static_cast<const JunkZone*>(zone)) == current.end())
+      draw.DrawLine(origin, at, kBlue);
+  }
+  draw.DrawWireSphere(origin, radius, kBlue);
 }
 
 }  // namespace shelter::game

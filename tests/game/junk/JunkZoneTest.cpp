@@ -210,6 +210,36 @@ TEST_F(FinderTest, DebugViewShowsMembersRedCandidatesBlueAndTheScaledRadius) {
   EXPECT_TRUE(draw.empty());
 }
 
+TEST_F(FinderTest, DebugViewFollowsZonesSwitchedOnAddedAndDestroyedBetweenFrames) {
+  // The view keeps the scene's zones between frames; it must still show what is there now.
+  DebugDraw& draw = w.scene.System<DebugDraw>();
+  draw.SetEnabled(true);
+  const auto targets = [&] {
+    std::vector<glm::vec3> to;
+    for (const auto& line : draw.lines()) to.push_back(line.to);
+    return to;
+  };
+  w.scene.Frame(0.02f);
+  const glm::vec3 nearAt = near->transform().position();
+  const glm::vec3 boundaryAt = boundary->transform().position();
+  EXPECT_EQ(targets(), (std::vector<glm::vec3>{nearAt, boundaryAt}));
+
+  inactive->gameObject().SetActive(true);
+  w.scene.Frame(0.02f);
+  EXPECT_EQ(targets().size(), 3u);
+
+  near->gameObject().SetActive(false);
+  SingleJunkZone* late = &w.AddSingle("Late", {0.f, 0.f, 2.f});
+  w.scene.Frame(0.02f);
+  EXPECT_EQ(targets(), (std::vector<glm::vec3>{boundaryAt, inactive->transform().position(), late->transform().position()}));
+
+  w.scene.Destroy(late->gameObject());
+  w.scene.Destroy(inactive->gameObject());
+  w.scene.Frame(0.02f);  // under the sanitizers: no use of the destroyed zones
+  w.scene.Frame(0.02f);
+  EXPECT_EQ(targets(), std::vector<glm::vec3>{boundaryAt});
+}
+
 // ---- grown props ------------------------------------------------------------------------
 
 class GrownPropTest : public ::testing::Test {
