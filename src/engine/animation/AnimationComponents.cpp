@@ -44,7 +44,7 @@ class ClipCodec final : public FieldCodec {
   }
 
   void Read(const nlohmann::json& v, void* field, ReadSite& site) const override {
-    ReadNamedAsset<ClipLibrary>(v, *static_cast<std::shared_ptr<const AnimationClip>*>(field), site, Expected(), "animation clip",
+    ReadNamedAsset<ClipLibrary>(v, *static_cast<std::shared_ptr<const AnimationClip>*>(field), site, *this, "animation clip",
                        [this](const nlohmann::json& value, ReadSite& at) { return ReadInline(value, at); });
   }
 

@@ -101,7 +101,7 @@ class MaterialCodec final : public FieldCodec {
   }
 
   void Read(const nlohmann::json& v, void* field, ReadSite& site) const override {
-    ReadNamedAsset<MaterialLibrary>(v, *static_cast<std::shared_ptr<Material>*>(field), site, Expected(), "material",
+    ReadNamedAsset<MaterialLibrary>(v, *static_cast<std::shared_ptr<Material>*>(field), site, *this, "material",
                        [this](const nlohmann::json& value, ReadSite& at) { return ReadInline(value, at); });
   }
 

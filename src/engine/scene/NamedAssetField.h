@@ -26,9 +26,10 @@ void FindNamedAsset(const ReadSite& at, const void* what, void* field, const nlo
 }
 
 // `Library::FindIn(scene, name)` finds a named asset; `readInline` reads an object.
-// `what` names the asset in messages ("material"); it is kept until the lookup runs.
+// `codec` says what was expected when the value is neither (asked only then); `what`
+// names the asset in messages ("material") and is kept until the lookup runs.
 template <class Library, class Asset, class ReadInline>
-void ReadNamedAsset(const nlohmann::json& v, std::shared_ptr<Asset>& out, ReadSite& site, std::string_view expected,
+void ReadNamedAsset(const nlohmann::json& v, std::shared_ptr<Asset>& out, ReadSite& site, const FieldCodec& codec,
                     const char* what, ReadInline&& readInline) {
   if (v.is_null()) {
     out = nullptr;
@@ -38,7 +39,7 @@ void ReadNamedAsset(const nlohmann::json& v, std::shared_ptr<Asset>& out, ReadSi
   } else if (v.is_object()) {
     out = readInline(v, site);
   } else {
-    site.Fail(expected, v);
+    site.Fail(codec.Expected(), v);
   }
 }
 
