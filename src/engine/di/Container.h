@@ -116,6 +116,9 @@ class Container {
     std::vector<Cast> contracts;
     std::function<void*(Container&)> create;                        // single instance
     std::function<void(Container&, std::vector<void*>&)> createAll;  // list of components
+    // The list's first member, found without making the list (a single resolve of a list
+    // binding that nobody has listed yet).
+    std::function<void*(Container&)> createFirst;
     std::function<void(Container&, void*)> inject;
     std::shared_ptr<void> owned;
     void* instance = nullptr;
@@ -238,6 +241,10 @@ Container::TypedBuilder<T>& Container::TypedBuilder<T>::FromComponentsInHierarch
     }
     for (T* t : found) out.push_back(t);
   };
+  this->binding().createFirst = [](Container& c) -> void* {
+    if (c.context()) return c.context()->template GetComponentInChildren<T>(true);
+    return c.scene().template FindObjectOfType<T>(true);
+  };
   return *this;
 }
 
@@ -256,6 +263,10 @@ T* Container::TryResolve() {
   Binding* b = Find(std::type_index(typeid(T)), &cast);
   if (b) {
     if (b->createAll) {
+      if (!b->created && b->createFirst) {
+        void* first = b->createFirst(*this);
+        return first ? static_cast<T*>(cast(first)) : nullptr;
+      }
       std::vector<void*> all;
       Instances(*b, all);
       return all.empty() ? nullptr : static_cast<T*>(cast(all.front()));

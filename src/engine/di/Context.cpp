@@ -51,19 +51,32 @@ void SceneContext::DisposeServices() {
 }
 
 Container& SceneContext::ContainerFor(const Component& component) const {
+  if (const std::uint64_t version = scene().hierarchyVersion(); version != recentVersion_) {
+    recent_.fill(Recent{});
+    recentVersion_ = version;
+  }
+  auto slot = [this](const GameObject* o) -> Recent& {
+    return recent_[(reinterpret_cast<std::uintptr_t>(o) >> 4) % recent_.size()];
+  };
   const GameObject* object = &component.gameObject();
-  const std::uint64_t version = scene().hierarchyVersion();
-  if (object == lastObject_ && version == lastVersion_) return *lastContainer_;
+  if (const Recent& r = slot(object); r.object == object) return *r.container;
   Container* found = container_.get();
-  for (const GameObject* o = object; o; o = o->parent()) {
+  const GameObject* o = object;
+  for (; o; o = o->parent()) {
+    if (o != object) {
+      if (const Recent& r = slot(o); r.object == o) {
+        found = r.container;
+        break;
+      }
+    }
     if (auto* ctx = o->GetComponent<GameObjectContext>(); ctx && ctx->container()) {
       found = ctx->container();
       break;
     }
   }
-  lastObject_ = object;
-  lastContainer_ = found;
-  lastVersion_ = version;
+  // Everything walked past answers the same, up to where the answer was found.
+  for (const GameObject* w = object; w && w != o; w = w->parent()) slot(w) = Recent{w, found};
+  if (o) slot(o) = Recent{o, found};
   return *found;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/di/Container.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -47,11 +48,15 @@ class SceneContext : public Component {
  private:
   std::unique_ptr<Container> container_;
   std::vector<WeakRef<GameObjectContext>> subContexts_;
-  // The last answer of ContainerFor: a loaded scene injects the components of one object
-  // one after another. Good while the hierarchy is unchanged.
-  mutable const GameObject* lastObject_ = nullptr;
-  mutable Container* lastContainer_ = nullptr;
-  mutable std::uint64_t lastVersion_ = 0;
+  // Recent answers of ContainerFor by object, for the object and the ancestors it looked
+  // at: a loaded scene injects its objects depth first, so an object's parent was mostly
+  // just answered. Good while the hierarchy is unchanged.
+  struct Recent {
+    const GameObject* object = nullptr;
+    Container* container = nullptr;
+  };
+  mutable std::array<Recent, 256> recent_{};
+  mutable std::uint64_t recentVersion_ = 0;
   Subscription unload_;
   bool disposed_ = false;
 };

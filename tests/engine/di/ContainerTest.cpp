@@ -183,5 +183,93 @@ TEST_F(ContainerTest, RuntimeInstancesAreInjectedFromTheirContext) {
   EXPECT_TRUE(c->part->gameObject().IsDescendantOf(*unit));
 }
 
+// A list binding resolved alone gives the list's first member (inactive ones count), made
+// without the list; a later list resolve still gives the whole list.
+struct ListOnlyBindings : MonoInstaller {
+  void InstallBindings(Container& c) override { c.Bind<Part>().FromComponentsInHierarchy().Lazy(); }
+};
+struct SingleThenList : Component {
+  Part* first = nullptr;
+  std::vector<Part*> all;
+  void Inject(Injector& in) override {
+    in.Optional(first);
+    in(all);
+  }
+};
+
+TEST_F(ContainerTest, AListBindingResolvedAloneGivesTheListsFirstMember) {
+  for (const bool onTheContextObject : {false, true}) {
+    SCOPED_TRACE(onTheContextObject ? "part on the context's object" : "parts below only");
+    Application localApp;
+    Scene local(localApp);
+    GameObject* unit = nullptr;
+    SingleThenList* consumer = nullptr;
+    StartMainScene(local, [&] {
+      local.CreateObject("Context").AddComponent<SceneContext>();
+      unit = &local.CreateObject("unit");
+      unit->AddComponent<GameObjectContext>();
+      unit->AddComponent<ListOnlyBindings>();
+      GameObject& hidden = local.CreateObject("hidden", unit);
+      hidden.SetActive(false);
+      local.CreateObject("deep", &hidden).AddComponent<Part>();
+      local.CreateObject("later", unit).AddComponent<Part>();
+      if (onTheContextObject) unit->AddComponent<Part>();
+      consumer = &local.CreateObject("consumer", unit).AddComponent<SingleThenList>();
+    });
+    std::vector<Part*> expected;
+    unit->GetComponentsInChildren(expected, true);
+    ASSERT_EQ(expected.size(), onTheContextObject ? 3u : 2u);
+    EXPECT_EQ(consumer->first, expected.front());
+    EXPECT_EQ(consumer->all, expected);
+  }
+}
+
+// Every component gets the nearest context's container however the objects of nested
+// contexts are interleaved (answers are remembered by object while the hierarchy stands).
+struct Marker {
+  int id = 0;
+};
+struct MarkerBindings : MonoInstaller {
+  Marker marker;
+  void InstallBindings(Container& c) override { c.Bind<Marker>().FromInstance(marker); }
+};
+struct MarkerReader : Component {
+  Marker* marker = nullptr;
+  void Inject(Injector& in) override { in.Optional(marker); }
+};
+
+TEST_F(ContainerTest, ComponentsAreInjectedFromTheNearestContextInAnyOrder) {
+  std::vector<std::pair<MarkerReader*, int>> readers;
+  StartMainScene(scene, [&] {
+    GameObject& root = scene.CreateObject("Context");
+    root.AddComponent<SceneContext>();
+    root.AddComponent<MarkerBindings>().marker.id = 0;
+    GameObject& outer = scene.CreateObject("outer");
+    outer.AddComponent<GameObjectContext>();
+    outer.AddComponent<MarkerBindings>().marker.id = 1;
+    GameObject& a = scene.CreateObject("a", &outer);
+    GameObject& inner = scene.CreateObject("inner", &a);
+    inner.AddComponent<GameObjectContext>();
+    inner.AddComponent<MarkerBindings>().marker.id = 2;
+    GameObject& b = scene.CreateObject("b", &inner);
+    GameObject& c = scene.CreateObject("c", &b);
+    GameObject& loose = scene.CreateObject("loose");
+    // Created out of hierarchy order, alternating between the contexts.
+    for (int round = 0; round < 3; ++round) {
+      readers.emplace_back(&c.AddComponent<MarkerReader>(), 2);
+      readers.emplace_back(&a.AddComponent<MarkerReader>(), 1);
+      readers.emplace_back(&loose.AddComponent<MarkerReader>(), 0);
+      readers.emplace_back(&b.AddComponent<MarkerReader>(), 2);
+      readers.emplace_back(&inner.AddComponent<MarkerReader>(), 2);
+      readers.emplace_back(&outer.AddComponent<MarkerReader>(), 1);
+      readers.emplace_back(&scene.CreateObject("d", &c).AddComponent<MarkerReader>(), 2);
+    }
+  });
+  for (const auto& [reader, id] : readers) {
+    ASSERT_NE(reader->marker, nullptr) << reader->gameObject().path();
+    EXPECT_EQ(reader->marker->id, id) << reader->gameObject().path();
+  }
+}
+
 }  // namespace
 }  // namespace shelter
