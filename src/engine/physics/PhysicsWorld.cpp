@@ -93,6 +93,7 @@ struct ColliderEntry final : TransformWatcher {
     object.reset();
     key = ShapeKey{};
     built = inCompound = warnedZero = false;
+    SetFollowsAncestors(true);
     child = -1;
     version = 0;
   }
@@ -169,6 +170,7 @@ struct BodyEntry final : TransformWatcher {
     group = nullptr;
     groupSlot = 0;
     movesItself = false;
+    SetFollowsAncestors(true);
     fromPosition = toPosition = glm::vec3(0.f);
     fromRotation = toRotation = glm::quat(1.f, 0.f, 0.f, 0.f);
     hasPoses = false;
@@ -718,6 +720,7 @@ struct PhysicsWorld::Impl {
       Touch(*c.body);
       c.inCompound = false;
       c.child = -1;
+      c.SetFollowsAncestors(true);
     }
   }
 
@@ -863,6 +866,8 @@ struct PhysicsWorld::Impl {
       b.group = &g;
     }
     b.RecordRest();
+    // The group's object follows the anchor; the member hears only of its own moves.
+    b.SetFollowsAncestors(false);
     b.group->dirty = true;
     changes.Touch(*b.group);
   }
@@ -875,6 +880,8 @@ struct PhysicsWorld::Impl {
     from[b.groupSlot]->groupSlot = b.groupSlot;
     from.pop_back();
     b.group = nullptr;
+    b.SetFollowsAncestors(true);
+    for (ColliderEntry* s : b.solids) s->SetFollowsAncestors(true);
     // Its solids may still be children of the compound: no ray or step sees the group
     // before the next flush refills it.
     g->dirty = true;
@@ -920,6 +927,9 @@ struct PhysicsWorld::Impl {
         g.children.push_back(s);
         compound->addChildShape(toLocal * ColliderPose(*s->collider), s->shape.get());
         s->version = s->collider->transform().worldVersion();
+        // A solid on the member's own object moves with the group's object; one on an
+        // object below the member still hears of every move above it.
+        s->SetFollowsAncestors(&s->collider->transform() != &m->rb->transform());
       }
     }
     g.scale = g.anchor->lossyScale();
