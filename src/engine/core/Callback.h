@@ -126,6 +126,8 @@ class Multicast {
   };
 
   void Compact() {
+    // Every entry still in the list is live unless some were removed: most raises end here.
+    if (entries_.size() == live_) return;
     std::erase_if(entries_, [](const Entry& e) { return e.removed != kNever; });
   }
 

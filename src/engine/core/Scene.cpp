@@ -40,6 +40,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
   GameObject& ref = *owned;
   ++hierarchyVersion_;
   ref.parent_ = parent;
+  ref.transform_.parent_ = parent ? &parent->transform_ : nullptr;
   ref.activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
   if (parent) {
     ref.siblingIndex_ = static_cast<std::uint32_t>(parent->children_.size());
@@ -202,6 +203,7 @@ void Scene::Reparent(GameObject& object, GameObject* newParent) {
   if (!last) SiblingOrderChanged(object.parent_);
   ++hierarchyVersion_;
   object.parent_ = newParent;
+  object.transform_.parent_ = newParent ? &newParent->transform_ : nullptr;
   object.siblingIndex_ = static_cast<std::uint32_t>(SiblingsOf(object).size());
   SiblingsOf(object).push_back(std::move(owned));
   if (newParent) newParent->ChildAppended(object);

@@ -33,11 +33,6 @@ glm::vec3 QuatToEuler(const glm::quat& q) {
   return deg;
 }
 
-Transform* Transform::parent() const {
-  GameObject* p = owner_->parent();
-  return p ? &p->transform() : nullptr;
-}
-
 Transform::~Transform() {
   while (watchers_) RemoveWatcher(*watchers_);
 }
@@ -50,6 +45,17 @@ void Transform::AddWatcher(TransformWatcher& watcher) {
   watcher.watched_ = this;
   watcher.nextWatcher_ = watchers_;
   watchers_ = &watcher;
+  if (watcher.followsAncestors_) CountFollowers(1);
+}
+
+void Transform::CountFollowers(int delta) {
+  for (Transform* t = this; t; t = t->parent_) t->followersBelow_ += static_cast<std::uint32_t>(delta);
+}
+
+void TransformWatcher::SetFollowsAncestors(bool follows) {
+  if (follows == followsAncestors_) return;
+  followsAncestors_ = follows;
+  if (watched_) watched_->CountFollowers(follows ? 1 : -1);
 }
 
 void Transform::RemoveWatcher(TransformWatcher& watcher) {
@@ -58,21 +64,24 @@ void Transform::RemoveWatcher(TransformWatcher& watcher) {
   for (TransformWatcher** link = &watched->watchers_; *link; link = &(*link)->nextWatcher_) {
     if (*link != &watcher) continue;
     *link = watcher.nextWatcher_;
+    if (watcher.followsAncestors_) watched->CountFollowers(-1);
     break;
   }
   watcher.watched_ = nullptr;
   watcher.nextWatcher_ = nullptr;
 }
 
-void Transform::MarkWorldDirty() {
+void Transform::Mark(bool inherited) {
+  // Dirty: this transform and all below it are dirty and unread since their last mark.
+  if (dirty_ && followersBelow_ == 0 && (inherited || !watchers_)) return;
   dirty_ = true;
   worldVersion_ = ++g_worldVersion;
   for (TransformWatcher* w = watchers_; w;) {
     TransformWatcher* next = w->nextWatcher_;  // a watcher may stop watching when told
-    w->WorldPoseChanged(*this);
+    if (!inherited || w->followsAncestors_) w->WorldPoseChanged(*this);
     w = next;
   }
-  for (std::size_t i = 0; i < owner_->childCount(); ++i) owner_->child(i).transform().MarkWorldDirty();
+  for (std::size_t i = 0; i < owner_->childCount(); ++i) owner_->child(i).transform().Mark(true);
 }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
@@ -95,14 +104,28 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation
 
 void Transform::EnsureWorld() const {
   if (!dirty_) return;
-  const glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition_) * glm::toMat4(localRotation_) *
-                          glm::scale(glm::mat4(1.f), localScale_);
+  // Translation * rotation * scale, built by columns: the rotation's axes scaled, then the
+  // position (the same products as multiplying the three matrices out).
+  const glm::mat3 r = glm::mat3_cast(localRotation_);
+  const glm::vec3 axisX = r[0] * localScale_.x;
+  const glm::vec3 axisY = r[1] * localScale_.y;
+  const glm::vec3 axisZ = r[2] * localScale_.z;
   if (const Transform* p = parent()) {
-    world_ = p->localToWorldMatrix() * local;
-    worldRotation_ = glm::normalize(p->rotation() * localRotation_);
-    worldScale_ = p->lossyScale() * localScale_;
+    p->EnsureWorld();
+    // The parent's matrix is affine: its last row is (0, 0, 0, 1).
+    const glm::mat4& m = p->world_;
+    const glm::vec3 m0(m[0]), m1(m[1]), m2(m[2]), m3(m[3]);
+    world_[0] = glm::vec4(m0 * axisX.x + m1 * axisX.y + m2 * axisX.z, 0.f);
+    world_[1] = glm::vec4(m0 * axisY.x + m1 * axisY.y + m2 * axisY.z, 0.f);
+    world_[2] = glm::vec4(m0 * axisZ.x + m1 * axisZ.y + m2 * axisZ.z, 0.f);
+    world_[3] = glm::vec4(m0 * localPosition_.x + m1 * localPosition_.y + m2 * localPosition_.z + m3, 1.f);
+    worldRotation_ = glm::normalize(p->worldRotation_ * localRotation_);
+    worldScale_ = p->worldScale_ * localScale_;
   } else {
-    world_ = local;
+    world_[0] = glm::vec4(axisX, 0.f);
+    world_[1] = glm::vec4(axisY, 0.f);
+    world_[2] = glm::vec4(axisZ, 0.f);
+    world_[3] = glm::vec4(localPosition_, 1.f);
     worldRotation_ = localRotation_;
     worldScale_ = localScale_;
   }
@@ -176,7 +199,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   const glm::vec3 worldPos = position();
   const glm::quat worldRot = rotation();
   const glm::vec3 worldScale = lossyScale();
+  // The subtree's following watchers count for its ancestors: the old ones lose them, the
+  // new ones gain them.
+  Transform* oldParent = parent_;
   owner_->scene().Reparent(*owner_, newParent ? &newParent->gameObject() : nullptr);
+  if (parent_ != oldParent && followersBelow_ > 0) {
+    if (oldParent) oldParent->CountFollowers(-static_cast<int>(followersBelow_));
+    if (parent_) parent_->CountFollowers(static_cast<int>(followersBelow_));
+  }
   if (worldPositionStays) {
     const glm::vec3 parentScale = newParent ? newParent->lossyScale() : glm::vec3(1.f);
     localScale_ = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0.f,

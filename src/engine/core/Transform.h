@@ -19,6 +19,13 @@ class TransformWatcher {
  public:
   virtual void WorldPoseChanged(Transform& transform) = 0;
 
+  // Off: told only of edits of the watched transform itself (its local values, its parent),
+  // not of its ancestors' moves; for a watcher that follows the ancestor by other means
+  // (a body resting in a group that moves as one). Marks then skip subtrees that hold no
+  // watcher following its ancestors, so such watchers cost nothing when the ancestor moves.
+  void SetFollowsAncestors(bool follows);
+  bool followsAncestors() const { return followsAncestors_; }
+
  protected:
   TransformWatcher() = default;
   ~TransformWatcher();
@@ -29,6 +36,7 @@ class TransformWatcher {
   friend class Transform;
   Transform* watched_ = nullptr;
   TransformWatcher* nextWatcher_ = nullptr;
+  bool followsAncestors_ = true;
 };
 
 class Transform {
@@ -39,7 +47,7 @@ class Transform {
   Transform& operator=(const Transform&) = delete;
 
   GameObject& gameObject() const { return *owner_; }
-  Transform* parent() const;
+  Transform* parent() const { return parent_; }
 
   const glm::vec3& localPosition() const { return localPosition_; }
   const glm::quat& localRotation() const { return localRotation_; }
@@ -85,27 +93,51 @@ class Transform {
   bool IsChildOf(const Transform& ancestor) const;
 
   // Grows whenever the world pose of this transform changes (also through a parent).
-  std::uint64_t worldVersion() const { return worldVersion_; }
+  // Reading it brings the world values up to date (see MarkWorldDirty).
+  std::uint64_t worldVersion() const {
+    EnsureWorld();
+    return worldVersion_;
+  }
 
-  void MarkWorldDirty();
+  // The world pose of this transform and of everything below it changed. A transform whose
+  // world values nobody has read since it was last marked has nothing new to tell: when no
+  // watcher that follows its ancestors sits on it or below it either, marking it again
+  // stops right there, so a pivot moved many times a frame costs one walk of its children
+  // per read, not one per move.
+  void MarkWorldDirty() { Mark(false); }
 
   // A watcher watches one transform at a time; watching another stops the first.
   void AddWatcher(TransformWatcher& watcher);
   static void RemoveWatcher(TransformWatcher& watcher);
 
  private:
+  friend class Scene;
   void EnsureWorld() const;
+  // `inherited`: an ancestor moved (watchers that do not follow ancestors are not told).
+  void Mark(bool inherited);
+  // Adds `delta` to the count of ancestor-following watchers here and above.
+  void CountFollowers(int delta);
+  friend class TransformWatcher;
 
+  // What marking touches comes first, next to the owner, so a mark walking many children
+  // reads one cache line of each.
   GameObject* owner_;
+  // The parent object's transform, kept by the scene as it places and moves objects.
+  Transform* parent_ = nullptr;
+  TransformWatcher* watchers_ = nullptr;
+  std::uint64_t worldVersion_ = 1;
+  // Dirty: the world values are stale and nobody has read them (nor the version) since the
+  // last mark. A dirty transform's descendants are dirty too, as reading any of them reads
+  // its ancestors first.
+  mutable bool dirty_ = true;
+  // Watchers following their ancestors on this transform and below it.
+  std::uint32_t followersBelow_ = 0;
   glm::vec3 localPosition_{0.f};
   glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
   glm::vec3 localScale_{1.f};
   mutable glm::mat4 world_{1.f};
   mutable glm::quat worldRotation_{1.f, 0.f, 0.f, 0.f};
   mutable glm::vec3 worldScale_{1.f};
-  mutable bool dirty_ = true;
-  TransformWatcher* watchers_ = nullptr;
-  std::uint64_t worldVersion_ = 1;
 };
 
 // Euler helpers shared with tweens and scene files (degrees, Z then X then Y).

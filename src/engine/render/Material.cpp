@@ -78,12 +78,15 @@ Material::ColorProperty* Material::FindColor(int id) {
 const Material::ColorProperty* Material::FindColor(int id) const { return const_cast<Material*>(this)->FindColor(id); }
 
 void Material::SetFloat(int id, float value) {
-  if (!ValidId(id, "SetFloat")) return;
-  ++version_;
+  // A property already there was set through a valid id: only a new one is checked.
   if (auto* p = FindFloat(id)) {
+    if (p->value == value) return;  // nothing for the renderer to pick up
+    ++version_;
     p->value = value;
     return;
   }
+  if (!ValidId(id, "SetFloat")) return;
+  ++version_;
   floats_.push_back({id, value});
 }
 

@@ -57,6 +57,7 @@ Tween& Tween::SetTarget(const Object& target) {
     s->hasTarget = true;
     s->targetId = target.InstanceId();
     s->life = target.LifeToken();
+    s->lifeFlag = s->life.lock().get();
     s->hasLife = true;
   }
   return *this;

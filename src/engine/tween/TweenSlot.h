@@ -34,12 +34,16 @@ struct TweenSystem::Slot {
   float elapsed = 0.f;
   Ease ease = kDefaultEase;
   float overshoot = kDefaultOvershoot;
-  std::shared_ptr<const AnimationCurve> curve;
-  std::uint64_t targetId = 0;
-  std::weak_ptr<const bool> life;
-  std::weak_ptr<const void> owner;
-  std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
+  // What every step reads comes first, so a pass over many tweens touches few lines of each.
   TweenPlugin* plugin = nullptr;
+  // What `life` points at, read while `life` has not expired (no lock per frame).
+  const bool* lifeFlag = nullptr;
+  std::weak_ptr<const bool> life;
+  std::shared_ptr<const AnimationCurve> curve;
+  std::function<void()> onUpdate, onStepComplete;
+  std::uint64_t targetId = 0;
+  std::weak_ptr<const void> owner;
+  std::function<void()> onStart, onComplete, onKill;
   alignas(std::max_align_t) std::byte storage[kTweenPluginSize];
 };
 

@@ -61,8 +61,8 @@ void TweenSystem::Attach(const Tween& t, TweenPlugin* plugin) { At(t.index_).plu
 bool TweenSystem::TargetAlive(const Slot& s) const {
   if (s.hasOwner && s.owner.expired()) return false;
   if (!s.hasLife) return true;
-  const auto life = s.life.lock();
-  return life && *life;
+  // Single-threaded: while the token has not expired, the flag it shares is still there.
+  return s.lifeFlag && !s.life.expired() && *s.lifeFlag;
 }
 
 float TweenSystem::Eased(const Slot& s, float t) const {

@@ -133,12 +133,19 @@ class ShakeRotationPlugin final : public TweenPlugin {
     const float fade = fadeOut_ ? 1.f - static_cast<float>(i) / static_cast<float>(swings_) : 1.f;
     return glm::clamp(glm::normalize(dir) * (side * glm::length(strength_) * fade), -strength_, strength_);
   }
-  glm::vec3 OffsetAt(float k) const {
+  glm::vec3 OffsetAt(float k) {
     if (k <= 0.f || k >= 1.f) return glm::vec3(0.f);
     const float at = k * static_cast<float>(swings_);
     const int i = static_cast<int>(at);
     const float f = at - static_cast<float>(i);
-    return Point(i) + (Point(i + 1) - Point(i)) * f;
+    // The swing points depend on nothing but the seed: the current pair is kept until the
+    // shake passes into the next swing.
+    if (i != segment_) {
+      segment_ = i;
+      from_ = Point(i);
+      to_ = Point(i + 1);
+    }
+    return from_ + (to_ - from_) * f;
   }
 
   Transform& t_;
@@ -148,6 +155,9 @@ class ShakeRotationPlugin final : public TweenPlugin {
   bool fadeOut_;
   std::uint32_t seed_;
   glm::quat start_{1.f, 0.f, 0.f, 0.f};
+  int segment_ = -1;
+  glm::vec3 from_{0.f};
+  glm::vec3 to_{0.f};
 };
 
 class FloatPlugin final : public TweenPlugin {

@@ -10,6 +10,8 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
+
 namespace shelter::game {
 
 void ObstacleMaterialSwitcher::Inject(Injector& in) { in.Optional(hero); }
@@ -21,13 +23,50 @@ void ObstacleMaterialSwitcher::Start() {
   if (renderer) initialMaterial_ = renderer->sharedMaterial();
 }
 
+namespace {
+bool SameGeometry(const ColliderGeometry& a, const ColliderGeometry& b) {
+  return a.shape == b.shape && a.center == b.center && a.size == b.size && a.radius == b.radius &&
+         a.height == b.height && a.direction == b.direction;
+}
+}  // namespace
+
+bool ObstacleMaterialSwitcher::Capture(const glm::vec3& from, const glm::vec3& to, CastInputs& inputs) const {
+  inputs.from = from;
+  inputs.to = to;
+  inputs.obstacle = obstacle;
+  inputs.obstacleVersion = obstacle->transform().worldVersion();
+  inputs.obstacleOn = obstacle->activeInHierarchy();
+  inputs.colliderCount = 0;
+  for (std::size_t i = 0; i < obstacle->componentCount(); ++i) {
+    const auto* collider = dynamic_cast<const Collider*>(&obstacle->component(i));
+    if (!collider) continue;
+    if (inputs.colliderCount == kWatchedColliders) return false;
+    inputs.colliders[inputs.colliderCount++] = {collider, collider->isActiveAndEnabled(), collider->geometry()};
+  }
+  return true;
+}
+
 void ObstacleMaterialSwitcher::Update() {
   const Camera* camera = Camera::main();
   if (!camera || !hero || !renderer || !obstacle) return;
   const glm::vec3 from = camera->transform().position();
-  const glm::vec3 toHero = hero->transform().position() - from;
+  const glm::vec3 heroAt = hero->transform().position();
+  const glm::vec3 toHero = heroAt - from;
   const float length = glm::length(toHero);
   if (length < 1e-6f) return;
+  CastInputs inputs;
+  const bool known = Capture(from, heroAt, inputs);
+  const auto sameCollider = [](const ColliderState& a, const ColliderState& b) {
+    return a.collider == b.collider && a.on == b.on && SameGeometry(a.geometry, b.geometry);
+  };
+  if (known && cast_ && inputs.from == lastCast_.from && inputs.to == lastCast_.to &&
+      inputs.obstacle == lastCast_.obstacle && inputs.obstacleVersion == lastCast_.obstacleVersion &&
+      inputs.obstacleOn == lastCast_.obstacleOn && inputs.colliderCount == lastCast_.colliderCount &&
+      std::equal(inputs.colliders.begin(), inputs.colliders.begin() + static_cast<std::ptrdiff_t>(inputs.colliderCount),
+                 lastCast_.colliders.begin(), sameCollider))
+    return;
+  cast_ = known;
+  lastCast_ = inputs;
   const int count = Physics::RaycastNonAlloc(scene(), Ray{from, toHero / length}, outHits);
   bool hit = false;
   for (int i = 0; i < count && !hit; ++i) {

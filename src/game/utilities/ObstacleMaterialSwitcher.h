@@ -4,11 +4,17 @@
 // is the obstacle's collider the renderer shows the see-through ghost material instead of
 // its own. The ray does not stop at the hero, so an obstacle behind the hero on the same
 // line is ghosted as well. With the debug drawing on it shows the ray, red while ghosting.
+// The ray is cast again only when something it depends on changed: the camera's or the
+// hero's position, or the obstacle (its pose, whether it is on, its colliders' shapes and
+// whether they are on). Other colliders on the line decide nothing unless more than ten
+// are hit, and which ten a cast records is not set anyway.
 #include "engine/core/Component.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/DebugDraw.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 namespace shelter {
@@ -42,9 +48,31 @@ class ObstacleMaterialSwitcher final : public Component, public GizmoSource {
   Hero* hero = nullptr;
 
  private:
+  // What the last cast depended on; up to kWatchedColliders colliders on the obstacle are
+  // compared, an obstacle with more is cast at every update.
+  static constexpr std::size_t kWatchedColliders = 4;
+  struct ColliderState {
+    const Collider* collider = nullptr;
+    bool on = false;
+    ColliderGeometry geometry;
+  };
+  struct CastInputs {
+    glm::vec3 from{0.f};
+    glm::vec3 to{0.f};
+    const GameObject* obstacle = nullptr;
+    std::uint64_t obstacleVersion = 0;
+    bool obstacleOn = false;
+    std::size_t colliderCount = 0;
+    std::array<ColliderState, kWatchedColliders> colliders{};
+  };
+  // Fills `inputs` for this update; false when it cannot tell (too many colliders).
+  bool Capture(const glm::vec3& from, const glm::vec3& to, CastInputs& inputs) const;
+
   std::shared_ptr<Material> initialMaterial_;
   std::array<RaycastHit, kMaxHits> outHits{};
   bool ghosted_ = false;
+  bool cast_ = false;
+  CastInputs lastCast_;
 };
 
 }  // namespace shelter::game

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <vector>
 
 namespace shelter::game {
 namespace {
@@ -164,6 +166,38 @@ TEST_F(ObstacleSwitcherTest, OnlyTheTenRecordedHitsAreExamined) {
   seen.Update();
   EXPECT_FALSE(left.ghosted());
   EXPECT_TRUE(seen.ghosted());
+}
+
+TEST_F(ObstacleSwitcherTest, FollowsTheObstacleWhileCameraAndHeroStandStill) {
+  // The ray is only cast again when something it depends on changed; with the view still,
+  // every change of the obstacle itself must still be seen.
+  GameObject& block = Block("Front", 5.f);
+  auto& s = Switcher(block);
+  auto* collider = block.GetComponent<BoxCollider>();
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    bool ghosted;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [] {}, true},
+      {"moved aside", [&] { block.transform().SetPosition({3.f, 0.f, 5.f}); }, false},
+      {"moved back", [&] { block.transform().SetPosition({0.f, 0.f, 5.f}); }, true},
+      {"collider off", [&] { collider->SetEnabled(false); }, false},
+      {"collider on", [&] { collider->SetEnabled(true); }, true},
+      {"collider's centre moved off the line", [&] { collider->center = glm::vec3(3.f, 0.f, 0.f); }, false},
+      {"collider's centre back", [&] { collider->center = glm::vec3(0.f); }, true},
+      {"collider shrunk to a sliver aside", [&] { collider->center = glm::vec3(0.4f, 0.f, 0.f); collider->size = glm::vec3(0.1f); }, false},
+      {"collider grown back", [&] { collider->size = glm::vec3(1.f); }, true},
+      {"obstacle off", [&] { block.SetActive(false); }, false},
+      {"obstacle on", [&] { block.SetActive(true); }, true},
+  };
+  for (const Case& c : cases) {
+    c.apply();
+    s.Update();
+    EXPECT_EQ(s.ghosted(), c.ghosted) << c.change;
+    EXPECT_EQ(s.renderer->sharedMaterial(), c.ghosted ? ghost : own) << c.change;
+  }
 }
 
 TEST_F(ObstacleSwitcherTest, ShowsItsRayInTheDebugView) {
