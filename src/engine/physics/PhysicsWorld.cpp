@@ -755,6 +755,7 @@ struct PhysicsWorld::Impl {
       obj->setBroadphaseHandle(broadphase->createProxy(lo, hi, obj->getCollisionShape()->getShapeType(), obj.get(), group,
                                                        mask, dispatcher.get()));
       world->updateSingleAabb(obj.get());
+      KeepTreesBalanced();
     }
     // Static colliders sleep, so Bullet leaves their boxes alone; the world updates them
     // itself when their transform moves.
@@ -762,6 +763,25 @@ struct PhysicsWorld::Impl {
     c.version = c.collider->transform().worldVersion();
     c.object = std::move(obj);
   }
+
+  // Bullet's box tree takes each new leaf down the branch nearest to it and only rebalances a
+  // little per step, so a scene's thousands of static colliders, placed in the order of the
+  // file (rows of junk), make a deep chain that every later insertion walks: loading grows
+  // with the square of the scene. The tree is rebuilt balanced whenever it has doubled since
+  // its last rebuild, which keeps insertion logarithmic for linear total work. The small
+  // bottom-up threshold matters: Bullet's bottom-up pass is cubic in its group size.
+  void KeepTreesBalanced() {
+    for (std::size_t i = 0; i < balancedLeaves.size(); ++i) {
+      btDbvt& tree = broadphase->m_sets[i];
+      balancedLeaves[i] = std::min(balancedLeaves[i], tree.m_leaves);  // shrunk since: count from here
+      if (tree.m_leaves < kBalanceFrom || tree.m_leaves < 2 * balancedLeaves[i]) continue;
+      tree.optimizeTopDown(4);
+      balancedLeaves[i] = tree.m_leaves;
+    }
+  }
+  static constexpr int kBalanceFrom = 4096;
+  // Leaves of the broad phase's moving and resting trees at their last rebuild.
+  std::array<int, 2> balancedLeaves{};
 
   void RemoveObject(ColliderEntry& c) {
     btCollisionObject* obj = c.object.get();
@@ -1434,6 +1454,8 @@ struct PhysicsWorld::Impl {
     PreStep(dt);
     ++steps;
     world->stepSimulation(dt, 0);
+    // The step hands settled leaves over to the resting tree one at a time.
+    KeepTreesBalanced();
     SweepMemos();
     PostStep();
     CollectContacts();
