@@ -6,7 +6,7 @@
 
 namespace shelter::CompositeFormat {
 
-bool FormatTo(std::string_view format, const Args& args, std::string& out, std::string_view owner) {
+bool FormatTo(std::string_view format, const Args& args, std::string& out, const LogOwner& owner) {
   out.clear();
   try {
     fmt::vformat_to(std::back_inserter(out), fmt::string_view(format.data(), format.size()), args);
@@ -15,7 +15,7 @@ bool FormatTo(std::string_view format, const Args& args, std::string& out, std::
     if (owner.empty())
       Log::Warningf("Bad composite format '{}': {}; shown as written", format, e.what());
     else
-      Log::Warningf("{}: bad composite format '{}': {}; shown as written", owner, format, e.what());
+      Log::Warningf("{}: bad composite format '{}': {}; shown as written", owner.Name(), format, e.what());
     out.assign(format);
     return false;
   }

@@ -37,7 +37,7 @@ void Label::SetText(std::string_view value) {
 }
 
 bool Label::SetFormatArgs(std::string_view format, const CompositeFormat::Args& args) {
-  const bool ok = CompositeFormat::FormatTo(format, args, scratch_, fmt::format("Label '{}'", gameObject().path()));
+  const bool ok = CompositeFormat::FormatTo(format, args, scratch_, LogOwner(gameObject(), "Label"));
   SetText(scratch_);
   return ok;
 }
@@ -53,7 +53,7 @@ void Label::Reparse() const {
   parsedRich_ = richText;
   parsed_ = true;
   if (richText) {
-    RichText::Parse(text, parsedStyle_, sprites(), gameObject().path(), layout_);
+    RichText::Parse(text, parsedStyle_, sprites(), LogOwner(gameObject()), layout_);
   } else {
     layout_.Clear();
     layout_.plain = text;

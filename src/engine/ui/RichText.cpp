@@ -84,7 +84,7 @@ int CountCodePoints(std::string_view s) {
 
 class Parser {
  public:
-  Parser(const TextStyle& base, const SpriteSheet* sheet, std::string_view owner, RichTextLayout& out)
+  Parser(const TextStyle& base, const SpriteSheet* sheet, const LogOwner& owner, RichTextLayout& out)
       : base_(base), sheet_(sheet), owner_(owner), out_(out), colors_(base.color), sizes_(base.fontSize) {}
 
   void Run(std::string_view text) {
@@ -190,14 +190,14 @@ class Parser {
     }
     if (!EqualsNoCase(key, "name")) return BadSprite(value);
     index = sheet_ ? sheet_->Find(arg) : -1;
-    if (index < 0) Log::Warningf("Label '{}': unknown sprite '{}'", owner_, arg);
+    if (index < 0) Log::Warningf("Label '{}': unknown sprite '{}'", owner_.Name(), arg);
     EmitSprite(index);
     return true;
   }
 
   bool AddSprite(int index) {
     if (index < 0 || (sheet_ && !sheet_->IsValid(index))) {
-      Log::Warningf("Label '{}': unknown sprite index {} (the sheet has {})", owner_, index,
+      Log::Warningf("Label '{}': unknown sprite index {} (the sheet has {})", owner_.Name(), index,
                     sheet_ ? sheet_->count() : 0);
       index = -1;
     }
@@ -206,7 +206,7 @@ class Parser {
   }
 
   bool BadSprite(std::string_view value) {
-    Log::Warningf("Label '{}': cannot read the sprite tag '<sprite{}>'", owner_, value);
+    Log::Warningf("Label '{}': cannot read the sprite tag '<sprite{}>'", owner_.Name(), value);
     return false;
   }
 
@@ -229,7 +229,7 @@ class Parser {
 
   const TextStyle& base_;
   const SpriteSheet* sheet_;
-  std::string_view owner_;
+  const LogOwner& owner_;
   RichTextLayout& out_;
   StyleStack<Color> colors_;
   StyleStack<float> sizes_;
@@ -273,7 +273,7 @@ bool ParseColor(std::string_view v, Color& out) {
   return true;
 }
 
-void Parse(std::string_view text, const TextStyle& base, const SpriteSheet* sheet, std::string_view owner,
+void Parse(std::string_view text, const TextStyle& base, const SpriteSheet* sheet, const LogOwner& owner,
            RichTextLayout& out) {
   out.Clear();
   Parser(base, sheet, owner, out).Run(text);

@@ -10,6 +10,7 @@
 // does not have is logged and draws nothing; a sprite tag that cannot be read is logged
 // and shown as written.
 #include "engine/core/Color.h"
+#include "engine/ui/LogOwner.h"
 
 #include <cstdint>
 #include <string>
@@ -57,7 +58,7 @@ struct RichTextLayout {
 
 namespace RichText {
 // Parses `text` into `out` (reusing its storage). `owner` names the label in log lines.
-void Parse(std::string_view text, const TextStyle& base, const SpriteSheet* sheet, std::string_view owner,
+void Parse(std::string_view text, const TextStyle& base, const SpriteSheet* sheet, const LogOwner& owner,
            RichTextLayout& out);
 // Reads "#RGB", "#RRGGBB", "#RRGGBBAA" or a colour name.
 bool ParseColor(std::string_view value, Color& out);
