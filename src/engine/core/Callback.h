@@ -10,9 +10,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <functional>
-#include <utility>
 #include <deque>
+#include <functional>
+#include <memory>
+#include <utility>
 
 namespace shelter {
 
@@ -52,7 +53,8 @@ class Multicast {
   using Fn = std::function<void(Args...)>;
 
   void Add(CallbackKey key, Fn fn) {
-    entries_.push_back(Entry{key, std::move(fn), ++sequence_, kNever});
+    if (!entries_) entries_ = std::make_unique<std::deque<Entry>>();
+    entries_->push_back(Entry{key, std::move(fn), ++sequence_, kNever});
     ++live_;
   }
   template <class T, class R, class... P>
@@ -63,8 +65,9 @@ class Multicast {
 
   // Removes the last added live occurrence; false when none is there.
   bool Remove(const CallbackKey& key) {
-    for (std::size_t i = entries_.size(); i-- > 0;) {
-      Entry& e = entries_[i];
+    if (!entries_) return false;
+    for (std::size_t i = entries_->size(); i-- > 0;) {
+      Entry& e = (*entries_)[i];
       if (e.removed == kNever && e.key == key) {
         e.removed = ++sequence_;
         --live_;
@@ -85,7 +88,7 @@ class Multicast {
   void Invoke(Args... args) {
     if (live_ == 0) return;
     const std::uint64_t start = sequence_;
-    const std::size_t count = entries_.size();
+    const std::size_t count = entries_->size();
     ++raising_;
     struct Done {
       Multicast* self;
@@ -94,7 +97,7 @@ class Multicast {
       }
     } done{this};
     for (std::size_t i = 0; i < count; ++i) {
-      Entry& e = entries_[i];
+      Entry& e = (*entries_)[i];
       if (e.added > start) continue;
       if (e.removed != kNever && e.removed <= start) continue;
       e.fn(args...);
@@ -105,12 +108,14 @@ class Multicast {
   bool HasListeners() const { return live_ > 0; }
   std::size_t Count() const { return live_; }
   bool Contains(const CallbackKey& key) const {
-    for (const Entry& e : entries_)
+    if (!entries_) return false;
+    for (const Entry& e : *entries_)
       if (e.removed == kNever && e.key == key) return true;
     return false;
   }
   void Clear() {
-    for (Entry& e : entries_)
+    if (!entries_) return;
+    for (Entry& e : *entries_)
       if (e.removed == kNever) e.removed = ++sequence_;
     live_ = 0;
     if (raising_ == 0) Compact();
@@ -127,13 +132,15 @@ class Multicast {
 
   void Compact() {
     // Every entry still in the list is live unless some were removed: most raises end here.
-    if (entries_.size() == live_) return;
-    std::erase_if(entries_, [](const Entry& e) { return e.removed != kNever; });
+    if (!entries_ || entries_->size() == live_) return;
+    std::erase_if(*entries_, [](const Entry& e) { return e.removed != kNever; });
   }
 
   // A deque keeps each entry in place while callbacks append to the list mid-raise;
-  // entries are only erased when no raise is running.
-  std::deque<Entry> entries_;
+  // entries are only erased when no raise is running. It is made at the first Add: an
+  // empty deque already holds a block of 512 bytes, and a scene of many junk has
+  // hundreds of thousands of lists that nobody ever listens to.
+  std::unique_ptr<std::deque<Entry>> entries_;
   std::uint64_t sequence_ = 0;
   std::size_t live_ = 0;
   int raising_ = 0;

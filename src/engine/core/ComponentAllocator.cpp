@@ -48,7 +48,7 @@ struct Slabs {
     }
     const std::size_t slotBytes = (index + 1) * kGranule;
     if (c.cursor == nullptr || c.cursor + slotBytes > c.end) {
-      chunks.push_back(std::make_unique<std::byte[]>(kChunkBytes));
+      chunks.push_back(std::make_unique_for_overwrite<std::byte[]>(kChunkBytes));
       c.cursor = chunks.back().get();
       c.end = c.cursor + kChunkBytes;
     }
