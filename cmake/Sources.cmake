@@ -66,8 +66,10 @@ endif()
 if(TARGET shelter_navigation)
   shelter_link(navigation PUBLIC Boost::headers)
 endif()
-# The background file writer runs a thread of its own.
+# The background file writer runs a thread of its own; long sound recipes are made on
+# several threads.
 shelter_link(platform PUBLIC Threads::Threads)
+shelter_link(audio PUBLIC Threads::Threads)
 # The synthesiser makes every sound of a scene as it loads, some millions of samples: it is
 # optimised in Debug builds too, or every test that loads the bundled shelter waits on it.
 set_source_files_properties(${PROJECT_SOURCE_DIR}/src/engine/audio/Synth.cpp

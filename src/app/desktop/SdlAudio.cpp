@@ -2,13 +2,51 @@
 
 #include "engine/audio/Mixer.h"
 
+#include "engine/core/Log.h"
+
 #include <fmt/format.h>
 
+#include <dlfcn.h>
+
+#include <cstdarg>
+#include <cstdio>
+
 namespace shelter::app {
+
+namespace {
+
+// ALSA writes its own lines to stderr when it finds no sound card (one per step of its
+// configuration it could not evaluate), before SDL tells us the device did not open. The
+// reason already reaches the log in one line, so ALSA's are kept to the debug log.
+extern "C" void AlsaToDebugLog(const char* file, int line, const char* function, int err, const char* format, ...) {
+  char text[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  Log::Debugf("ALSA {}:{} ({}): {}{}", file ? file : "?", line, function ? function : "?", text,
+              err != 0 ? fmt::format(" (error {})", err) : std::string());
+}
+
+void QuietAlsa() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  // SDL loads the same library on its own when it tries ALSA; the handle stays open so the
+  // handler set here is the one SDL's calls meet. No ALSA library: nothing to quiet.
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL);
+  if (!alsa) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&AlsaToDebugLog);
+}
+
+}  // namespace
 
 SdlAudio::SdlAudio(std::size_t deviceFrames) : ring_(kRingFrames), feeder_(ring_, deviceFrames, kMinimumFill) {}
 
 std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& error) {
+  QuietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = fmt::format("no audio: {}", SDL_GetError());
     return nullptr;

@@ -8,10 +8,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 
 namespace shelter::audio {
 namespace {
@@ -61,31 +63,116 @@ synth::Wave WaveNamed(const nlohmann::json& v, std::string_view where) {
   Fail(where, "expected a wave: \"sine\", \"triangle\", \"square\" or \"saw\"");
 }
 
-// A tone or a noise burst added to the clip; times in seconds from the clip's start.
-void AddLayer(std::vector<float>& out, float clipSeconds, const nlohmann::json& layer, std::string_view where) {
+// A tone or a noise burst of a recipe, read and checked; times in seconds from the clip's
+// start.
+struct Layer {
+  bool tone = true;
+  synth::Wave wave = synth::Wave::Sine;
+  float from = 440.f;
+  float to = 440.f;
+  std::uint32_t seed = 0;
+  float lowPass = 0.f;
+  float highPass = 0.f;
+  float start = 0.f;
+  float seconds = 0.f;
+  float gain = 1.f;
+  float attack = 0.f;
+  float decay = 0.f;
+};
+
+Layer ReadLayer(float clipSeconds, const nlohmann::json& layer, std::string_view where) {
   if (!layer.is_object()) Fail(where, "expected a layer object with \"tone\" or \"noise\"");
-  const bool tone = layer.contains("tone");
-  if (tone == layer.contains("noise")) Fail(where, "a layer has either \"tone\" (a wave) or \"noise\" (a seed)");
-  const float start = Number(layer, "start", 0.f, 0.f, clipSeconds, where);
-  const float seconds = Number(layer, "seconds", clipSeconds - start, 0.f, 3600.f, where);
-  const float gain = Number(layer, "gain", 1.f, 0.f, 10.f, where);
-  const float attack = Number(layer, "attack", 0.f, 0.f, 3600.f, where);
-  const float decay = Number(layer, "decay", 0.f, 0.f, 3600.f, where);
-  if (tone) {
+  Layer out;
+  out.tone = layer.contains("tone");
+  if (out.tone == layer.contains("noise")) Fail(where, "a layer has either \"tone\" (a wave) or \"noise\" (a seed)");
+  out.start = Number(layer, "start", 0.f, 0.f, clipSeconds, where);
+  out.seconds = Number(layer, "seconds", clipSeconds - out.start, 0.f, 3600.f, where);
+  out.gain = Number(layer, "gain", 1.f, 0.f, 10.f, where);
+  out.attack = Number(layer, "attack", 0.f, 0.f, 3600.f, where);
+  out.decay = Number(layer, "decay", 0.f, 0.f, 3600.f, where);
+  if (out.tone) {
     OnlyKeys(layer, {"tone", "from", "to", "start", "seconds", "gain", "attack", "decay"}, where);
-    const synth::Wave wave = WaveNamed(layer["tone"], fmt::format("{}.tone", where));
-    const float from = Number(layer, "from", 440.f, 1.f, 20000.f, where);
-    const float to = Number(layer, "to", from, 1.f, 20000.f, where);
-    synth::AddTone(out, wave, from, to, start, seconds, gain, attack, decay);
-    return;
+    out.wave = WaveNamed(layer["tone"], fmt::format("{}.tone", where));
+    out.from = Number(layer, "from", 440.f, 1.f, 20000.f, where);
+    out.to = Number(layer, "to", out.from, 1.f, 20000.f, where);
+    return out;
   }
   OnlyKeys(layer, {"noise", "lowPass", "highPass", "start", "seconds", "gain", "attack", "decay"}, where);
   const auto& seed = layer["noise"];
   if (!seed.is_number_unsigned() || seed.get<std::uint64_t>() > 0xffffffffu)
     Fail(fmt::format("{}.noise", where), "expected a noise seed (a whole number from 0)");
-  const float lowPass = Number(layer, "lowPass", 0.f, 0.f, 24000.f, where);
-  const float highPass = Number(layer, "highPass", 0.f, 0.f, 24000.f, where);
-  synth::AddNoise(out, seed.get<std::uint32_t>(), lowPass, highPass, start, seconds, gain, attack, decay);
+  out.seed = seed.get<std::uint32_t>();
+  out.lowPass = Number(layer, "lowPass", 0.f, 0.f, 24000.f, where);
+  out.highPass = Number(layer, "highPass", 0.f, 0.f, 24000.f, where);
+  return out;
+}
+
+void AddLayer(synth::Window out, const Layer& l) {
+  if (l.tone) {
+    synth::AddTone(out, l.wave, l.from, l.to, l.start, l.seconds, l.gain, l.attack, l.decay);
+  } else {
+    synth::AddNoise(out, l.seed, l.lowPass, l.highPass, l.start, l.seconds, l.gain, l.attack, l.decay);
+  }
+}
+
+// Below this many frames of layers in all a recipe is made on the calling thread alone.
+constexpr std::size_t kFramesWorthThreads = std::size_t{4} * kSampleRate;
+constexpr unsigned kMostThreads = 8;
+
+// Adds the layers to `samples` in their order. A long recipe (the music loops, made while
+// the scene loads) is made on several threads: each layer into a buffer of its own, added
+// to the clip in layer order as soon as it and every layer before it are done, so every
+// sample gets the same additions in the same order as on one thread.
+void AddLayers(std::vector<float>& samples, const std::vector<Layer>& layers) {
+  const synth::Window clip{samples, 0, samples.size()};
+  std::size_t frames = 0;
+  for (const Layer& l : layers) {
+    const auto span = synth::LayerFrames(l.start, l.seconds, samples.size());
+    frames += span.end > span.first ? span.end - span.first : 0;
+  }
+  const unsigned cores = std::thread::hardware_concurrency();
+  const std::size_t helpers = std::min<std::size_t>({cores > 1 ? cores - 1 : 0, kMostThreads - 1, layers.size() - 1});
+  if (frames < kFramesWorthThreads || helpers == 0) {
+    for (const Layer& l : layers) AddLayer(clip, l);
+    return;
+  }
+  struct Made {
+    std::vector<float> samples;
+    std::atomic<bool> done{false};
+  };
+  std::vector<Made> made(layers.size());
+  std::atomic<std::size_t> next{0};
+  // Makes the next layer nobody has taken yet; false once every one is taken.
+  const auto makeNext = [&] {
+    const std::size_t k = next.fetch_add(1, std::memory_order_relaxed);
+    if (k >= layers.size()) return false;
+    const Layer& l = layers[k];
+    const auto span = synth::LayerFrames(l.start, l.seconds, samples.size());
+    Made& m = made[k];
+    if (span.end > span.first) {
+      m.samples.assign(span.end - span.first, 0.f);
+      AddLayer(synth::Window{m.samples, span.first, samples.size()}, l);
+    }
+    m.done.store(true, std::memory_order_release);
+    m.done.notify_one();
+    return true;
+  };
+  std::vector<std::jthread> threads;
+  threads.reserve(helpers);
+  for (std::size_t t = 0; t < helpers; ++t)
+    threads.emplace_back([&] {
+      while (makeNext()) {
+      }
+    });
+  for (std::size_t k = 0; k < layers.size(); ++k) {
+    Made& m = made[k];
+    // Helps while the next layer to add is still being made.
+    while (!m.done.load(std::memory_order_acquire))
+      if (!makeNext()) m.done.wait(false, std::memory_order_acquire);
+    const auto span = synth::LayerFrames(layers[k].start, layers[k].seconds, samples.size());
+    for (std::size_t i = 0; i < m.samples.size(); ++i) samples[span.first + i] += m.samples[i];
+    std::vector<float>().swap(m.samples);
+  }
 }
 
 // Scales so the loudest sample is `peak`; a loop keeps its seam as it is, a one-shot fades
@@ -109,8 +196,12 @@ std::vector<float> FromLayers(const nlohmann::json& entry) {
   const float seconds = Number(entry, "seconds", end, 0.001f, kLongestRecipe);
   if (seconds > kLongestRecipe) Fail("seconds", fmt::format("a recipe lasts at most {} seconds", kLongestRecipe));
   if (seconds <= 0.f) Fail("seconds", "expected the clip's length in seconds (no layer says how long it is)");
+  // Every layer is read before any is made: a mistake is found without making anything.
+  std::vector<Layer> read;
+  read.reserve(layers.size());
+  for (std::size_t i = 0; i < layers.size(); ++i) read.push_back(ReadLayer(seconds, layers[i], fmt::format("layers[{}]", i)));
   std::vector<float> samples = synth::Silence(seconds);
-  for (std::size_t i = 0; i < layers.size(); ++i) AddLayer(samples, seconds, layers[i], fmt::format("layers[{}]", i));
+  AddLayers(samples, read);
   return samples;
 }
 

@@ -75,10 +75,23 @@ class EnvelopeSteps {
 
 std::vector<float> Silence(float seconds) { return std::vector<float>(ToFrames(seconds), 0.f); }
 
+FrameSpan LayerFrames(float start, float seconds, std::size_t clipFrames) {
+  const std::size_t first = ToFrames(start);
+  return {first, std::min(clipFrames, first + ToFrames(seconds))};
+}
+
 void AddTone(std::vector<float>& out, Wave wave, float from, float to, float start, float seconds, float gain,
              float attack, float decay) {
-  const std::size_t begin = ToFrames(start);
-  const std::size_t end = std::min(out.size(), begin + ToFrames(seconds));
+  AddTone(Window{out, 0, out.size()}, wave, from, to, start, seconds, gain, attack, decay);
+}
+
+void AddTone(Window window, Wave wave, float from, float to, float start, float seconds, float gain, float attack,
+             float decay) {
+  const auto [begin, spanEnd] = LayerFrames(start, seconds, window.clipFrames);
+  const std::size_t end = std::min(spanEnd, window.first + window.samples.size());
+  if (begin < window.first || begin >= end) return;
+  // out[n] is the layer's frame n, frame begin + n of the clip.
+  float* const out = window.samples.data() + (begin - window.first);
   // The exponential glide as a constant ratio a frame.
   const double glide = from == to || seconds <= 0.f
                            ? 1.0
@@ -91,7 +104,7 @@ void AddTone(std::vector<float>& out, Wave wave, float from, float to, float sta
     double previous = -std::sin(w);
     double current = 0.0;
     for (std::size_t i = begin; i < end && !envelope.Silent(); ++i) {
-      out[i] += gain * static_cast<float>(envelope.Next(i - begin) * current);
+      out[i - begin] += gain * static_cast<float>(envelope.Next(i - begin) * current);
       const double next = k * current - previous;
       previous = current;
       current = next;
@@ -102,7 +115,7 @@ void AddTone(std::vector<float>& out, Wave wave, float from, float to, float sta
   double phase = 0.0;
   for (std::size_t i = begin; i < end && !envelope.Silent(); ++i) {
     const double level = envelope.Next(i - begin);
-    out[i] += gain * static_cast<float>(level) * Oscillator(wave, static_cast<float>(phase));
+    out[i - begin] += gain * static_cast<float>(level) * Oscillator(wave, static_cast<float>(phase));
     phase += f / kRate;
     phase -= std::floor(phase);
     f *= glide;
@@ -111,19 +124,26 @@ void AddTone(std::vector<float>& out, Wave wave, float from, float to, float sta
 
 void AddNoise(std::vector<float>& out, std::uint32_t seed, float lowPass, float highPass, float start,
               float seconds, float gain, float attack, float decay) {
+  AddNoise(Window{out, 0, out.size()}, seed, lowPass, highPass, start, seconds, gain, attack, decay);
+}
+
+void AddNoise(Window window, std::uint32_t seed, float lowPass, float highPass, float start, float seconds, float gain,
+              float attack, float decay) {
   Noise noise{seed | 1u};
   const float lp = lowPass > 0.f ? OnePoleCoefficient(lowPass) : 1.f;
   const float hp = highPass > 0.f ? OnePoleCoefficient(highPass) : 0.f;
   float low = 0.f;
   float slow = 0.f;
-  const std::size_t begin = ToFrames(start);
-  const std::size_t end = std::min(out.size(), begin + ToFrames(seconds));
+  const auto [begin, spanEnd] = LayerFrames(start, seconds, window.clipFrames);
+  const std::size_t end = std::min(spanEnd, window.first + window.samples.size());
+  if (begin < window.first || begin >= end) return;
+  float* const out = window.samples.data() + (begin - window.first);
   EnvelopeSteps envelope(attack, decay, gain);
   for (std::size_t i = begin; i < end && !envelope.Silent(); ++i) {
     const float level = static_cast<float>(envelope.Next(i - begin));
     low += lp * (noise.Next() - low);
     slow += hp * (low - slow);
-    out[i] += gain * level * (low - slow);
+    out[i - begin] += gain * level * (low - slow);
   }
 }
 

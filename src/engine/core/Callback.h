@@ -240,32 +240,39 @@ class Multicast {
       for (std::uint32_t i = 0; i < b->size; ++i) visit(b->entries()[i]);
   }
 
+  // The last block; there is one but while a raise that outgrew it runs.
+  Block* Tail() const {
+    Block* b = head_;
+    while (b && b->next) b = b->next;
+    return b;
+  }
+
   // The next free entry, its callable not yet built: Commit counts it in.
   Entry& Emplace() {
-    if (!tail_) {
-      head_ = tail_ = NewBlock(kFirstBlock);
-    } else if (tail_->size == tail_->capacity) {
-      Block* bigger = NewBlock(tail_->capacity * 2);
-      if (raising_ == 0 && head_ == tail_) {
+    Block* tail = Tail();
+    if (!tail) {
+      head_ = tail = NewBlock(kFirstBlock);
+    } else if (tail->size == tail->capacity) {
+      Block* bigger = NewBlock(tail->capacity * 2);
+      if (raising_ == 0 && tail == head_) {
         // Nobody is walking the list: the entries move over.
         for (std::uint32_t i = 0; i < head_->size; ++i) Relocate(head_->entries()[i], bigger->entries()[i]);
         bigger->size = head_->size;
         FreeBlock(head_);
-        head_ = tail_ = bigger;
+        head_ = bigger;
       } else {
         // A raise may be calling an entry: everything stays where it is.
-        tail_->next = bigger;
-        tail_ = bigger;
+        tail->next = bigger;
       }
+      tail = bigger;
     }
-    return tail_->entries()[tail_->size];
+    return tail->entries()[tail->size];
   }
   void Commit(Entry& e, const CallbackKey& key) {
     e.key = key;
     e.added = ++sequence_;
     e.removed = kNever;
-    ++tail_->size;
-    ++size_;
+    ++Tail()->size;
     ++live_;
   }
 
@@ -273,7 +280,7 @@ class Multicast {
   // raise is running.
   void Compact() {
     // Every entry still in the list is live unless some were removed: most raises end here.
-    if (size_ == live_ && head_ == tail_) return;
+    if (!head_ || (!head_->next && head_->size == live_)) return;
     if (live_ == 0) {
       Release();
       return;
@@ -305,8 +312,7 @@ class Multicast {
       b = next;
     }
     target->next = nullptr;
-    head_ = tail_ = target;
-    size_ = written;
+    head_ = target;
   }
 
   void Release() {
@@ -316,15 +322,15 @@ class Multicast {
       FreeBlock(b);
       b = next;
     }
-    head_ = tail_ = nullptr;
-    size_ = live_ = 0;
+    head_ = nullptr;
+    live_ = 0;
   }
 
+  // A list nobody listens to holds no block: a scene of many junk has hundreds of
+  // thousands of them.
   Block* head_ = nullptr;
-  Block* tail_ = nullptr;
   std::uint64_t sequence_ = 0;
-  std::size_t size_ = 0;  // entries in the blocks, removed ones included
-  std::size_t live_ = 0;
+  std::uint32_t live_ = 0;
   int raising_ = 0;
 };
 

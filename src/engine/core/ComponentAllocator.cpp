@@ -1,7 +1,8 @@
-// Slab allocation for components (see Component::operator new). Main thread only, like
-// everything that creates or destroys components. Sanitizer builds use the global heap so
+// Slab allocation for components and objects (see Component::operator new). Main thread
+// only, like everything that creates or destroys them. Sanitizer builds use the global heap so
 // AddressSanitizer still sees every use after free.
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 #include <array>
 #include <memory>
@@ -48,7 +49,7 @@ struct Slabs {
     }
     const std::size_t slotBytes = (index + 1) * kGranule;
     if (c.cursor == nullptr || c.cursor + slotBytes > c.end) {
-      chunks.push_back(std::make_unique<std::byte[]>(kChunkBytes));
+      chunks.push_back(std::make_unique_for_overwrite<std::byte[]>(kChunkBytes));
       c.cursor = chunks.back().get();
       c.end = c.cursor + kChunkBytes;
     }
@@ -73,9 +74,7 @@ Slabs& TheSlabs() {
 }
 #endif
 
-}  // namespace
-
-void* Component::operator new(std::size_t size) {
+void* SlabAllocate(std::size_t size) {
 #ifdef SHELTER_PLAIN_COMPONENT_HEAP
   return ::operator new(size);
 #else
@@ -84,7 +83,7 @@ void* Component::operator new(std::size_t size) {
 #endif
 }
 
-void Component::operator delete(void* p, std::size_t size) noexcept {
+void SlabFree(void* p, std::size_t size) noexcept {
   if (!p) return;
 #ifdef SHELTER_PLAIN_COMPONENT_HEAP
   ::operator delete(p, size);
@@ -96,5 +95,13 @@ void Component::operator delete(void* p, std::size_t size) noexcept {
   TheSlabs().Free(p, size);
 #endif
 }
+
+}  // namespace
+
+void* Component::operator new(std::size_t size) { return SlabAllocate(size); }
+void Component::operator delete(void* p, std::size_t size) noexcept { SlabFree(p, size); }
+
+void* GameObject::operator new(std::size_t size) { return SlabAllocate(size); }
+void GameObject::operator delete(void* p, std::size_t size) noexcept { SlabFree(p, size); }
 
 }  // namespace shelter

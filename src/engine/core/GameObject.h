@@ -34,6 +34,12 @@ class GameObject : public Object {
   GameObject(Scene& scene, std::string name);
   ~GameObject() override;
 
+  // From the components' slabs (Component::operator new), 16-byte size classes: a large
+  // scene has hundreds of thousands of objects, each of which the general heap would
+  // round up to its next size class.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
+
   const std::string& name() const { return name_; }
   void SetName(std::string name);
   Scene& scene() const { return *scene_; }

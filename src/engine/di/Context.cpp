@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
+#include <algorithm>
+
 namespace shelter {
 
 void GameObjectContext::Install(Container& parent) {
@@ -50,7 +52,18 @@ void SceneContext::DisposeServices() {
   scene().SetInjector(nullptr);
 }
 
-Container& SceneContext::ContainerFor(const Component& component) const {
+Container& SceneContext::ContainerFor(const Component& component) {
+  const GameObject* object = &component.gameObject();
+  // A context and its installers are injected as they are added; a context that came after
+  // the start is installed only once something below it asks, so that every installer of its
+  // object is there by then (a copy made in play is built whole before anything is injected).
+  if (auto* ctx = object->GetComponent<GameObjectContext>(); ctx && !ctx->container() &&
+      (&component == ctx || dynamic_cast<const MonoInstaller*>(&component)))
+    return object->parent() ? ContainerFor(*object->parent()) : *container_;
+  return ContainerFor(*object);
+}
+
+Container& SceneContext::ContainerFor(const GameObject& start) {
   if (const std::uint64_t version = scene().hierarchyVersion(); version != recentVersion_) {
     recent_.fill(Recent{});
     recentVersion_ = version;
@@ -58,7 +71,7 @@ Container& SceneContext::ContainerFor(const Component& component) const {
   auto slot = [this](const GameObject* o) -> Recent& {
     return recent_[(reinterpret_cast<std::uintptr_t>(o) >> 4) % recent_.size()];
   };
-  const GameObject* object = &component.gameObject();
+  const GameObject* object = &start;
   if (const Recent& r = slot(object); r.object == object) return *r.container;
   Container* found = container_.get();
   const GameObject* o = object;
@@ -69,15 +82,37 @@ Container& SceneContext::ContainerFor(const Component& component) const {
         break;
       }
     }
-    if (auto* ctx = o->GetComponent<GameObjectContext>(); ctx && ctx->container()) {
+    if (auto* ctx = o->GetComponent<GameObjectContext>()) {
+      if (!ctx->container()) InstallLate(*ctx);
       found = ctx->container();
       break;
     }
   }
+  // A late install that made objects changed the hierarchy: the next ask starts afresh.
+  if (scene().hierarchyVersion() != recentVersion_) return *found;
   // Everything walked past answers the same, up to where the answer was found.
   for (const GameObject* w = object; w && w != o; w = w->parent()) slot(w) = Recent{w, found};
   if (o) slot(o) = Recent{o, found};
   return *found;
+}
+
+void SceneContext::InstallLate(GameObjectContext& context) {
+  GameObject& object = context.gameObject();
+  Container& parent = object.parent() ? ContainerFor(*object.parent()) : *container_;
+  context.Install(parent);
+  // Contexts copied in and destroyed again during play leave dead references behind:
+  // drop them when the list has doubled, so it stays as long as the live contexts.
+  if (subContexts_.size() >= 2 * std::max<std::size_t>(liveAtCompaction_, 16)) {
+    std::erase_if(subContexts_, [](const WeakRef<GameObjectContext>& ref) { return !ref.Get(); });
+    liveAtCompaction_ = subContexts_.size();
+  }
+  subContexts_.emplace_back(&context);
+  Container& own = *context.container();
+  own.CreateEager();
+  own.FlushQueuedInjections();
+  // The scene's services are initialised already; a context arriving later starts its own
+  // at once, before the components of its copy awake.
+  if (!disposed_) own.InitializeAll();
 }
 
 SceneContext* StartMainScene(Scene& scene, const std::function<void()>& build) {

@@ -41,13 +41,19 @@ class SceneContext : public Component {
   // Disposes the services; runs once, when the scene unloads or this context goes.
   void DisposeServices();
 
-  Container& ContainerFor(const Component& component) const;
+  // The container a component is injected from: its nearest context's, else the scene's.
+  // A context copied into the scene during play is installed on the first ask.
+  Container& ContainerFor(const Component& component);
 
   void OnDestroy() override { DisposeServices(); }
 
  private:
+  Container& ContainerFor(const GameObject& object);
+  void InstallLate(GameObjectContext& context);
+
   std::unique_ptr<Container> container_;
   std::vector<WeakRef<GameObjectContext>> subContexts_;
+  std::size_t liveAtCompaction_ = 0;
   // Recent answers of ContainerFor by object, for the object and the ancestors it looked
   // at: a loaded scene injects its objects depth first, so an object's parent was mostly
   // just answered. Good while the hierarchy is unchanged.
@@ -55,8 +61,8 @@ class SceneContext : public Component {
     const GameObject* object = nullptr;
     Container* container = nullptr;
   };
-  mutable std::array<Recent, 256> recent_{};
-  mutable std::uint64_t recentVersion_ = 0;
+  std::array<Recent, 256> recent_{};
+  std::uint64_t recentVersion_ = 0;
   Subscription unload_;
   bool disposed_ = false;
 };

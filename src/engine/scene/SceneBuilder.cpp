@@ -76,8 +76,10 @@ void SceneBuilder::Settle(const ReadSite& site, DeferredLookup lookup, const voi
     if (value) siteOfValue_.emplace(value, index);
   }
   nextSite_ = index + 1;
-  pending_.push_back(Pending{field, site.holder(), site.scope(), nullptr, index,
-                             static_cast<std::uint32_t>(renames_.size()), 0, false});
+  const auto renames = static_cast<std::uint32_t>(renames_.size());
+  if (runs_.empty() || runs_.back().scope != site.scope() || runs_.back().renames != renames)
+    runs_.push_back(PendingRun{pending_.size(), site.scope(), renames});
+  pending_.push_back(Pending{field, site.holder(), nullptr, index, 0, 0});
 }
 
 std::uint32_t SceneBuilder::NewSite(const ReadSite& site, DeferredLookup lookup, const void* context,
@@ -451,12 +453,14 @@ void SceneBuilder::Children(const NodeKeys& keys, std::string_view file, GameObj
 void SceneBuilder::ResolveReferences() {
   ReadSite at(*this, {}, nullptr, nullptr);
   // Resolving never adds entries, but index access keeps this safe if it ever does.
+  std::size_t run = 0;
   for (std::size_t i = 0; i < pending_.size(); ++i) {
+    while (run + 1 < runs_.size() && runs_[run + 1].from <= i) ++run;
     const Pending p = pending_[i];
     if (p.cancelled) continue;
     const DeferSite& site = sites_[p.site];
-    at.Reset(site.file, p.holder, p.scope, site.component,
-             std::string_view(fieldTexts_).substr(site.fieldAt, site.fieldSize), p.renames);
+    at.Reset(site.file, p.holder, runs_[run].scope, site.component,
+             std::string_view(fieldTexts_).substr(site.fieldAt, site.fieldSize), runs_[run].renames);
     const auto resolve = [&] {
       if (site.lookup) {
         site.lookup(at, site.context, p.field, *site.value);
@@ -483,6 +487,7 @@ void SceneBuilder::ResolveReferences() {
 
 void SceneBuilder::ClearPending() {
   pending_.clear();
+  runs_.clear();
   sites_.clear();
   siteOfValue_.clear();
   nextSite_ = 0;

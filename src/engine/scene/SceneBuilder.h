@@ -128,16 +128,23 @@ class SceneBuilder final : public ReadSession {
     std::uint32_t fieldSize;
   };
   // A lookup waiting for every object to exist. Plain and small: a large scene defers
-  // millions.
+  // millions. Its scope and the count of renames its names date from are kept per run of
+  // entries (PendingRun), which a whole template copy usually shares.
   struct Pending {
     void* field;
     GameObject* holder;
-    GameObject* scope;
     const Component* owner;
-    std::uint32_t site;     // in sites_
-    std::uint32_t renames;  // the objects' names as of this many renames
-    std::uint32_t fieldIndex;
-    bool cancelled;
+    std::uint32_t site;  // in sites_
+    std::uint32_t fieldIndex : 31;
+    std::uint32_t cancelled : 1;
+  };
+  static_assert(sizeof(Pending) <= 32, "a large scene defers millions of lookups");
+  // From entry `from` of the pending list on, until the next run: the scope of the entries'
+  // paths and the objects' names as of this many renames.
+  struct PendingRun {
+    std::size_t from;
+    GameObject* scope;
+    std::uint32_t renames;
   };
   // Appends without moving what it holds, so a long list is written once.
   class PendingList {
@@ -145,7 +152,7 @@ class SceneBuilder final : public ReadSession {
     std::size_t size() const { return size_; }
     Pending& operator[](std::size_t i) { return chunks_[i >> kShift][i & kMask]; }
     void push_back(const Pending& p) {
-      if ((size_ >> kShift) == chunks_.size()) chunks_.push_back(std::make_unique<Pending[]>(kMask + 1));
+      if ((size_ >> kShift) == chunks_.size()) chunks_.push_back(std::make_unique_for_overwrite<Pending[]>(kMask + 1));
       (*this)[size_++] = p;
     }
     void clear() {
@@ -202,6 +209,7 @@ class SceneBuilder final : public ReadSession {
   bool strict_;
   ReadSite site_;  // reused for every component, transform and override read
   PendingList pending_;
+  std::vector<PendingRun> runs_;
   std::vector<DeferSite> sites_;
   // The site made for a value, by the value's address: found again for every later copy.
   std::unordered_map<const nlohmann::json*, std::uint32_t> siteOfValue_;

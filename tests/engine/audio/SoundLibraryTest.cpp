@@ -10,6 +10,7 @@
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneLoadError.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -159,6 +160,38 @@ TEST_F(SoundLibraryTest, MistakesNameTheFieldAndWhatWasExpected) {
     EXPECT_NE(error.find(c.says), std::string::npos) << error << "\n  for " << c.objects;
     EXPECT_NE(error.find("bad.json"), std::string::npos) << error;
   }
+}
+
+// A long recipe is made on several threads, each layer apart; the clip is still every
+// layer added in order to one buffer, sample for sample.
+TEST_F(SoundLibraryTest, LongRecipesMadeOnSeveralThreadsEqualTheirLayersAddedInOrder) {
+  std::string layers;
+  std::vector<float> expected = synth::Silence(6.f);
+  for (int i = 0; i < 24; ++i) {
+    const float start = 0.2f * static_cast<float>(i);
+    const float length = 1.f + 0.05f * static_cast<float>(i % 5);
+    if (i % 3 == 2) {
+      layers += fmt::format(R"({{"noise": {}, "lowPass": 2000, "highPass": 100, "start": {}, "seconds": {}, "gain": 0.3, "decay": 0.4}},)",
+                            i, start, length);
+      synth::AddNoise(expected, static_cast<std::uint32_t>(i), 2000.f, 100.f, start, length, 0.3f, 0.f, 0.4f);
+    } else {
+      const char* wave = i % 3 == 0 ? "sine" : "triangle";
+      const float to = i % 2 ? 330.f : 220.f;  // glides and steady tones
+      layers += fmt::format(R"({{"tone": "{}", "from": 220, "to": {}, "start": {}, "seconds": {}, "gain": 0.5, "attack": 0.01, "decay": 0.6}},)",
+                            wave, to, start, length);
+      synth::AddTone(expected, i % 3 == 0 ? synth::Wave::Sine : synth::Wave::Triangle, 220.f, to, start, length, 0.5f,
+                     0.01f, 0.6f);
+    }
+  }
+  layers.pop_back();
+  synth::Normalise(expected, 0.8f);
+  Load(R"({"name": "Sounds", "components": [{"type": "SoundLibrary", "sounds": [
+       {"name": "song", "seconds": 6, "layers": [)" + layers + "]}]}]}");
+  const auto song = SoundLibrary::FindIn(scene, "song");
+  ASSERT_NE(song, nullptr);
+  ASSERT_EQ(song->samples.size(), expected.size());
+  EXPECT_TRUE(song->samples == expected);
+  EXPECT_NEAR(Peak(*song), 0.8f, 1e-4f);
 }
 
 TEST_F(SoundLibraryTest, EffectsWriteBackAsTheyAreReadAndLibrariesKeepTheirRecipes) {

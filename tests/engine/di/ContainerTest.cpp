@@ -271,5 +271,77 @@ TEST_F(ContainerTest, ComponentsAreInjectedFromTheNearestContextInAnyOrder) {
   }
 }
 
+
+// A context that arrives after the start (a template copied in play, or components added one
+// by one) gets its own container from the nearest context above it, its services start then,
+// and they are disposed with the scene's.
+struct UnitService : IInitializable, IDisposable {
+  void Initialize() override { g_order.push_back("init unit"); }
+  void Dispose() override { g_order.push_back("dispose unit"); }
+};
+struct UnitBindings : MonoInstaller {
+  Marker marker;
+  void InstallBindings(Container& c) override {
+    c.Bind<Marker>().FromInstance(marker);
+    c.Bind<UnitService>().As<UnitService, IInitializable, IDisposable>().FromNew().Eager();
+    c.Bind<Part>().FromComponentInHierarchy().Lazy();
+  }
+};
+struct PartReader : Component {
+  Part* part = nullptr;
+  Marker* marker = nullptr;
+  void Inject(Injector& in) override {
+    in(part);
+    in(marker);
+  }
+};
+
+TEST_F(ContainerTest, ContextsCopiedInDuringPlayGetTheirOwnContainers) {
+  StartMainScene(scene, [&] {
+    GameObject& root = scene.CreateObject("Context");
+    root.AddComponent<SceneContext>();
+    root.AddComponent<MarkerBindings>().marker.id = 0;
+  });
+  ASSERT_TRUE(g_order.empty());
+  CodePrefab prefab("unit", [](GameObject& o) {
+    o.AddComponent<GameObjectContext>();
+    o.AddComponent<UnitBindings>().marker.id = 1;
+    GameObject& reader = o.scene().CreateObject("reader", &o);
+    reader.AddComponent<PartReader>();
+    reader.AddComponent<Part>();
+    GameObject& inner = o.scene().CreateObject("inner", &o);
+    inner.AddComponent<MarkerReader>();  // ahead of its own object's context
+    inner.AddComponent<GameObjectContext>();
+    inner.AddComponent<MarkerBindings>().marker.id = 2;
+  });
+  GameObject& a = scene.Instantiate(prefab);
+  GameObject& b = scene.Instantiate(prefab);
+  for (GameObject* copy : {&a, &b}) {
+    auto* reader = copy->Find("reader")->GetComponent<PartReader>();
+    ASSERT_NE(reader->part, nullptr);
+    EXPECT_EQ(&reader->part->gameObject(), copy->Find("reader"));
+    ASSERT_NE(reader->marker, nullptr);
+    EXPECT_EQ(reader->marker->id, 1);
+    auto* inner = copy->Find("inner")->GetComponent<MarkerReader>();
+    ASSERT_NE(inner->marker, nullptr);
+    EXPECT_EQ(inner->marker->id, 2);
+  }
+  EXPECT_EQ(g_order, (std::vector<std::string>{"init unit", "init unit"}));
+
+  // Added piece by piece, unsuspended: the context waits for its installer.
+  GameObject& loose = scene.CreateObject("loose");
+  loose.AddComponent<GameObjectContext>();
+  loose.AddComponent<UnitBindings>().marker.id = 3;
+  scene.CreateObject("part", &loose).AddComponent<Part>();
+  auto& late = scene.CreateObject("reader", &loose).AddComponent<PartReader>();
+  ASSERT_NE(late.marker, nullptr);
+  EXPECT_EQ(late.marker->id, 3);
+  EXPECT_EQ(late.part, loose.Find("part")->GetComponent<Part>());
+
+  scene.DestroyImmediate(b);
+  scene.UnloadMain();
+  EXPECT_EQ(g_order, (std::vector<std::string>{"init unit", "init unit", "init unit", "dispose unit", "dispose unit"}));
+}
+
 }  // namespace
 }  // namespace shelter
