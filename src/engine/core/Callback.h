@@ -116,6 +116,11 @@ class Multicast {
         if (--self->raising_ == 0) self->Compact();
       }
     } done{this};
+    // The listeners lie scattered over the heap: asking for all of them before calling the
+    // first lets the memory fetch them at once instead of one after the other. The key's
+    // target is the listening object for member callbacks (a hint only; any address will do).
+    for (const Block* b = head_; b; b = b->next)
+      for (std::uint32_t i = 0; i < b->size; ++i) __builtin_prefetch(b->entries()[i].key.target);
     // Entries stay in place during a raise (appending takes a new block when one is full),
     // and their sequence numbers grow along the list: the first one added after the raise
     // began ends it.

@@ -85,6 +85,9 @@ void Transform::Mark(bool inherited) {
   // once, so they are not visited (a crate's resting pieces as its model shakes).
   if (followersBelow_ == 0 && !childrenRead_) return;
   childrenRead_ = false;
+  // The children lie apart on the heap: all are asked for before the first is marked.
+  const std::size_t children = owner_->childCount();
+  for (std::size_t i = 0; i < children; ++i) __builtin_prefetch(&owner_->child(i).transform());
   for (std::size_t i = 0; i < owner_->childCount(); ++i) owner_->child(i).transform().Mark(true);
 }
 
