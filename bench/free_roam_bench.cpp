@@ -10,8 +10,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/MessageBroker.h"
-#include "engine/core/Subscription.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "engine/di/Context.h"
@@ -38,9 +36,7 @@
 #include "game/junk/InteractiveJunkOutline.h"
 #include "game/junk/Junk.h"
 #include "game/junk/SimpleHeroJunkInteraction.h"
-#include "game/persistence/SaveGatherDataRequest.h"
-#include "game/persistence/SaveHolder.h"
-#include "support/AllocationCounter.h"
+#include "support/AutosaveFrames.h"
 #include "support/BenchMain.h"
 
 #include <benchmark/benchmark.h>
@@ -124,9 +120,7 @@ class FreeRoamWorld {
     app.persistentDataPath = data.string();
     scene = std::make_unique<Scene>(app);
     SceneContext* context = StartMainScene(*scene, [&] { Build(junkCount, activatorCount); });
-    holder = &context->container()->Resolve<SaveHolder>();
-    gathers = context->container()->Resolve<MessageBroker>().Subscribe<SaveGatherDataRequest>(
-        [this](const SaveGatherDataRequest&) { ++saves; });
+    autosaves.Watch(*context);
     scene->System<InputState>().SetKey(Key::Right, true);
     for (int i = 0; i < 60; ++i) scene->Frame(kFrame);  // starts; the near control fades in
   }
@@ -139,11 +133,9 @@ class FreeRoamWorld {
 
   std::filesystem::path data;
   CodePrefab control;
-  std::uint64_t saves = 0;
-  SaveHolder* holder = nullptr;
-  Subscription gathers;
   Application app;
   std::unique_ptr<Scene> scene;
+  bench::AutosaveFrames autosaves;
 
  private:
   void Build(int junkCount, int activatorCount) {
@@ -184,29 +176,7 @@ void BM_FreeRoamFrame(benchmark::State& state) {
   FreeRoamWorld& world = *slot;
   Scene& scene = *world.scene;
 
-  std::uint64_t frames = 0;
-  std::uint64_t steadyAllocations = 0;
-  std::uint64_t saveFrames = 0;
-  for (auto _ : state) {
-    const std::uint64_t allocationsBefore = bench::AllocationCount();
-    const std::uint64_t savesBefore = world.saves;
-    scene.Frame(kFrame);
-    ++frames;
-    if (world.saves != savesBefore) {
-      ++saveFrames;
-      // The save's file goes to the disk on the writer thread, whose allocations the
-      // process-wide counter would otherwise charge to the frames that follow.
-      state.PauseTiming();
-      world.holder->WaitForWrites();
-      state.ResumeTiming();
-      continue;
-    }
-    steadyAllocations += bench::AllocationCount() - allocationsBefore;
-  }
-  const std::uint64_t steadyFrames = frames - saveFrames;
-  state.counters["allocs_per_frame"] =
-      steadyFrames ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0.0;
-  state.counters["autosave_frames"] = static_cast<double>(saveFrames);
+  world.autosaves.Measure(state, [&] { scene.Frame(kFrame); });
   state.counters["registered"] = static_cast<double>(world.Registered());
 }
 BENCHMARK(BM_FreeRoamFrame)->Args({10000, 1000})->Unit(benchmark::kMicrosecond);

@@ -3,8 +3,9 @@
 // shelter with its hero standing aside. Every frame each junk takes a hit: its dirt, its shrinking
 // or breaking, its shake and its zone follow. The first hit (the crates breaking open, the
 // dirt materials copied) comes before the measured frames; the hits are small enough that no
-// piece breaks away while they run, so each measured frame is a steady one. Reports time
-// per frame and heap allocations per steady frame.
+// piece breaks away while they run. Reports time per frame and heap allocations per steady
+// frame; the frames in which the 45-second autosave gathers and writes every record are
+// counted apart, as they are no steady frame.
 #include "app/AppPaths.h"
 #include "app/Registration.h"
 #include "engine/core/Application.h"
@@ -14,7 +15,8 @@
 #include "engine/scene/SceneFile.h"
 #include "game/core/GameStartup.h"
 #include "game/junk/Junk.h"
-#include "support/AllocationCounter.h"
+#include "support/AutosaveFrames.h"
+#include "support/BenchMain.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -72,7 +74,8 @@ class CleaningWorld {
     const std::filesystem::path scenePath = data / "cleaning.json";
     std::ofstream(scenePath) << SceneWithJunk(kJunk);
     file = SceneFile::Load(app::SharedRegistry(), scenePath.string());
-    StartMainScene(*scene, [&] { file->Build(*scene); });
+    SceneContext* context = StartMainScene(*scene, [&] { file->Build(*scene); });
+    autosaves.Watch(*context);
     std::vector<game::Junk*> all;
     scene->FindObjectsOfType(all);
     for (game::Junk* j : all)
@@ -97,22 +100,27 @@ class CleaningWorld {
   std::unique_ptr<Scene> scene;
   std::unique_ptr<SceneFile> file;
   std::vector<game::Junk*> junk;
+  bench::AutosaveFrames autosaves;
 };
 
+// Built once, kept between runs as a game keeps its scene; main() tears it down while the
+// engine's own statics still live.
+std::unique_ptr<CleaningWorld>& World() {
+  static std::unique_ptr<CleaningWorld> world;
+  return world;
+}
+
 void BM_ThousandJunkUnderDamage(benchmark::State& state) {
-  static CleaningWorld world;
-  std::uint64_t frames = 0;
-  const std::uint64_t before = bench::AllocationCount();
-  for (auto _ : state) {
-    world.Frame();
-    ++frames;
-  }
-  const std::uint64_t allocations = bench::AllocationCount() - before;
+  auto& slot = World();
+  if (!slot) slot = std::make_unique<CleaningWorld>();
+  CleaningWorld& world = *slot;
+  world.autosaves.Measure(state, [&] { world.Frame(); });
   state.counters["junk"] = static_cast<double>(world.junk.size());
-  state.counters["allocs/frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
 }
 BENCHMARK(BM_ThousandJunkUnderDamage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return shelter::bench::RunBenchmarks(argc, argv, [] { World().reset(); });
+}

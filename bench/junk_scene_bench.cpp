@@ -7,18 +7,13 @@
 #include "app/AppPaths.h"
 #include "app/Registration.h"
 #include "engine/core/Log.h"
-#include "engine/core/MessageBroker.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Subscription.h"
-#include "engine/di/Container.h"
 #include "engine/di/Context.h"
 #include "engine/input/InputState.h"
 #include "engine/scene/SceneFile.h"
 #include "game/core/GameStartup.h"
 #include "game/hero/Location.h"
-#include "game/persistence/SaveGatherDataRequest.h"
-#include "game/persistence/SaveHolder.h"
-#include "support/AllocationCounter.h"
+#include "support/AutosaveFrames.h"
 #include "support/BenchMain.h"
 #include "support/JunkScene.h"
 
@@ -54,9 +49,7 @@ class JunkWorld {
     game::OnProcessStart(*scene);
     file = SceneFile::Load(app::SharedRegistry(), bench::WriteJunkScene(junk, Folder("scenes")));
     SceneContext* context = StartMainScene(*scene, [&] { file->Build(*scene); });
-    holder = &context->container()->Resolve<game::SaveHolder>();
-    gathers = context->container()->Resolve<MessageBroker>().Subscribe<game::SaveGatherDataRequest>(
-        [this](const game::SaveGatherDataRequest&) { ++saves; });
+    autosaves.Watch(*context);
     for (int i = 0; i < 60; ++i) scene->Frame(kFrame);
   }
   ~JunkWorld() {
@@ -87,9 +80,7 @@ class JunkWorld {
   Application app;
   std::unique_ptr<Scene> scene;
   std::unique_ptr<SceneFile> file;
-  game::SaveHolder* holder = nullptr;
-  Subscription gathers;
-  std::uint64_t saves = 0;
+  bench::AutosaveFrames autosaves;
   bool walking = false;
   int walkingFrames = 0;
 };
@@ -111,27 +102,7 @@ void BM_JunkSceneFrame(benchmark::State& state) {
   world.SetWalking(state.range(1) != 0);
   for (int i = 0; i < 10; ++i) world.Frame();
 
-  std::uint64_t frames = 0;
-  std::uint64_t steadyAllocations = 0;
-  std::uint64_t saveFrames = 0;
-  for (auto _ : state) {
-    const std::uint64_t allocationsBefore = bench::AllocationCount();
-    const std::uint64_t savesBefore = world.saves;
-    world.Frame();
-    ++frames;
-    if (world.saves != savesBefore) {
-      ++saveFrames;
-      state.PauseTiming();
-      world.holder->WaitForWrites();
-      state.ResumeTiming();
-      continue;
-    }
-    steadyAllocations += bench::AllocationCount() - allocationsBefore;
-  }
-  const std::uint64_t steadyFrames = frames - saveFrames;
-  state.counters["allocs_per_frame"] =
-      steadyFrames ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0.0;
-  state.counters["autosave_frames"] = static_cast<double>(saveFrames);
+  world.autosaves.Measure(state, [&] { world.Frame(); });
   const auto* location = world.scene->FindObjectOfType<game::Location>();
   state.counters["registered"] = location ? static_cast<double>(location->TouchInteractiveObjects().size()) : 0.0;
 }

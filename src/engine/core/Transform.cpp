@@ -81,6 +81,13 @@ void Transform::Mark(bool inherited) {
     if (!inherited || w->followsAncestors_) w->WorldPoseChanged(*this);
     w = next;
   }
+  // Every child already dirty and no watcher below to tell: the children would stop at
+  // once, so they are not visited (a crate's resting pieces as its model shakes).
+  if (followersBelow_ == 0 && !childrenRead_) return;
+  childrenRead_ = false;
+  // The children lie apart on the heap: all are asked for before the first is marked.
+  const std::size_t children = owner_->childCount();
+  for (std::size_t i = 0; i < children; ++i) __builtin_prefetch(&owner_->child(i).transform());
   for (std::size_t i = 0; i < owner_->childCount(); ++i) owner_->child(i).transform().Mark(true);
 }
 
@@ -112,6 +119,7 @@ void Transform::EnsureWorld() const {
   const glm::vec3 axisZ = r[2] * localScale_.z;
   if (const Transform* p = parent()) {
     p->EnsureWorld();
+    p->childrenRead_ = true;
     // The parent's matrix is affine: its last row is (0, 0, 0, 1).
     const glm::mat4& m = p->world_;
     const glm::vec3 m0(m[0]), m1(m[1]), m2(m[2]), m3(m[3]);
@@ -203,6 +211,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   // new ones gain them.
   Transform* oldParent = parent_;
   owner_->scene().Reparent(*owner_, newParent ? &newParent->gameObject() : nullptr);
+  // The new parent's children are no longer all known to be dirty.
+  if (parent_) parent_->childrenRead_ = true;
   if (parent_ != oldParent && followersBelow_ > 0) {
     if (oldParent) oldParent->CountFollowers(-static_cast<int>(followersBelow_));
     if (parent_) parent_->CountFollowers(static_cast<int>(followersBelow_));

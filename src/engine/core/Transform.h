@@ -25,6 +25,8 @@ class TransformWatcher {
   // watcher following its ancestors, so such watchers cost nothing when the ancestor moves.
   void SetFollowsAncestors(bool follows);
   bool followsAncestors() const { return followsAncestors_; }
+  // The transform watched, or null (a destroyed transform drops its watchers).
+  Transform* watched() const { return watched_; }
 
  protected:
   TransformWatcher() = default;
@@ -130,6 +132,10 @@ class Transform {
   // last mark. A dirty transform's descendants are dirty too, as reading any of them reads
   // its ancestors first.
   mutable bool dirty_ = true;
+  // Some child has been read (so is no longer dirty) since this transform last marked its
+  // children. While it is false every child is dirty and unread, so a mark that reaches
+  // this transform with no ancestor-following watcher below need not walk them.
+  mutable bool childrenRead_ = false;
   // Watchers following their ancestors on this transform and below it.
   std::uint32_t followersBelow_ = 0;
   glm::vec3 localPosition_{0.f};

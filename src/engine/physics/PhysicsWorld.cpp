@@ -1003,10 +1003,13 @@ struct PhysicsWorld::Impl {
   // still under its anchor is left alone: its members leave it at this flush.
   void CheckGroupScales() {
     for (GroupEntry* g : changes.groups) {
-      if (!g || g->dirty || g->members.empty()) continue;
+      // A destroyed anchor has dropped the group's watch; its members leave at this flush.
+      if (!g || g->dirty || g->members.empty() || g->watched() != g->anchor) continue;
+      // The scale first: the group's pose reads the anchor anyway, and it mostly holds.
+      if (g->anchor->lossyScale() == g->scale) continue;
       const bool anchored = std::any_of(g->members.begin(), g->members.end(),
                                         [&](const BodyEntry* m) { return m->rb->transform().parent() == g->anchor; });
-      if (!anchored || g->anchor->lossyScale() == g->scale) continue;
+      if (!anchored) continue;
       g->dirty = true;
       for (ColliderEntry* c : g->children) changes.Touch(*c);
     }

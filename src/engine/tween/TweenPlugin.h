@@ -15,6 +15,17 @@ class TweenPlugin {
   virtual void Apply(float t) = 0;
   // Distance between start and end, in the units a speed-based tween's speed is given in.
   virtual float Distance() const { return 0.f; }
+
+  // What Apply reads first (the target transform), or null: the tween pass asks for it a
+  // few tweens ahead, so it is there by the time the tween runs.
+  const void* hotTarget() const { return hotTarget_; }
+
+ protected:
+  TweenPlugin() = default;
+  explicit TweenPlugin(const void* hotTarget) : hotTarget_(hotTarget) {}
+
+ private:
+  const void* hotTarget_ = nullptr;
 };
 
 // Room each pool slot keeps for its plugin.

@@ -103,6 +103,19 @@ void TweenSystem::Advance(float deltaTime, float unscaledDeltaTime) {
   // Tweens created during the pass first run next frame.
   const std::size_t count = active_.size();
   for (std::size_t i = 0; i < count; ++i) {
+    // What a step reads lies scattered: the slot, its target's life token and the object
+    // its plugin moves. Slots are asked for eight tweens ahead, and what they point at
+    // four ahead (their slot has arrived by then), so the memory fetches them together.
+    if (i + 8 < count) {
+      const Slot& far = At(active_[i + 8]);
+      __builtin_prefetch(&far);
+      __builtin_prefetch(far.storage);
+    }
+    if (i + 4 < count) {
+      const Slot& near = At(active_[i + 4]);
+      __builtin_prefetch(near.lifeFlag);
+      if (near.plugin) __builtin_prefetch(near.plugin->hotTarget());
+    }
     const std::uint32_t index = active_[i];
     Step(index, At(index).independent ? unscaledDeltaTime : deltaTime);
   }

@@ -31,7 +31,7 @@ void SetPositionOf(Transform& t, Space space, const glm::vec3& p) {
 
 class MovePlugin final : public TweenPlugin {
  public:
-  MovePlugin(Transform& t, Space space, const glm::vec3& end) : t_(t), space_(space), end_(end) {}
+  MovePlugin(Transform& t, Space space, const glm::vec3& end) : TweenPlugin(&t), t_(t), space_(space), end_(end) {}
   void Capture() override { start_ = PositionOf(t_, space_); }
   void Apply(float k) override { SetPositionOf(t_, space_, start_ + (end_ - start_) * k); }
   float Distance() const override { return glm::length(end_ - start_); }
@@ -45,7 +45,8 @@ class MovePlugin final : public TweenPlugin {
 
 class AxisMovePlugin final : public TweenPlugin {
  public:
-  AxisMovePlugin(Transform& t, Space space, int axis, float end) : t_(t), space_(space), axis_(axis), end_(end) {}
+  AxisMovePlugin(Transform& t, Space space, int axis, float end)
+      : TweenPlugin(&t), t_(t), space_(space), axis_(axis), end_(end) {}
   void Capture() override { start_ = PositionOf(t_, space_)[axis_]; }
   void Apply(float k) override {
     glm::vec3 p = PositionOf(t_, space_);
@@ -64,7 +65,7 @@ class AxisMovePlugin final : public TweenPlugin {
 
 class ScalePlugin final : public TweenPlugin {
  public:
-  ScalePlugin(Transform& t, const glm::vec3& end) : t_(t), end_(end) {}
+  ScalePlugin(Transform& t, const glm::vec3& end) : TweenPlugin(&t), t_(t), end_(end) {}
   void Capture() override { start_ = t_.localScale(); }
   void Apply(float k) override { t_.SetLocalScale(start_ + (end_ - start_) * k); }
   float Distance() const override { return glm::length(end_ - start_); }
@@ -77,7 +78,8 @@ class ScalePlugin final : public TweenPlugin {
 
 class RotatePlugin final : public TweenPlugin {
  public:
-  RotatePlugin(Transform& t, Space space, const glm::quat& end) : t_(t), space_(space), end_(glm::normalize(end)) {}
+  RotatePlugin(Transform& t, Space space, const glm::quat& end)
+      : TweenPlugin(&t), t_(t), space_(space), end_(glm::normalize(end)) {}
   void Capture() override { start_ = space_ == Space::World ? t_.rotation() : t_.localRotation(); }
   void Apply(float k) override {
     const glm::quat q = glm::slerp(start_, end_, k);
@@ -112,7 +114,7 @@ class ShakeRotationPlugin final : public TweenPlugin {
  public:
   ShakeRotationPlugin(Transform& t, const glm::vec3& strength, int swings, float randomness, bool fadeOut,
                       std::uint32_t seed)
-      : t_(t), strength_(glm::abs(strength)), swings_(swings), randomness_(std::clamp(randomness, 0.f, 180.f)),
+      : TweenPlugin(&t), t_(t), strength_(glm::abs(strength)), swings_(swings), randomness_(std::clamp(randomness, 0.f, 180.f)),
         fadeOut_(fadeOut), seed_(seed) {}
   void Capture() override { start_ = t_.localRotation(); }
   void Apply(float k) override { t_.SetLocalRotation(start_ * EulerToQuat(OffsetAt(k))); }
