@@ -241,13 +241,28 @@ void Scene::FrameList::SetBusy(std::uint32_t slot, bool value) {
   }
 }
 
+void Scene::FrameList::Remove(Component& c, int which) {
+  const std::uint32_t slot = c.frameSlots_[which];
+  if (slot >= items.size() || items[slot] != &c) return;
+  items[slot] = nullptr;
+  SetBusy(slot, false);
+  ++holes;
+}
+
 void Scene::FrameList::Sweep(int which) {
-  std::erase_if(items, [](Component* c) { return c == nullptr || c->destroyQueued_; });
+  std::erase(items, nullptr);
+  holes = 0;
   busy.assign((items.size() + 63) / 64, 0);
   for (std::size_t i = 0; i < items.size(); ++i) {
     items[i]->frameSlots_[which] = static_cast<std::uint32_t>(i);
     if (!items[i]->frameIdle_) SetBusy(static_cast<std::uint32_t>(i), true);
   }
+}
+
+void Scene::LeaveFrameLists(Component& c) {
+  if (c.hooks_ & kHookUpdate) updaters_.Remove(c, 0);
+  if (c.hooks_ & kHookFixedUpdate) fixedUpdaters_.Remove(c, 1);
+  if (c.hooks_ & kHookLateUpdate) lateUpdaters_.Remove(c, 2);
 }
 
 void Scene::SetFrameIdle(Component& c, bool idle) {
@@ -262,6 +277,11 @@ void Scene::CallAll(FrameList& list) {
   // per-component cost to the call itself. The busy bits are read afresh at every step:
   // a hook may set a later component busy, or add components (which join next frame).
   const std::size_t count = list.items.size();
+  struct Pass {
+    int& depth;
+    explicit Pass(int& d) : depth(d) { ++depth; }
+    ~Pass() { --depth; }
+  } pass{passes_};
   std::size_t i = 0;
   while (i < count) {
     try {
@@ -328,6 +348,7 @@ std::size_t Scene::MarkForDestroy(GameObject& object, bool markDestroyed) {
   std::size_t components = object.components_.size();
   for (auto& c : object.components_) {
     c->destroyQueued_ = true;
+    LeaveFrameLists(*c);
     c->RefreshRunnable();
     if (markDestroyed) c->MarkDestroyed();
   }
@@ -354,9 +375,12 @@ void Scene::TearDown(Component& c) {
 // Drops components marked for destruction from the frame lists; `removed` of them go.
 void Scene::Forget(std::size_t removed) {
   auto gone = [](Component* c) { return c == nullptr || c->destroyQueued_; };
-  updaters_.Sweep(0);
-  fixedUpdaters_.Sweep(1);
-  lateUpdaters_.Sweep(2);
+  // Closing holes moves slots, which a running pass must not see.
+  if (passes_ == 0) {
+    updaters_.SweepIfSparse(0);
+    fixedUpdaters_.SweepIfSparse(1);
+    lateUpdaters_.SweepIfSparse(2);
+  }
   std::erase_if(startQueue_, gone);
   std::erase_if(pending_, gone);
   for (auto* list : resuming_) std::replace_if(list->begin(), list->end(), gone, nullptr);
@@ -376,6 +400,7 @@ void Scene::ProcessDestroys() {
       Component* c = ref.Get();
       if (!c || c->destroyQueued_) continue;
       c->destroyQueued_ = true;
+      LeaveFrameLists(*c);
       ++hierarchyVersion_;
       c->RefreshRunnable();
       TearDown(*c);

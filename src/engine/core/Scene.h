@@ -182,14 +182,22 @@ class Scene {
   void Reparent(GameObject& object, GameObject* newParent);
   void RunStarts();
   // The components of one frame hook in creation order, with one bit each that is clear
-  // while the component is idle, so a pass skips idle ones by reading the bits alone.
+  // while the component is idle, so a pass skips idle ones by reading the bits alone. A
+  // destroyed component leaves a hole in its slot at once (its bit clear); the holes are
+  // closed up when they are half the list and no pass is running, so destroying one object
+  // in a big scene does not walk every component of it.
   struct FrameList {
     std::vector<Component*> items;
     std::vector<std::uint64_t> busy;
+    std::size_t holes = 0;
     void Add(Component& c, std::uint32_t& slot);
     void SetBusy(std::uint32_t slot, bool value);
-    // Drops destroyed components; the survivors learn their new slots.
+    void Remove(Component& c, int which);
+    // Drops the holes; the survivors learn their new slots.
     void Sweep(int which);
+    void SweepIfSparse(int which) {
+      if (holes > 0 && holes * 2 >= items.size()) Sweep(which);
+    }
   };
   template <void (Component::*Hook)()>
   void CallAll(FrameList& list);
@@ -199,6 +207,7 @@ class Scene {
   void TearDown(GameObject& object);
   void TearDown(Component& component);
   void Forget(std::size_t removed);
+  void LeaveFrameLists(Component& component);
   void EndDestroyBatch();
 
   // The index of components by type: per type id, its attached components in creation
@@ -254,6 +263,7 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> batchDestroyed_;
   std::vector<std::unique_ptr<Component>> batchDestroyedComponents_;
   int batchDepth_ = 0;
+  int passes_ = 0;  // frame passes running (a hook may start a nested frame in tests)
   int suspended_ = 0;
   bool listsDirty_ = false;
   bool tearingDown_ = false;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ class Probe : public Component {
  private:
   void Log(const char* what) { g_events.push_back(tag_ + "." + what); }
   std::string tag_;
+
+ public:
+  const std::string& tag() const { return tag_; }
 };
 
 class LifecycleTest : public ::testing::Test {
@@ -437,6 +441,71 @@ TEST_F(LifecycleTest, IdleComponentsAreSkippedAndResumeInTheirPlace) {
   frame();
   EXPECT_EQ(g_events, (std::vector<std::string>{"p3.Update", "p70.Update", "p100.Update", "waker.Update", "last.Update",
                                                 "p3.LateUpdate", "p70.LateUpdate", "p100.LateUpdate", "last.LateUpdate"}));
+}
+
+
+// Destroys the objects it is given from its own Update, at once.
+class Remover final : public Component {
+ public:
+  void Update() override {
+    g_events.push_back("remover.Update");
+    for (GameObject* o : toRemove) scene().DestroyImmediate(*o);
+    toRemove.clear();
+  }
+  std::vector<GameObject*> toRemove;
+};
+
+TEST_F(LifecycleTest, DestroyedComponentsLeaveTheFramePassesAndTheRestKeepTheirOrder) {
+  // Enough probes that the holes left by destroys span several words of busy bits and
+  // outnumber the survivors, so the lists are closed up more than once along the way.
+  std::vector<Probe*> all;
+  for (int i = 0; i < 100; ++i) all.push_back(&scene.CreateObject("o").AddComponent<Probe>("a" + std::to_string(i)));
+  Remover& remover = scene.CreateObject("remover").AddComponent<Remover>();
+  for (int i = 0; i < 100; ++i) all.push_back(&scene.CreateObject("o").AddComponent<Probe>("b" + std::to_string(i)));
+  const auto afterRemover = [&](Probe* p) { return p->tag()[0] == 'b'; };
+  std::vector<Probe*> alive = all;
+  auto updates = [&] {
+    std::vector<std::string> out;
+    for (const auto& e : g_events)
+      if (e.ends_with(".Update") && e != "remover.Update") out.push_back(e);
+    return out;
+  };
+  scene.Frame(0.005f);
+  std::mt19937 rng(7);
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE(round);
+    // Some go at once from inside the pass, some at the end of the frame, some by their own
+    // component only.
+    std::vector<Probe*> going;
+    for (Probe* p : alive)
+      if (rng() % 4 == 0) going.push_back(p);
+    std::vector<Probe*> atOnce;
+    for (std::size_t k = 0; k < going.size(); ++k) {
+      if (k % 3 == 0) {
+        remover.toRemove.push_back(&going[k]->gameObject());
+        atOnce.push_back(going[k]);
+      }
+      if (k % 3 == 1) scene.Destroy(going[k]->gameObject());
+      if (k % 3 == 2) scene.Destroy(*going[k]);
+    }
+    // Destroyed at once inside the pass: the ones after the remover miss their update.
+    std::vector<std::string> want;
+    for (Probe* p : alive)
+      if (!afterRemover(p) || std::find(atOnce.begin(), atOnce.end(), p) == atOnce.end())
+        want.push_back(p->tag() + ".Update");
+    g_events.clear();
+    scene.Frame(0.005f);
+    EXPECT_EQ(updates(), want);
+    // The next frame updates exactly the survivors, in creation order.
+    std::erase_if(alive, [&](Probe* p) { return std::find(going.begin(), going.end(), p) != going.end(); });
+    want.clear();
+    for (Probe* p : alive) want.push_back(p->tag() + ".Update");
+    g_events.clear();
+    scene.Frame(0.005f);
+    EXPECT_EQ(updates(), want);
+  }
+  EXPECT_LT(alive.size(), 50u);
+  EXPECT_GT(alive.size(), 0u);
 }
 
 }  // namespace
