@@ -372,7 +372,9 @@ void Scene::TearDown(Component& c) {
   }
 }
 
-// Drops components marked for destruction from the frame lists; `removed` of them go.
+// After components were marked for destruction (they left the frame lists then): closes
+// up the lists when sparse and drops them from the start and pending queues; `removed` of
+// them go.
 void Scene::Forget(std::size_t removed) {
   auto gone = [](Component* c) { return c == nullptr || c->destroyQueued_; };
   // Closing holes moves slots, which a running pass must not see.

@@ -52,32 +52,41 @@ void SceneContext::DisposeServices() {
   scene().SetInjector(nullptr);
 }
 
-Container& SceneContext::ContainerFor(const Component& component) {
-  const GameObject* object = &component.gameObject();
-  // A context and its installers are injected as they are added; a context that came after
-  // the start is installed only once something below it asks, so that every installer of its
-  // object is there by then (a copy made in play is built whole before anything is injected).
-  if (auto* ctx = object->GetComponent<GameObjectContext>(); ctx && !ctx->container() &&
-      (&component == ctx || dynamic_cast<const MonoInstaller*>(&component)))
-    return object->parent() ? ContainerFor(*object->parent()) : *container_;
-  return ContainerFor(*object);
-}
-
-Container& SceneContext::ContainerFor(const GameObject& start) {
+Container* SceneContext::Remembered(const GameObject& object) {
   if (const std::uint64_t version = scene().hierarchyVersion(); version != recentVersion_) {
     recent_.fill(Recent{});
     recentVersion_ = version;
   }
-  auto slot = [this](const GameObject* o) -> Recent& {
-    return recent_[(reinterpret_cast<std::uintptr_t>(o) >> 4) % recent_.size()];
-  };
+  const Recent& r = Slot(&object);
+  return r.object == &object ? r.container : nullptr;
+}
+
+SceneContext::Recent& SceneContext::Slot(const GameObject* object) {
+  return recent_[(reinterpret_cast<std::uintptr_t>(object) >> 4) % recent_.size()];
+}
+
+Container& SceneContext::ContainerFor(const Component& component) {
+  const GameObject& object = component.gameObject();
+  // A remembered answer means a walk went through this object with its context (if any)
+  // installed: adding a component since would have cleared it.
+  if (Container* known = Remembered(object)) return *known;
+  // A context and its installers are injected as they are added; a context that came after
+  // the start is installed only once something below it asks, so that every installer of its
+  // object is there by then (a copy made in play is built whole before anything is injected).
+  if (auto* ctx = object.GetComponent<GameObjectContext>(); ctx && !ctx->container() &&
+      (&component == ctx || dynamic_cast<const MonoInstaller*>(&component)))
+    return object.parent() ? ContainerFor(*object.parent()) : *container_;
+  return ContainerFor(object);
+}
+
+Container& SceneContext::ContainerFor(const GameObject& start) {
   const GameObject* object = &start;
-  if (const Recent& r = slot(object); r.object == object) return *r.container;
+  if (Container* known = Remembered(start)) return *known;
   Container* found = container_.get();
   const GameObject* o = object;
   for (; o; o = o->parent()) {
     if (o != object) {
-      if (const Recent& r = slot(o); r.object == o) {
+      if (const Recent& r = Slot(o); r.object == o) {
         found = r.container;
         break;
       }
@@ -91,8 +100,8 @@ Container& SceneContext::ContainerFor(const GameObject& start) {
   // A late install that made objects changed the hierarchy: the next ask starts afresh.
   if (scene().hierarchyVersion() != recentVersion_) return *found;
   // Everything walked past answers the same, up to where the answer was found.
-  for (const GameObject* w = object; w && w != o; w = w->parent()) slot(w) = Recent{w, found};
-  if (o) slot(o) = Recent{o, found};
+  for (const GameObject* w = object; w && w != o; w = w->parent()) Slot(w) = Recent{w, found};
+  if (o) Slot(o) = Recent{o, found};
   return *found;
 }
 

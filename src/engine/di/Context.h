@@ -48,7 +48,10 @@ class SceneContext : public Component {
   void OnDestroy() override { DisposeServices(); }
 
  private:
+  struct Recent;
   Container& ContainerFor(const GameObject& object);
+  Container* Remembered(const GameObject& object);
+  Recent& Slot(const GameObject* object);
   void InstallLate(GameObjectContext& context);
 
   std::unique_ptr<Container> container_;
