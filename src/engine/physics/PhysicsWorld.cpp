@@ -750,11 +750,7 @@ struct PhysicsWorld::Impl {
       // of its world several times over (boxes, islands, kinematic states), and a scene's
       // thousands of static colliders would make every step cost the whole scene. Pairs,
       // contacts and ray casts all go through the broad phase, so they still see it.
-      btVector3 lo, hi;
-      obj->getCollisionShape()->getAabb(obj->getWorldTransform(), lo, hi);
-      obj->setBroadphaseHandle(broadphase->createProxy(lo, hi, obj->getCollisionShape()->getShapeType(), obj.get(), group,
-                                                       mask, dispatcher.get()));
-      world->updateSingleAabb(obj.get());
+      obj->setBroadphaseHandle(CreateRestingProxy(*obj, group, mask));
       KeepTreesBalanced();
     }
     // Static colliders sleep, so Bullet leaves their boxes alone; the world updates them
@@ -762,6 +758,54 @@ struct PhysicsWorld::Impl {
     obj->forceActivationState(c.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     c.version = c.collider->transform().worldVersion();
     c.object = std::move(obj);
+  }
+
+  // Pairs a new leaf with every leaf its box overlaps, as Bullet pairs a proxy it makes.
+  struct OverlapCollector final : btDbvt::ICollide {
+    btDbvtBroadphase* broadphase = nullptr;
+    btDbvtProxy* proxy = nullptr;
+    void Process(const btDbvtNode* leaf) override {
+      auto* other = static_cast<btDbvtProxy*>(leaf->data);
+      if (other == proxy) return;
+      broadphase->m_paircache->addOverlappingPair(proxy, other);
+      // Counted as Bullet counts its own, so the next step's clean-up looks over as many pairs.
+      ++broadphase->m_newpairs;
+    }
+  };
+
+  // A static collider's proxy, made where it ends up: in the broad phase's resting tree,
+  // with the box the world would give it. Bullet's createProxy puts every new proxy in its
+  // tree of moving leaves, the world's box (grown for contacts) then moves it there once
+  // more, and a step or two later it is moved again into the resting tree: three
+  // insertions and two pair searches for a collider that never moves, paid thousands of
+  // times on a big scene's load. The proxy is Bullet's own (allocated and listed as its
+  // createProxy does), so destroyProxy frees it and a move (setAabb) takes it out of the
+  // resting tree as it would any settled leaf.
+  btBroadphaseProxy* CreateRestingProxy(btCollisionObject& obj, int group, int mask) {
+    btVector3 lo, hi;
+    obj.getCollisionShape()->getAabb(obj.getWorldTransform(), lo, hi);
+    // The margin btCollisionWorld::updateSingleAabb adds, so the box is the one a later
+    // update of this object compares with.
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    lo -= threshold;
+    hi += threshold;
+    auto* proxy = new (btAlignedAlloc(sizeof(btDbvtProxy), 16)) btDbvtProxy(lo, hi, &obj, group, mask);
+    proxy->m_uniqueId = ++broadphase->m_gid;
+    proxy->stage = btDbvtBroadphase::STAGECOUNT;
+    btDbvtProxy*& resting = broadphase->m_stageRoots[btDbvtBroadphase::STAGECOUNT];
+    proxy->links[0] = nullptr;
+    proxy->links[1] = resting;
+    if (resting) resting->links[0] = proxy;
+    resting = proxy;
+    const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
+    proxy->leaf = broadphase->m_sets[1].insert(box, proxy);
+    // Both trees: objects that stopped moving (a kinematic group at rest) live in the
+    // resting one too.
+    OverlapCollector overlaps;
+    overlaps.broadphase = broadphase.get();
+    overlaps.proxy = proxy;
+    for (btDbvt& tree : broadphase->m_sets) tree.collideTV(tree.m_root, box, overlaps);
+    return proxy;
   }
 
   // Bullet's box tree takes each new leaf down the branch nearest to it and only rebalances a

@@ -1,7 +1,7 @@
-// Thousands of static colliders placed row by row, as a big scene file places its junk: the
-// box tree is rebuilt balanced while they arrive and again as a step settles them. Every
-// collider must still be found where it is, removed ones must be gone, and bodies must still
-// land on them.
+// Thousands of static colliders placed row by row, as a big scene file places its junk,
+// straight into the broad phase's resting tree: the tree is rebuilt balanced while they
+// arrive. Every collider must still be found where it is, before and after steps, removed
+// ones must be gone, and bodies must still land on them.
 #include "PhysicsTestScene.h"
 
 #include "engine/physics/Physics.h"
@@ -34,7 +34,7 @@ TEST_F(BroadPhaseScaleTest, EveryColliderOfAGridIsFoundBeforeAndAfterStepsAndRem
   for (int x = 0; x < kSide; ++x)
     for (int z = 0; z < kSide; ++z) ASSERT_EQ(Below(x, z), At(x, z)) << x << "," << z;
 
-  Step(3);  // the step moves the settled leaves into Bullet's resting tree
+  Step(3);
   for (int x = 0; x < kSide; x += 7)
     for (int z = 0; z < kSide; ++z) ASSERT_EQ(Below(x, z), At(x, z)) << x << "," << z;
 

@@ -163,6 +163,27 @@ INSTANTIATE_TEST_SUITE_P(
                         {2.f, 9.f}, {2.f, 0.f}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The pieces have rested for steps when the trigger is made around one of them, and nothing
+// moves after: only the trigger's own arrival can pair it with them.
+TEST_F(KinematicGroupTest, AStaticTriggerMadeAroundAPieceAtRestHearsItEnterAndLeave) {
+  Step(2);
+  BoxCollider& zone = Box("Zone", {0.f, 0.f, 0.f}, glm::vec3(1.5f), true);
+  auto& zoneLog = zone.gameObject().AddComponent<ContactRecorder>();
+  auto& pieceLog = boxes[1]->gameObject().AddComponent<ContactRecorder>();
+  Step();
+  ASSERT_EQ(zoneLog.entered.size(), 1u);
+  EXPECT_EQ(zoneLog.entered[0], boxes[1]) << "only the middle piece is inside";
+  ASSERT_EQ(pieceLog.entered.size(), 1u);
+  EXPECT_EQ(pieceLog.entered[0], &zone);
+  Step(3);
+  EXPECT_EQ(zoneLog.entered.size(), 1u);
+
+  boxes[1]->gameObject().SetActive(false);
+  Step();
+  ASSERT_EQ(zoneLog.exited.size(), 1u);
+  EXPECT_EQ(zoneLog.exited[0], boxes[1]);
+}
+
 TEST_F(KinematicGroupTest, APieceCarriedIntoAStaticTriggerEntersItAndLeavesAgain) {
   BoxCollider& zone = Box("Zone", {0.f, 0.f, 6.f}, glm::vec3(1.f), true);
   auto& zoneLog = zone.gameObject().AddComponent<ContactRecorder>();
