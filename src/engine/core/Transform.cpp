@@ -8,6 +8,7 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace shelter {
 namespace {
@@ -15,10 +16,15 @@ std::uint64_t g_worldVersion = 1;
 }
 
 glm::quat EulerToQuat(const glm::vec3& d) {
-  const glm::vec3 r = glm::radians(d);
-  // Z first, then X, then Y (all about the parent's axes).
-  return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-         glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+  // Z first, then X, then Y (all about the parent's axes): the product of the three axis
+  // rotations written out, as a shaking object's tween asks for one every frame.
+  const glm::vec3 half = glm::radians(d) * 0.5f;
+  const float cx = std::cos(half.x), sx = std::sin(half.x);
+  const float cy = std::cos(half.y), sy = std::sin(half.y);
+  const float cz = std::cos(half.z), sz = std::sin(half.z);
+  // Y then X first.
+  const float w = cy * cx, x = cy * sx, y = sy * cx, z = -sy * sx;
+  return glm::quat(w * cz - z * sz, x * cz + y * sz, y * cz - x * sz, w * sz + z * cz);
 }
 
 glm::vec3 QuatToEuler(const glm::quat& q) {

@@ -24,6 +24,12 @@ class GameObjectContext : public Component {
   Container* container() const { return container_.get(); }
   void Install(Container& parent);
 
+  // A context destroyed during play takes its services with it: they are disposed first,
+  // as the scene's are at unload (disposing twice does nothing).
+  void OnDestroy() override {
+    if (container_) container_->DisposeAll();
+  }
+
  private:
   std::unique_ptr<Container> container_;
 };

@@ -52,7 +52,9 @@ Material::Material(std::string name, std::string shader) : name_(std::move(name)
   static const int transparency = PropertyToID(kTransparency);
   static const int alpha = PropertyToID(kAlpha);
   colors_ = {{color, Color::White()}, {dirtColor, Color(0.35f, 0.27f, 0.18f, 1.f)}, {emission, Color::Black()}};
-  floats_ = {{dirt, 0.f}, {transparency, 0.f}, {alpha, 1.f}};
+  AddFloat({dirt, 0.f});
+  AddFloat({transparency, 0.f});
+  AddFloat({alpha, 1.f});
 }
 
 void Material::SetShader(std::string shader) {
@@ -66,9 +68,24 @@ bool Material::ValidId(int id, std::string_view operation) const {
   return false;
 }
 
+std::span<const Material::FloatProperty> Material::floats() const {
+  if (!moreFloats_.empty()) return moreFloats_;
+  return {inlineFloats_.data(), inlineFloatCount_};
+}
+
+void Material::AddFloat(const FloatProperty& property) {
+  if (moreFloats_.empty() && inlineFloatCount_ < kInlineFloats) {
+    inlineFloats_[inlineFloatCount_++] = property;
+    return;
+  }
+  if (moreFloats_.empty()) moreFloats_.assign(inlineFloats_.begin(), inlineFloats_.begin() + static_cast<std::ptrdiff_t>(inlineFloatCount_));
+  moreFloats_.push_back(property);
+}
+
 Material::FloatProperty* Material::FindFloat(int id) {
-  auto it = std::find_if(floats_.begin(), floats_.end(), [id](const auto& p) { return p.id == id; });
-  return it == floats_.end() ? nullptr : &*it;
+  for (const FloatProperty& p : floats())
+    if (p.id == id) return const_cast<FloatProperty*>(&p);
+  return nullptr;
 }
 const Material::FloatProperty* Material::FindFloat(int id) const { return const_cast<Material*>(this)->FindFloat(id); }
 Material::ColorProperty* Material::FindColor(int id) {
@@ -87,7 +104,7 @@ void Material::SetFloat(int id, float value) {
   }
   if (!ValidId(id, "SetFloat")) return;
   ++version_;
-  floats_.push_back({id, value});
+  AddFloat({id, value});
 }
 
 float Material::GetFloat(int id) const {

@@ -14,6 +14,8 @@
 // Other names are kept and handed on untouched.
 #include "engine/core/Color.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -94,7 +96,7 @@ class Material {
   bool transparent() const { return renderQueue_ >= kQueueTransparent; }
   void SetTransparent(bool transparent) { SetRenderQueue(transparent ? kQueueTransparent : kQueueGeometry); }
 
-  std::span<const FloatProperty> floats() const { return floats_; }
+  std::span<const FloatProperty> floats() const;
   std::span<const ColorProperty> colors() const { return colors_; }
 
   // Grows on every change, so the front end can skip re-uploading an unchanged material.
@@ -102,6 +104,7 @@ class Material {
 
  private:
   FloatProperty* FindFloat(int id);
+  void AddFloat(const FloatProperty& property);
   const FloatProperty* FindFloat(int id) const;
   ColorProperty* FindColor(int id);
   const ColorProperty* FindColor(int id) const;
@@ -109,7 +112,13 @@ class Material {
 
   std::string name_;
   std::string shader_;
-  std::vector<FloatProperty> floats_;
+  // Every material starts with the dirt, transparency and alpha floats. They and one more
+  // live inside the material, so setting the dirt on a junk's own copy every frame reads no
+  // other block; a material with more floats keeps all of them in moreFloats_.
+  static constexpr std::size_t kInlineFloats = 4;
+  std::array<FloatProperty, kInlineFloats> inlineFloats_{};
+  std::size_t inlineFloatCount_ = 0;
+  std::vector<FloatProperty> moreFloats_;
   std::vector<ColorProperty> colors_;
   std::vector<std::string> keywords_;
   int renderQueue_ = kQueueGeometry;

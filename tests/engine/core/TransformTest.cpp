@@ -227,5 +227,20 @@ TEST_F(TransformTest, DestroyedWatchedObjectsNoLongerKeepMarksWalking) {
   Transform::RemoveWatcher(stays);
 }
 
+// Euler angles in degrees turn about Z first, then X, then Y, each about the parent's axes:
+// the same as the three axis rotations multiplied in that order, for any mix of angles and
+// quarter-turn cases where a sign slip in the written-out product would show.
+TEST(EulerAngles, TurnAboutZThenXThenY) {
+  const glm::vec3 cases[] = {{0.f, 0.f, 0.f},   {90.f, 0.f, 0.f},    {0.f, 90.f, 0.f},  {0.f, 0.f, 90.f},
+                             {30.f, 45.f, 60.f}, {-20.f, 170.f, -5.f}, {359.f, 1.f, 181.f}, {0.5f, -0.25f, 3.f}};
+  for (const glm::vec3& d : cases) {
+    const glm::quat expected = glm::angleAxis(glm::radians(d.y), glm::vec3(0, 1, 0)) *
+                               glm::angleAxis(glm::radians(d.x), glm::vec3(1, 0, 0)) *
+                               glm::angleAxis(glm::radians(d.z), glm::vec3(0, 0, 1));
+    const glm::quat q = EulerToQuat(d);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(q[i], expected[i], 1e-6f) << d.x << ", " << d.y << ", " << d.z;
+  }
+}
+
 }  // namespace
 }  // namespace shelter

@@ -338,9 +338,13 @@ TEST_F(ContainerTest, ContextsCopiedInDuringPlayGetTheirOwnContainers) {
   EXPECT_EQ(late.marker->id, 3);
   EXPECT_EQ(late.part, loose.Find("part")->GetComponent<Part>());
 
+  // A copy destroyed during play disposes its own services as it goes; the others when the
+  // scene unloads, each once.
   scene.DestroyImmediate(b);
+  EXPECT_EQ(g_order, (std::vector<std::string>{"init unit", "init unit", "init unit", "dispose unit"}));
   scene.UnloadMain();
-  EXPECT_EQ(g_order, (std::vector<std::string>{"init unit", "init unit", "init unit", "dispose unit", "dispose unit"}));
+  EXPECT_EQ(g_order, (std::vector<std::string>{"init unit", "init unit", "init unit", "dispose unit", "dispose unit",
+                                               "dispose unit"}));
 }
 
 }  // namespace

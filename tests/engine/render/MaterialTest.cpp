@@ -61,7 +61,9 @@ TEST(MaterialProperties, FloatsAndColorsRoundTripByIdAndByName) {
     float value;
   };
   const FloatCase floats[] = {{Material::kDirtAmount, 0.5f}, {Material::kTransparency, 1.f},
-                              {Material::kAlpha, 0.25f}, {"_Wobble", -3.5f}};
+                              {Material::kAlpha, 0.25f}, {"_Wobble", -3.5f},
+                              // More floats than the material holds inside itself.
+                              {"_Glow", 4.f}, {"_Wave", 5.f}, {"_Speed", 6.f}};
   Material m;
   for (const auto& c : floats) {
     const int id = Material::PropertyToID(c.name);
@@ -69,6 +71,13 @@ TEST(MaterialProperties, FloatsAndColorsRoundTripByIdAndByName) {
     EXPECT_FLOAT_EQ(m.GetFloat(id), c.value) << c.name;
     EXPECT_FLOAT_EQ(m.GetFloat(c.name), c.value) << c.name;
     EXPECT_TRUE(m.HasFloat(id));
+  }
+  // Every float is still there once they have outgrown the inline ones, in a copy as well.
+  const Material copy = m;
+  EXPECT_EQ(m.floats().size(), std::size(floats));
+  for (const auto& c : floats) {
+    EXPECT_FLOAT_EQ(m.GetFloat(c.name), c.value) << c.name;
+    EXPECT_FLOAT_EQ(copy.GetFloat(c.name), c.value) << c.name;
   }
   m.SetFloat("_Wobble", 2.f);  // overwrites rather than adds
   EXPECT_FLOAT_EQ(m.GetFloat("_Wobble"), 2.f);
