@@ -1,8 +1,9 @@
 // Loading and closing scenes made from the bundled content: the bundled shelter from its
 // file to the end of its first frame; generated shelters with 1,000 to 100,000 more junk
 // copied from the bundled junk templates (support/JunkScene.h), loaded to their first
-// frame and quit (the quit save and the teardown of every object); and one copy of a
-// bundled junk template made in play, in the bundled scene and in the largest one.
+// frame and quit (the quit save and the teardown of every object), and the frames right
+// after the first, where work a load leaves for later would show as a hitch; and one copy of
+// a bundled junk template made in play, in the bundled scene and in the largest one.
 #include "app/AppPaths.h"
 #include "app/Registration.h"
 #include "engine/core/Log.h"
@@ -16,6 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -94,6 +97,30 @@ void BM_JunkSceneToFirstFrame(benchmark::State& state) {
   state.counters["components"] = static_cast<double>(components);
 }
 BENCHMARK(BM_JunkSceneToFirstFrame)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The ten frames after the first: the player's first moments in a big shelter. Reports the
+// time of the ten and, as `worst_ms`, the longest of them.
+void BM_JunkSceneFramesAfterLoad(benchmark::State& state) {
+  Log::SetConsoleEnabled(false);
+  const std::string& path = ScenePath(static_cast<int>(state.range(0)));
+  double worst = 0.0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto loaded = std::make_unique<Loaded>(path);
+    state.ResumeTiming();
+    for (int i = 0; i < 10; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      loaded->scene->Frame(1.f / 60.f);
+      worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.PauseTiming();
+    loaded.reset();
+    state.ResumeTiming();
+  }
+  state.counters["worst_ms"] = worst;
+}
+// Each iteration loads a whole scene untimed, so a few are enough.
+BENCHMARK(BM_JunkSceneFramesAfterLoad)->Arg(10000)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // Quitting: the quit save, unloading (disposing the services) and destroying every object.
 void BM_JunkSceneQuit(benchmark::State& state) {
