@@ -22,7 +22,7 @@ glm::quat EulerToQuat(const glm::vec3& d) {
   const float cx = std::cos(half.x), sx = std::sin(half.x);
   const float cy = std::cos(half.y), sy = std::sin(half.y);
   const float cz = std::cos(half.z), sz = std::sin(half.z);
-  // Y then X first.
+  // The Y turn times the X turn, then that times the Z turn.
   const float w = cy * cx, x = cy * sx, y = sy * cx, z = -sy * sx;
   return glm::quat(w * cz - z * sz, x * cz + y * sz, y * cz - x * sz, w * sz + z * cz);
 }
