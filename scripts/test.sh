@@ -8,7 +8,8 @@ cd "$root"
 bash scripts/setup.sh
 
 build=${SHELTER_TEST_BUILD:-build-test}
-jobs=$(nproc 2>/dev/null || echo 2)
+# SHELTER_JOBS caps the build and test jobs on a machine shared with other builds.
+jobs=${SHELTER_JOBS:-$(nproc 2>/dev/null || echo 2)}
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
 
