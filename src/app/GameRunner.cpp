@@ -3,6 +3,7 @@
 #include "app/AppPaths.h"
 #include "app/InputScript.h"
 #include "app/LockstepControl.h"
+#include "app/QuitSignals.h"
 #include "app/SessionRecorder.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/Registration.h"
@@ -23,6 +24,7 @@
 #include "engine/scene/StateDump.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameStartup.h"
+#include "game/persistence/SaveHolder.h"
 #include "game/services/HapticFeedbackService.h"
 
 #include <fmt/format.h>
@@ -38,7 +40,11 @@
 #include <random>
 #include <sstream>
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace shelter::app {
 namespace {
@@ -57,11 +63,25 @@ std::string ReadText(const std::string& path, std::string_view what) {
   return text.str();
 }
 
-void WriteText(const std::string& path, const std::string& text) {
+void WriteText(const std::string& path, const std::string& text, std::string_view what = "state dump") {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << text;
   out.flush();
-  if (!out) throw RunStop{kExitFailure, fmt::format("{}: cannot write the state dump", path)};
+  if (!out) throw RunStop{kExitFailure, fmt::format("{}: cannot write the {}", path, what)};
+}
+
+// A file the run writes only at its end is tried at its start, so a wrong path costs
+// seconds, not the session. A file made for the test is taken away again.
+void RequireWritable(const std::string& path, std::string_view option) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec))
+    throw RunStop{kExitBadInput, fmt::format("{} {}: is a folder, not a file to write", option, path)};
+  const bool existed = std::filesystem::exists(path, ec);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0)
+    throw RunStop{kExitBadInput, fmt::format("{} {}: cannot write the file: {}", option, path, std::strerror(errno))};
+  ::close(fd);
+  if (!existed) ::unlink(path.c_str());
 }
 
 class LogFileGuard {
@@ -82,6 +102,9 @@ class LogFileGuard {
 std::optional<InputScript> LoadScript(const RunOptions& o) {
   if (o.inputPath.empty() && !o.inputText) return std::nullopt;
   const std::string name = o.inputPath.empty() ? "<input>" : o.inputPath;
+  // A folder opens like a file and reads as empty: it would run with no input at all.
+  if (std::error_code ec; !o.inputPath.empty() && std::filesystem::is_directory(o.inputPath, ec))
+    throw RunStop{kExitBadInput, fmt::format("--input {}: is a folder, not an input script", o.inputPath)};
   const std::string text = o.inputPath.empty() ? *o.inputText : ReadText(o.inputPath, "input file");
   try {
     return InputScript::Parse(text, name);
@@ -94,8 +117,12 @@ std::string PrepareDataDir(const RunOptions& o) {
   const std::string dir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
   if (dir.empty()) throw RunStop{kExitFailure, "shelter: this platform has no per-user data folder; pass --data-dir"};
   std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (ec || !std::filesystem::is_directory(dir, ec))
+  try {
+    FileStore::CreateFolders(dir);
+  } catch (const FileError& e) {
+    throw RunStop{kExitBadInput, fmt::format("--data-dir {}: cannot use it as the data folder: {}", dir, e.what())};
+  }
+  if (!std::filesystem::is_directory(dir, ec))
     throw RunStop{kExitBadInput, fmt::format("--data-dir {}: cannot use it as the data folder", dir)};
   return dir;
 }
@@ -303,6 +330,7 @@ void FinishAutoplay(const Autoplay& autoplay, const RunOptions& o, double time, 
 void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result) {
   const LogFileGuard logFile(o.logPath);
   const std::optional<InputScript> script = LoadScript(o);
+  if (!o.recordPath.empty()) RequireWritable(o.recordPath, "--record");
   const std::string dataDir = PrepareDataDir(o);
   const std::unique_ptr<DataFolderLock> dataLock = LockDataDir(dataDir, result);
   // Analytics events of the run are appended to the data folder's file; the sink outlives
@@ -377,9 +405,15 @@ void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result)
   if (o.autoplay) autoplay = std::make_unique<Autoplay>(app.screenSize);
   const std::uint64_t decideEvery = std::max<std::uint64_t>(1, static_cast<std::uint64_t>(0.1 / o.dt + 0.5));
   std::vector<ScriptEvent> decided;
+  bool signalTold = false;
   // One frame: the platform's input, the script's, then the game; false once the run ends.
   const auto frame = [&]() -> bool {
     if (LimitReached(o, scene)) return false;
+    if (const int signal = QuitSignals::Received()) {
+      if (!signalTold) Log::Infof("Received {}; quitting", QuitSignals::Name(signal));
+      signalTold = true;
+      return false;
+    }
     const std::uint64_t next = scene.time().frameCount() + 1;
     if (recorder) recorder->StartFrame(next);
     float dt = static_cast<float>(o.dt);
@@ -414,6 +448,9 @@ void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result)
     };
     hooks.push = [&](ScriptEvent e) { player.Push(std::move(e)); };
     RunControl(std::cin, std::cout, hooks);
+    // A signal that came while the run waited for a command ended the wait instead.
+    if (const int signal = QuitSignals::Received(); signal && !signalTold)
+      Log::Infof("Received {}; quitting", QuitSignals::Name(signal));
   } else if (autoplay) {
     // Headless on a terminal: a progress bar.
     const bool bar = headless && ::isatty(STDOUT_FILENO);
@@ -433,7 +470,7 @@ void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result)
   }
   result.frames = scene.time().frameCount();
   if (recorder) {
-    WriteText(o.recordPath, recorder->Finish(result.frames));
+    WriteText(o.recordPath, recorder->Finish(result.frames), "recorded session");
     recorder.reset();
   }
 
@@ -442,6 +479,12 @@ void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result)
   result.finalDump = dump.Text(scene);
   if (!o.dumpStatePath.empty()) WriteText(o.dumpStatePath, result.finalDump);
   scene.UnloadMain();
+  // Every save has been written or has failed by now (the teardown save waits for them).
+  if (const game::SaveHolder::Outcome saves = game::SaveHolder::SavesSoFar(); saves.lastFailed && result.exitCode == kExitOk) {
+    result.exitCode = kExitNotSaved;
+    result.error = fmt::format("shelter: progress was not saved: {} of {} saves failed, the last one with: {}", saves.failed,
+                               saves.failed + saves.written, saves.lastFailure);
+  }
   if (audioFile && !audioFile->Close())
     throw RunStop{kExitFailure, fmt::format("--record-audio {}: cannot write the file", o.recordAudioPath)};
   if (autoplay) FinishAutoplay(*autoplay, o, scene.time().timeAsDouble(), result);
@@ -451,6 +494,7 @@ void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result)
 
 RunResult RunGame(const RunOptions& options, const FrontEndFactory& desktop) {
   RunResult result;
+  game::SaveHolder::ResetSavesSoFar();
   try {
     Run(options, desktop, result);
   } catch (const RunStop& stop) {

@@ -77,6 +77,10 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   RunOptions& o = parsed.options;
   CLI::App cli{"Shelter: clean up the animal shelter."};
   cli.name("shelter");
+  cli.footer(
+      "Exit status: 0 after a normal quit; 1 for anything else that failed; 2 for bad arguments, a bad scene or\n"
+      "an unusable file or folder named by an option; 3 when the run ended but its progress was not saved (its\n"
+      "last save failed: a full disk, a read-only data folder).");
   std::string frames;
   std::string seconds;
   std::string dt;

@@ -52,6 +52,8 @@ struct RunOptions {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitBadInput = 2;
+// The run ended normally but its progress is not on the disk: its last save failed.
+inline constexpr int kExitNotSaved = 3;
 
 struct ParsedOptions {
   RunOptions options;

@@ -1,5 +1,6 @@
 // The `shelter` command: options in docs/cli.md.
 #include "app/GameRunner.h"
+#include "app/QuitSignals.h"
 #include "app/RunOptions.h"
 #include "app/desktop/DesktopFrontEnd.h"
 
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     if (!parsed.error.empty()) std::fprintf(stderr, "%s\n", parsed.error.c_str());
     return *parsed.exitCode;
   }
+  // Before any front end starts: SDL leaves handlers that are already there alone.
+  QuitSignals::Install();
   const RunResult result = RunGame(parsed.options, &CreateDesktopFrontEnd);
   if (!result.error.empty()) std::fprintf(stderr, "%s\n", result.error.c_str());
   // The player is told in a window; a run nobody watches has said it on stderr and exits.

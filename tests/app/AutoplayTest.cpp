@@ -2,6 +2,7 @@
 // balance report checked against what the game itself wrote: the save file and the
 // analytics events.
 #include "app/autoplay/Autoplay.h"
+#include "engine/platform/JsonLinesAnalyticsSink.h"
 #include "support/Scenario.h"
 
 #include <gtest/gtest.h>
@@ -119,10 +120,10 @@ TEST(AutoplayTest, PlaysTheBundledShelterToTheEndAndTheReportAgreesWithTheSave) 
   // One Complete per level, one Start per bridge (every level after the first).
   int starts = 0;
   int completes = 0;
-  std::istringstream analytics(ReadAll(dir + "/data/analytics.jsonl"));
-  for (std::string line; std::getline(analytics, line);) {
-    const Json e = Json::parse(line, nullptr, false);
-    if (e.is_discarded() || e.value("kind", "") != "progression") continue;
+  const JsonLinesAnalyticsSink::Contents analytics = JsonLinesAnalyticsSink::Read(ReadAll(dir + "/data/analytics.jsonl"));
+  EXPECT_EQ(analytics.torn, 0);
+  for (const auto& e : analytics.events) {
+    if (e.value("kind", "") != "progression") continue;
     starts += e.value("status", "") == "Start";
     completes += e.value("status", "") == "Complete";
   }

@@ -2,12 +2,16 @@
 
 #include "engine/platform/FileStore.h"
 
+#include <pthread.h>
+
+#include <csignal>
 #include <exception>
 #include <utility>
 
 namespace shelter {
 
-BackgroundFileWriter::BackgroundFileWriter(FailureHandler onFailure) : onFailure_(std::move(onFailure)) {}
+BackgroundFileWriter::BackgroundFileWriter(FailureHandler onFailure, WrittenHandler onWritten)
+    : onFailure_(std::move(onFailure)), onWritten_(std::move(onWritten)) {}
 
 BackgroundFileWriter::~BackgroundFileWriter() {
   {
@@ -49,6 +53,12 @@ void BackgroundFileWriter::Fail(const std::string& what) noexcept {
 
 // Drains what is waiting before it honours a stop, so nothing submitted is lost.
 void BackgroundFileWriter::Run() {
+  // Signals are the main thread's, whose frame loop turns a quit signal into the normal
+  // quit; landing here they would only cut a write short.
+  sigset_t signals;
+  sigemptyset(&signals);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&signals, signal);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
   std::string path;
   std::string text;
   std::unique_lock lock(mutex_);
@@ -63,6 +73,7 @@ void BackgroundFileWriter::Run() {
     changed_.notify_all();
     try {
       FileStore::ReplaceText(path, text);
+      if (onWritten_) onWritten_();
     } catch (const std::exception& e) {
       Fail(e.what());
     }

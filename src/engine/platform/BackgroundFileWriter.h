@@ -20,7 +20,10 @@ class BackgroundFileWriter {
   // Runs on the worker thread with the failure's message (FileError::what()).
   using FailureHandler = std::function<void(const std::string& what)>;
 
-  explicit BackgroundFileWriter(FailureHandler onFailure);
+  // Runs on the worker thread once a text is durably in its file.
+  using WrittenHandler = std::function<void()>;
+
+  explicit BackgroundFileWriter(FailureHandler onFailure, WrittenHandler onWritten = {});
   // Finishes every submitted text first.
   ~BackgroundFileWriter();
   BackgroundFileWriter(const BackgroundFileWriter&) = delete;
@@ -37,6 +40,7 @@ class BackgroundFileWriter {
   void Fail(const std::string& what) noexcept;
 
   FailureHandler onFailure_;
+  WrittenHandler onWritten_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::string pendingPath_;

@@ -1,9 +1,12 @@
 #include "engine/platform/FileStore.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -53,12 +56,31 @@ std::string FolderOf(const std::string& path) {
   return parent.empty() ? std::string(".") : parent.string();
 }
 
-// Makes the rename itself durable; a folder that cannot be opened only loses that.
-void SyncFolder(const std::string& path) {
-  const int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// Makes the folder's entries durable (a rename, a link, an unlink): until then a power cut
+// may undo any of them, in any order. A folder that cannot be opened for it (no read
+// permission) only loses that; a flush that fails is an error of the change it was for.
+// EINVAL: a file system that keeps no folder to flush, so there is nothing to wait for.
+void SyncFolderAt(const std::string& folder, const std::string& forPath) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
-  ::fsync(fd);
+  int rc = 0;
+  do {
+    rc = ::fsync(fd);
+  } while (rc != 0 && errno == EINTR);
+  const int error = errno;
   ::close(fd);
+  if (rc != 0 && error != EINVAL) Fail("Can't flush the folder of", forPath, error);
+}
+
+void SyncFolder(const std::string& path) { SyncFolderAt(FolderOf(path), path); }
+
+// After a move that is already safe either way (the file is under its new name on the disk,
+// or a rename leaves it under one name or the other): a failed flush loses nothing.
+void SyncUnlessFailing(const std::string& path) noexcept {
+  try {
+    SyncFolder(path);
+  } catch (const std::exception&) {
+  }
 }
 
 void WriteTemporary(const std::string& temp, std::string_view text) {
@@ -105,12 +127,20 @@ std::string MoveAside(const std::string& path, const std::string& target) {
     const std::string candidate = n == 1 ? target : target + "-" + std::to_string(n);
     // A hard link fails on a taken name, where a rename would replace that file.
     if (::link(path.c_str(), candidate.c_str()) == 0) {
+      // The new name reaches the disk before the old one goes: a power cut between the two
+      // must not find the unlink done and the link not, which would lose the file.
+      try {
+        SyncFolder(path);
+      } catch (...) {
+        ::unlink(candidate.c_str());
+        throw;
+      }
       if (::unlink(path.c_str()) != 0) {
         const int error = errno;
         ::unlink(candidate.c_str());
         Fail("Can't move aside", path, error);
       }
-      SyncFolder(path);
+      SyncUnlessFailing(path);
       return candidate;
     }
     if (errno == EEXIST) continue;
@@ -118,11 +148,20 @@ std::string MoveAside(const std::string& path, const std::string& target) {
     // No hard links on this file system: rename to a name seen free (the folder is ours).
     if (Exists(candidate)) continue;
     if (std::rename(path.c_str(), candidate.c_str()) != 0) Fail("Can't move aside", path, errno);
-    SyncFolder(path);
+    SyncUnlessFailing(path);
     return candidate;
   }
   throw FileError("Can't move aside " + path + ": every name up to " + target + "-" + std::to_string(kMaxTries) +
                   " is taken");
+}
+
+std::string DamagedName(const std::string& path) {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+  return path + ".damaged-" + stamp;
 }
 
 // The writer's process id makes the name its own: two games that ever share a folder never
@@ -148,6 +187,23 @@ std::vector<std::string> RemoveStrayTemporaries(const std::string& folder) {
     if (std::filesystem::remove(it->path(), removeError)) removed.push_back(name);
   }
   return removed;
+}
+
+void CreateFolders(const std::string& path) {
+  std::error_code ec;
+  if (path.empty() || std::filesystem::is_directory(path, ec)) return;
+  std::filesystem::path folder = std::filesystem::path(path).lexically_normal();
+  if (!folder.has_filename()) folder = folder.parent_path();  // "data/" names "data"
+  const std::filesystem::path parent = folder.parent_path();
+  if (!parent.empty()) CreateFolders(parent.string());
+  if (::mkdir(folder.c_str(), 0755) != 0) {
+    const int error = errno;
+    if (error == EEXIST && std::filesystem::is_directory(folder, ec)) return;
+    Fail("Can't create the folder", folder.string(), error);
+  }
+  // The new folder's own entry lives in its parent: without this a power cut may take the
+  // folder, and every file already made durable inside it, away.
+  SyncFolderAt(parent.empty() ? std::string(".") : parent.string(), folder.string());
 }
 
 void ReplaceText(const std::string& path, std::string_view text) {

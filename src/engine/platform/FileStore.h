@@ -32,10 +32,18 @@ std::string ReadText(const std::string& path);
 // leaves the previous file untouched when anything fails.
 void ReplaceText(const std::string& path, std::string_view text);
 
+// Creates the folder and any missing folder above it, each made durable in its parent;
+// nothing to do when it is there. Throws FileError naming the folder that could not be made.
+void CreateFolders(const std::string& path);
+
 // Renames the file at `path` to `target`, or to `target`-2, -3, ... when that name is
 // taken: never over an existing file. Returns the name it got; throws FileError (the file
 // stays where it was) when it cannot be moved.
 std::string MoveAside(const std::string& path, const std::string& target);
+
+// The name a damaged file is kept aside under: "save.txt.damaged-20261224-081500" (the UTC
+// time now), for MoveAside, which adds -2, -3, ... if it is taken.
+std::string DamagedName(const std::string& path);
 
 // Marks a temporary file: "save.txt.tmp-4242" is save.txt's temporary of process 4242.
 inline constexpr std::string_view kTemporaryMark = ".tmp-";

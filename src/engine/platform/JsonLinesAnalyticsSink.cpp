@@ -12,8 +12,15 @@ namespace shelter {
 
 JsonLinesAnalyticsSink::JsonLinesAnalyticsSink(std::string_view folder)
     : path_(FileStore::JoinPath(folder, kFileName)) {
-  file_ = std::fopen(path_.c_str(), "ab");
-  if (!file_) Log::Errorf("Analytics: cannot open \"{}\" ({}); events are not recorded", path_, std::strerror(errno));
+  file_ = std::fopen(path_.c_str(), "ab+");
+  if (!file_) {
+    Log::Errorf("Analytics: cannot open \"{}\" ({}); events are not recorded", path_, std::strerror(errno));
+    return;
+  }
+  // Appends go to the end whatever the position; reading the last byte needs one there.
+  if (std::fseek(file_, -1, SEEK_END) == 0) endsTorn_ = std::fgetc(file_) != '\n';
+  // A stream read from must be positioned before it is written to.
+  std::fseek(file_, 0, SEEK_END);
 }
 
 JsonLinesAnalyticsSink::~JsonLinesAnalyticsSink() {
@@ -39,12 +46,37 @@ std::string JsonLinesAnalyticsSink::Line(const AnalyticsEvent& event) {
 
 void JsonLinesAnalyticsSink::Send(const AnalyticsEvent& event) {
   if (!file_) return;
-  const std::string text = Line(event) + "\n";
+  const std::string text = (endsTorn_ ? "\n" : "") + Line(event) + "\n";
   const bool written = std::fwrite(text.data(), 1, text.size(), file_) == text.size() && std::fflush(file_) == 0;
+  // Part of a failed append may have reached the file: the next one ends that line first
+  // (an empty line at worst, which readers skip).
+  endsTorn_ = !written;
+  if (!written) std::clearerr(file_);
   if (!written && !reportedWriteError_) {
     reportedWriteError_ = true;
     Log::Errorf("Analytics: cannot write \"{}\" ({})", path_, std::strerror(errno));
   }
+}
+
+}  // namespace shelter
+
+namespace shelter {
+
+JsonLinesAnalyticsSink::Contents JsonLinesAnalyticsSink::Read(std::string_view text) {
+  Contents contents;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    if (line.empty()) continue;
+    nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+    if (event.is_discarded() || !event.is_object()) {
+      ++contents.torn;
+      continue;
+    }
+    contents.events.push_back(std::move(event));
+  }
+  return contents;
 }
 
 }  // namespace shelter

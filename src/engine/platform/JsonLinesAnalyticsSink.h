@@ -4,13 +4,19 @@
 // already sent. Each line holds the game time, the kind, the name, the status, the value
 // and the parameters (docs/analytics.md).
 //
+// Every append starts on a line of its own: a file that ends in a torn line (a full disk, a
+// power cut mid-append) gets its line ended first, so the fragment costs only itself.
+//
 // A file that cannot be opened costs one error line: events are then dropped and the
 // social service reports itself not initialised. A write that fails later is logged once.
 #include "engine/platform/Analytics.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace shelter {
 
@@ -30,9 +36,20 @@ class JsonLinesAnalyticsSink final : public IAnalyticsSink {
   // One event as the file holds it, without the line end.
   static std::string Line(const AnalyticsEvent& event);
 
+  // The events of a file's text, in order. A line that does not parse is a fragment that a
+  // cut-off append left (the last line, or one that a later append ended): it is counted in
+  // `torn`, never read as an event.
+  struct Contents {
+    std::vector<nlohmann::json> events;
+    int torn = 0;
+  };
+  static Contents Read(std::string_view text);
+
  private:
   std::string path_;
   std::FILE* file_ = nullptr;
+  // The file, or this run's last append, ends mid-line.
+  bool endsTorn_ = false;
   bool reportedWriteError_ = false;
 };
 

@@ -1,9 +1,10 @@
 #pragma once
 // The player's small choices between runs (haptics on or off, ...): integers and strings
 // under string keys, kept in one file in the data folder. Every change rewrites the file
-// atomically, so a crash never loses or half-writes it. A file that cannot be read is
-// logged and the store starts empty; a failed write is logged and the value stays in
-// memory for this run.
+// atomically, so a crash never loses or half-writes it. A value that does not parse costs
+// that value only: the others are kept, the file is kept aside as a damaged save is
+// ("preferences.json.damaged-<UTC time>") and the log says so. A failed write is logged and
+// the value stays in memory for this run.
 #include <map>
 #include <string>
 #include <string_view>
@@ -44,6 +45,7 @@ class Preferences {
   using Value = std::variant<int, std::string>;
 
   void Load();
+  void KeepAside(std::string_view what);
   void Persist() const;
 
   std::string path_;

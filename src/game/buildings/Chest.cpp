@@ -189,7 +189,11 @@ void Chest::LaunchCoin(int slot) {
 void Chest::CollectCoin() {
   if (collectedCoins >= coinsCount || !playerProfile || !prefabsPooler || !particlesProvider) return;
   const auto slot = static_cast<std::size_t>(collectedCoins);
-  playerProfile->AddResources(InventoryItem{rewardType, static_cast<std::uint32_t>(RewardPerCoin())});
+  // A save taken while the coins flew has paid this one already.
+  if (collectedCoins >= paidCoins) {
+    playerProfile->AddResources(InventoryItem{rewardType, static_cast<std::uint32_t>(RewardPerCoin())});
+    paidCoins = collectedCoins + 1;
+  }
 
   GameObject* coin = coinsInstances[slot];
   glm::vec3 arrival = transform().position();
@@ -225,10 +229,27 @@ void Chest::ReleaseHero() {
   playerHero->SetEnabled(true);
 }
 
-void Chest::WriteSave(ISaveHandler& handler) { handler.AddData(guid, ChestState{collected}); }
+// A chest whose coins are flying is saved as collected, with the coins still in the air
+// paid into the inventory now: the save then holds the reward once, whether the game stops
+// before they land or not (the coins go on flying, and pay nothing more when they arrive).
+// The profile may have written its record earlier in this same gather, so it writes again.
+void Chest::WriteSave(ISaveHandler& handler) {
+  const bool started = activeRoutine.valid();
+  if (started && !collected && playerProfile && paidCoins < coinsCount) {
+    const int unpaid = coinsCount - paidCoins;
+    paidCoins = coinsCount;
+    playerProfile->AddResources(
+        InventoryItem{rewardType, static_cast<std::uint32_t>(RewardPerCoin()) * static_cast<std::uint32_t>(unpaid)});
+    playerProfile->WriteSave();
+  }
+  handler.AddData(guid, ChestState{collected || started});
+}
 
 void Chest::ReadSave(ISaveHandler& handler) {
   handler.TryGetData<ChestState>(guid, [this](const ChestState& state) {
+    // A collection under way ends by itself, with the chest gone: reading back the record
+    // it wrote (collected) must not stop it half-way with coins left in the world.
+    if (activeRoutine.valid() && !collected) return;
     collected = state.Collected;
     gameObject().SetActive(!collected);
   });

@@ -126,6 +126,8 @@ class Chest : public Component, public IUIInteractiveObject, public ISavable {
   std::vector<ParticleEffect*> particlesInstances;
   WeakRef<ChestUiControl> uiControl;
   int collectedCoins = 0;
+  // Coins whose share is in the inventory: ahead of the arrivals once a save has paid them.
+  int paidCoins = 0;
   int launchedCoins = 0;
   bool collected = false;
   bool heroFrozen = false;

@@ -22,11 +22,21 @@ int Inventory::GetItemCount(int itemType) const {
   return found ? found->ItemCountReadOnly() : 0;
 }
 
-void Inventory::AddItem(InventoryItem item) { AddItem(item.ItemType, item.ItemCountReadOnly()); }
+// An amount beyond the signed range is no negative one: it fills the count to the top.
+void Inventory::AddItem(InventoryItem item) {
+  AddItem(item.ItemType, static_cast<int>(std::min(item.ItemCount, InventoryItem::kMaxCount)));
+}
 
 void Inventory::AddItem(int type, int count) {
   const std::size_t index = IndexOrAppend(type);
-  items[index] = items[index] + static_cast<std::uint32_t>(count);
+  // Callers add amounts of 0 or more; a negative one takes away, stopping at 0, rather than
+  // reaching the top through the unsigned count.
+  if (count >= 0) {
+    items[index] = items[index] + static_cast<std::uint32_t>(count);
+  } else {
+    const std::uint32_t taken = std::min(items[index].ItemCount, 0u - static_cast<std::uint32_t>(count));
+    items[index] = items[index] - taken;
+  }
   const InventoryItem entry = items[index];
   OnItemCountChanged.Invoke(entry.ItemType, entry.ItemCountReadOnly());
   OnAmountChange.Invoke(entry.ItemType, count);

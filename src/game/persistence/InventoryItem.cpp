@@ -1,5 +1,6 @@
 #include "game/persistence/InventoryItem.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace shelter::game {
@@ -19,7 +20,8 @@ void RequireCovered(const InventoryItem& item, std::uint32_t count) {
 }  // namespace
 
 InventoryItem operator+(const InventoryItem& item, std::uint32_t count) {
-  return {item.ItemType, item.ItemCount + count};
+  const std::uint64_t sum = std::uint64_t{item.ItemCount} + count;
+  return {item.ItemType, static_cast<std::uint32_t>(std::min<std::uint64_t>(sum, InventoryItem::kMaxCount))};
 }
 
 InventoryItem operator+(const InventoryItem& first, const InventoryItem& second) {

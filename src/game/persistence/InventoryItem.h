@@ -11,10 +11,14 @@ class IReadOnlyInventoryItem {
   virtual std::int32_t ItemCountReadOnly() const = 0;
 };
 
-// A resource type and its amount. Arithmetic returns new items; counts wrap around on
-// overflow, and combining different types or taking more than an item holds throws
+// A resource type and its amount. Arithmetic returns new items; a sum stops at kMaxCount
+// (a count the game reads as signed never wraps to a negative or a small one), and
+// combining different types or taking more than an item holds throws
 // std::invalid_argument.
 struct InventoryItem : IReadOnlyInventoryItem {
+  // The largest count: the largest the game's signed reading of a count can hold.
+  static constexpr std::uint32_t kMaxCount = 2'147'483'647u;
+
   std::int32_t ItemType = 0;
   std::uint32_t ItemCount = 0;
 

@@ -38,6 +38,9 @@ class Profile : public ISavable, public IInitializable {
   std::string_view Key() const override { return kKey; }
   void ReadSave(ISaveHandler& handler) override;
   void WriteSave(ISaveHandler& handler) override;
+  // Writes both records through the profile's own handler now: for a savable that changes
+  // the economy while the store gathers, after the profile may have written already.
+  void WriteSave() { WriteSave(saveHandler); }
 
   void Initialize() override;
 

@@ -12,8 +12,8 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
-#include <ctime>
+#include <mutex>
+
 
 namespace shelter::game {
 
@@ -42,20 +42,41 @@ const SaveRecord* SaveHolder::SaveData::Lookup(std::string_view key, std::string
 
 namespace {
 
-// The damaged file's new name: "save.txt.damaged-20261224-081500" (UTC).
-std::string DamagedName(const std::string& path) {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
-  return path + ".damaged-" + stamp;
+// Written by the writer thread and the main thread, read by the runner after the writes.
+struct SavesTally {
+  std::mutex mutex;
+  SaveHolder::Outcome outcome;
+};
+
+SavesTally& Tally() {
+  static SavesTally tally;
+  return tally;
+}
+
+void CountSave(bool failed, std::string_view why = {}) {
+  SavesTally& t = Tally();
+  const std::lock_guard lock(t.mutex);
+  ++(failed ? t.outcome.failed : t.outcome.written);
+  t.outcome.lastFailed = failed;
+  if (failed) t.outcome.lastFailure = why;
 }
 
 }  // namespace
 
+SaveHolder::Outcome SaveHolder::SavesSoFar() {
+  SavesTally& t = Tally();
+  const std::lock_guard lock(t.mutex);
+  return t.outcome;
+}
+
+void SaveHolder::ResetSavesSoFar() {
+  SavesTally& t = Tally();
+  const std::lock_guard lock(t.mutex);
+  t.outcome = {};
+}
+
 SaveHolder::SaveHolder(Application& application, IntervalTimers& timers)
-    : writer([this](const std::string& what) { NotSaving(what); }),
+    : writer([this](const std::string& what) { NotSaving(what); }, [] { CountSave(false); }),
       application(application),
       timers(timers) {}
 
@@ -115,6 +136,7 @@ void SaveHolder::GatherAndSave() {
 // Said at every failure, so no log of a session that loses its progress reads as if it
 // saved; the player is told once.
 void SaveHolder::NotSaving(std::string_view why) {
+  CountSave(true, why);
   Log::Errorf("Save failed: {}; progress is not being saved", why);
   if (!playerTold.exchange(true)) PlayerNotice::Post(std::string(kNotSavingNotice));
 }
@@ -146,7 +168,7 @@ void SaveHolder::Load() {
 void SaveHolder::KeepAside(const std::string& path, std::string_view why) {
   std::string aside;
   try {
-    aside = FileStore::MoveAside(path, DamagedName(path));
+    aside = FileStore::MoveAside(path, FileStore::DamagedName(path));
   } catch (const std::exception& e) {
     Refuse(fmt::format("Can't load save file {}: {}; it stays as it is ({})", path, why, e.what()));
   }

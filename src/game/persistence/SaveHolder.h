@@ -93,6 +93,17 @@ class SaveHolder final : public IInitializable, public IDisposable {
     return data->GetSaveData<T>(key, secondaryKey);
   }
 
+  // How the saves of this process have gone since the last reset: the runner tells a run
+  // whose progress never reached the disk by it (its last save failed, or every one did).
+  struct Outcome {
+    int written = 0;
+    int failed = 0;
+    bool lastFailed = false;
+    std::string lastFailure;  // why the last failed save failed
+  };
+  static Outcome SavesSoFar();
+  static void ResetSavesSoFar();
+
   std::string SavePath() const;
   bool IsLoaded() const { return data.has_value(); }
   // The store as it is in memory; null until loaded.

@@ -1,5 +1,6 @@
 #include "game/persistence/SaveSerializer.h"
 
+#include "engine/core/Log.h"
 #include "game/persistence/OrderedJsonParser.h"
 
 #include <fmt/format.h>
@@ -388,6 +389,29 @@ I ReadInteger(const Json* value, std::string_view where) {
   return static_cast<I>(v);
 }
 
+// A count or a level beyond what play can use (a count read as negative, a level below
+// the first) is brought into [lo, hi] with a warning instead of rejecting the whole save
+// over one number.
+std::int32_t ReadClamped(const Json* value, std::string_view where, std::int64_t lo, std::int64_t hi) {
+  if (!value) return 0;
+  if (!value->is_number_integer()) Fail(where, "expected an integer");
+  std::int64_t clamped = 0;
+  std::string stored;
+  if (value->is_number_unsigned()) {
+    const auto v = value->get<std::uint64_t>();
+    if (v <= static_cast<std::uint64_t>(hi) && static_cast<std::int64_t>(v) >= lo) return static_cast<std::int32_t>(v);
+    clamped = v > static_cast<std::uint64_t>(hi) ? hi : lo;
+    stored = std::to_string(v);
+  } else {
+    const auto v = value->get<std::int64_t>();
+    if (v >= lo && v <= hi) return static_cast<std::int32_t>(v);
+    clamped = std::clamp(v, lo, hi);
+    stored = std::to_string(v);
+  }
+  Log::Warningf("Save file: {} is {}, out of range; read as {}", where, stored, clamped);
+  return static_cast<std::int32_t>(clamped);
+}
+
 float ReadFloat(const Json* value, std::string_view where) {
   if (!value) return 0.f;
   if (value->is_string()) {
@@ -424,7 +448,8 @@ std::vector<InventoryItem> ReadItems(const Json* value, std::string_view where) 
     if (!item.is_object()) Fail(here, "expected an item object");
     CheckTag(item, SaveSerializer::kInventoryItemTag, here);
     items.emplace_back(ReadInteger<std::int32_t>(Member(item, "ItemType"), At(here, "ItemType")),
-                       ReadInteger<std::uint32_t>(Member(item, "ItemCount"), At(here, "ItemCount")));
+                       static_cast<std::uint32_t>(ReadClamped(Member(item, "ItemCount"), At(here, "ItemCount"), 0,
+                                                              InventoryItem::kMaxCount)));
   }
   return items;
 }
@@ -447,7 +472,8 @@ SaveRecord ReadTypedRecord(const Json& value, std::string_view tag, std::string_
   if (tag == TagOf<Inventory::InventoryData>)
     return Inventory::InventoryData{ReadItems(Member(value, "Items"), At(where, "Items"))};
   if (tag == TagOf<Profile::ProfileData>)
-    return Profile::ProfileData{ReadInteger<std::int32_t>(Member(value, "ToolsProgression"), At(where, "ToolsProgression"))};
+    return Profile::ProfileData{ReadClamped(Member(value, "ToolsProgression"), At(where, "ToolsProgression"), 0,
+                                            std::numeric_limits<std::int32_t>::max())};
   Fail(where, fmt::format("unknown type \"{}\"", tag));
 }
 

@@ -118,6 +118,51 @@ TEST(JsonLinesAnalyticsSinkTest, AppendsOneFlushedObjectPerEvent) {
   EXPECT_EQ(lines[3]["value"], nullptr);
 }
 
+// A full disk or a power cut can leave the file ending mid-line: the next event still gets a
+// line of its own, and readers skip the fragment instead of failing on it.
+TEST(JsonLinesAnalyticsSinkTest, AnAppendAfterATornLineStartsOnAFreshLine) {
+  const struct {
+    const char* before;
+    std::size_t earlierEvents;
+    int torn;
+  } cases[] = {
+      {"", 0, 0},
+      {"{\"earlier\":1}\n", 1, 0},
+      {"{\"earlier\":1}\n{\"time\":4.5,\"ki", 1, 1},
+      {"{\"time\":4.5,\"kind\":\"progre", 0, 1},
+      {"{\"earlier\":1}", 1, 0},  // whole, only its line end was lost
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before);
+    testing::TempFolder folder;
+    folder.Write("analytics.jsonl", c.before);
+    {
+      JsonLinesAnalyticsSink sink(folder.path());
+      AnalyticsEvent event;
+      event.time = 7;
+      event.kind = AnalyticsKind::Progression;
+      event.name = "Level 3";
+      event.status = ProgressionStatus::Complete;
+      sink.Send(event);
+      sink.Send(event);
+    }
+    const std::string text = folder.Read("analytics.jsonl");
+    EXPECT_EQ(text.rfind(c.before, 0), 0u) << "earlier bytes are kept as they were";
+    const JsonLinesAnalyticsSink::Contents read = JsonLinesAnalyticsSink::Read(text);
+    ASSERT_EQ(read.events.size(), c.earlierEvents + 2) << text;
+    EXPECT_EQ(read.torn, c.torn);
+    for (std::size_t i = c.earlierEvents; i < read.events.size(); ++i) EXPECT_EQ(read.events[i]["name"], "Level 3");
+  }
+}
+
+TEST(JsonLinesAnalyticsSinkTest, ReadingSkipsATornLastLineAndEmptyLines) {
+  const JsonLinesAnalyticsSink::Contents read =
+      JsonLinesAnalyticsSink::Read("{\"name\":\"a\"}\n\n{\"name\":\"b\"}\n{\"name\":\"c");
+  ASSERT_EQ(read.events.size(), 2u);
+  EXPECT_EQ(read.events[1]["name"], "b");
+  EXPECT_EQ(read.torn, 1);
+}
+
 TEST(JsonLinesAnalyticsSinkTest, AnUnwritableFolderCostsOneErrorLineAndNoEvents) {
   testing::TempFolder folder;
   LogCapture log;

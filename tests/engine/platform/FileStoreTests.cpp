@@ -114,5 +114,42 @@ TEST(FileStore, ReadingWhatIsNoReadableFileFailsWithThePathAndReason) {
   }
 }
 
+TEST(FileStore, CreateFoldersMakesEveryMissingLevelAndNamesWhatIsInTheWay) {
+  TempFolder folder;
+  const struct {
+    std::string path;
+  } made[] = {{folder / "a"}, {folder / "b/c/d"}, {folder / "b/c/e/"}, {folder / "a"}};
+  for (const auto& c : made) {
+    FileStore::CreateFolders(c.path);
+    EXPECT_TRUE(std::filesystem::is_directory(c.path)) << c.path;
+  }
+  folder.Write("file", "x");
+  for (const std::string& blocked : {folder / "file", folder / "file/below"}) {
+    try {
+      FileStore::CreateFolders(blocked);
+      ADD_FAILURE() << "expected a FileError for " << blocked;
+    } catch (const FileError& e) {
+      EXPECT_THAT(e.what(), HasSubstr(folder / "file"));
+    }
+  }
+  EXPECT_EQ(folder.Read("file"), "x");
+}
+
+TEST(FileStore, DamagedNamesCarryTheUtcTimeAndMoveAsideNeverOverwrites) {
+  TempFolder folder;
+  const std::string name = FileStore::DamagedName(folder / "save.txt");
+  ASSERT_EQ(name.rfind(folder / "save.txt.damaged-", 0), 0u);
+  const std::string stamp = name.substr((folder / "save.txt.damaged-").size());
+  EXPECT_EQ(stamp.size(), 15u);  // 20261224-081500
+  EXPECT_EQ(stamp[8], '-');
+  folder.Write("save.txt", "first");
+  EXPECT_EQ(FileStore::MoveAside(folder / "save.txt", name), name);
+  folder.Write("save.txt", "second");
+  EXPECT_EQ(FileStore::MoveAside(folder / "save.txt", name), name + "-2");
+  EXPECT_EQ(folder.Read(name.substr(folder.path().size() + 1)), "first");
+  EXPECT_EQ(folder.Read(name.substr(folder.path().size() + 1) + "-2"), "second");
+  EXPECT_FALSE(folder.Has("save.txt"));
+}
+
 }  // namespace
 }  // namespace shelter

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace shelter {
 namespace {
@@ -37,28 +39,60 @@ TEST(PreferencesTest, ValuesSurviveAReopenAndKeepTheirKinds) {
   EXPECT_FALSE(Preferences(folder.path()).HasKey("language"));
 }
 
-TEST(PreferencesTest, BadFilesAreLoggedAndReadAsEmpty) {
-  const std::string deep = R"({"odd": )" + std::string(1'000'000, '[');
+// A value that does not parse costs that value only: the others are kept, the file as it
+// was is kept aside under the damaged save's naming, and the log says what was lost. The
+// next write holds every value that was kept.
+TEST(PreferencesTest, AValueThatDoesNotParseCostsOnlyItself) {
+  const std::string deep = R"({"haptics": -1, "odd": )" + std::string(1'000'000, '[');
   const struct {
+    const char* name;
     std::string content;
+    std::vector<std::pair<std::string, int>> kept;
+    std::vector<std::string> lost;
     const char* line;
   } cases[] = {
-      {"{ not json", "can't be read, starting without them"},
-      {deep, "nested deeper than 8 levels"},
-      {"[1, 2]", "hold no object of keys, starting without them"},
-      {R"({"ok": 2, "odd": [1], "big": 99999999999})", "is neither an integer nor a string, ignored"},
+      {"a number beyond any range", R"({"musicVolume": 1e400, "haptics": -1, "fullscreen": 1})",
+       {{"haptics", -1}, {"fullscreen", 1}}, {"musicVolume"}, "\"musicVolume\" does not parse"},
+      {"the bad value last", R"({"haptics": -1, "fullscreen": 1, "musicVolume": 1e400})",
+       {{"haptics", -1}, {"fullscreen", 1}}, {"musicVolume"}, "\"musicVolume\" does not parse"},
+      {"a broken string", R"({"haptics": -1, "language": "z\qh", "effectsVolume": 40})",
+       {{"haptics", -1}, {"effectsVolume", 40}}, {"language"}, "\"language\" does not parse"},
+      {"neither integer nor string", R"({"haptics": -1, "odd": [1], "big": 99999999999})", {{"haptics", -1}},
+       {"odd", "big"}, "is neither an integer nor a string, ignored"},
+      {"cut off", R"({"haptics": -1, "fullscreen": 1)", {{"haptics", -1}}, {"fullscreen"},
+       "\"fullscreen\" and the values after it"},
+      {"nested too deeply", deep, {{"haptics", -1}}, {"odd"}, "nested deeper than 8 levels"},
+      {"not json", "{ not json", {}, {"haptics"}, "can't be read whole"},
+      {"no object", "[1, 2]", {}, {"haptics"}, "hold no object of keys"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.content.substr(0, 40));
+    SCOPED_TRACE(c.name);
     testing::TempFolder folder;
     folder.Write("preferences.json", c.content);
     LogCapture log;
     Preferences prefs(folder.path());
-    bool logged = false;
-    for (const LogLine& l : log.Lines()) logged = logged || l.text.find(c.line) != std::string::npos;
-    EXPECT_TRUE(logged);
-    EXPECT_FALSE(prefs.HasKey("odd"));
-    EXPECT_FALSE(prefs.HasKey("big"));
+    for (const auto& [key, value] : c.kept) EXPECT_EQ(prefs.GetInt(key, 1000), value) << key;
+    for (const auto& key : c.lost) EXPECT_FALSE(prefs.HasKey(key)) << key;
+    bool said = false;
+    bool told = false;
+    for (const LogLine& l : log.Lines()) {
+      said = said || l.text.find(c.line) != std::string::npos;
+      told = told || l.text.find("Kept the file as " + folder.path() + "/preferences.json.damaged-") != std::string::npos;
+    }
+    EXPECT_TRUE(said);
+    EXPECT_TRUE(told);
+    std::string aside;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+      if (entry.path().filename().string().rfind("preferences.json.damaged-", 0) == 0) aside = entry.path().filename();
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(folder.Read(aside), c.content) << "kept aside byte for byte";
+
+    // The first change writes a file that holds every value kept, and reads back whole.
+    prefs.SetInt("musicVolume", 55);
+    Preferences again(folder.path());
+    for (const auto& [key, value] : c.kept) EXPECT_EQ(again.GetInt(key, 1000), value) << key;
+    EXPECT_EQ(again.GetInt("musicVolume"), 55);
+    EXPECT_EQ(folder.EntryCount(), 2u);  // the new file and the one kept aside
   }
 }
 

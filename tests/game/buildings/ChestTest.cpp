@@ -14,6 +14,7 @@
 #include "game/buildings/ChestUiControl.h"
 #include "game/buildings/CoinBoxUIControl.h"
 #include "game/junk/JunkTestWorld.h"
+#include "game/persistence/SaveHolder.h"
 
 #include <gtest/gtest.h>
 
@@ -58,8 +59,9 @@ class ChestTest : public ::testing::Test {
       for (const ChestSetup& s : setups) chests.push_back(&AddChest(saves, s));
     });
     arrivals.clear();
+    // The teardown save may still pay (a chest caught collecting): the scene is going then.
     world.profile().Inventory().OnAmountChange.Add(CallbackKey::Tag(this), [this](int type, int amount) {
-      arrivals.push_back({type, amount, world.scene->time().timeAsDouble()});
+      if (world.scene) arrivals.push_back({type, amount, world.scene->time().timeAsDouble()});
     });
     world.Frame();
   }
@@ -215,6 +217,16 @@ TEST_F(ChestTest, AChestSwitchedOffWhileCollectingReleasesTheHeroAndPaysOnlyTheC
   EXPECT_EQ(chest.CollectedCoins(), launched);
   EXPECT_EQ(Stock(0), 10 * launched);
   EXPECT_FALSE(chest.IsCollected());
+
+  // Its collection was started: a save commits it, paying the coin that never flew, so a
+  // restart can neither offer it again nor have lost a share.
+  world.Resolve<SaveHolder>().ForceSave();
+  EXPECT_EQ(Stock(0), 30);
+  const auto record = world.Resolve<SaveHolder>().LoadSaveData<Chest::ChestState>("chests", "Chest");
+  ASSERT_TRUE(record.has_value());
+  EXPECT_TRUE(record->Collected);
+  world.Resolve<SaveHolder>().ForceSave();
+  EXPECT_EQ(Stock(0), 30) << "paid once";
 }
 
 TEST_F(ChestTest, AChestWithoutCoinsPaysNothingAndGoesFromTheClipStraightToTheShrinking) {

@@ -2,6 +2,7 @@
 // a scripted tap on its control's button and paid for, the save keeps it built, and the
 // next start shows it standing with nothing on offer there. Buying the bridge reports the
 // next level's start and saves at once.
+#include "engine/platform/JsonLinesAnalyticsSink.h"
 #include "support/Scenario.h"
 
 #include <gtest/gtest.h>
@@ -213,10 +214,10 @@ TEST(BuildingsScenarioTest, BuyingTheBridgeReportsTheNextLevelsStartAndSavesAtOn
   EXPECT_TRUE((*PlaceAt(r.dump, "Bridge 2/Bridge Place"))["built"].get<bool>());
 
   const std::string analytics = ReadFile(r.dataDir + "/analytics.jsonl");
-  std::istringstream lines(analytics);
+  const JsonLinesAnalyticsSink::Contents events = JsonLinesAnalyticsSink::Read(analytics);
+  EXPECT_EQ(events.torn, 0);
   int starts = 0;
-  for (std::string line; std::getline(lines, line);) {
-    const auto event = nlohmann::json::parse(line);
+  for (const auto& event : events.events) {
     if (event["kind"] != "progression") continue;
     EXPECT_EQ(event["name"], "Level 2");
     EXPECT_EQ(event["status"], "Start");

@@ -7,6 +7,7 @@
 #include "app/Registration.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/JsonLinesAnalyticsSink.h"
 #include "engine/scene/SceneFile.h"
 #include "game/buildings/SingleBuildingPlace.h"
 #include "game/junk/Junk.h"
@@ -274,12 +275,10 @@ TEST(LevelOneScenarioTest, ClearingAndBuildingTheFirstAreaCompletesLevelOneAndCe
   // The finish went out once, to the progression log in the data folder.
   const std::string analytics = ReadFile(r.dataDir + "/analytics.jsonl");
   int finished = 0;
-  std::istringstream lines(analytics);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.empty()) continue;
-    const auto event = nlohmann::json::parse(line);
+  const JsonLinesAnalyticsSink::Contents events = JsonLinesAnalyticsSink::Read(analytics);
+  EXPECT_EQ(events.torn, 0);
+  for (const auto& event : events.events)
     if (event.value("name", "") == "Level 1" && event.value("status", "") == "Complete") ++finished;
-  }
   EXPECT_EQ(finished, 1) << analytics;
 
   // Along the way, every visitor with a target was heading for a walkable point, and one

@@ -155,5 +155,67 @@ TEST_F(ShopAndChestScenario, ChestCoinsPayForTheFirstUpgradeAndTheNextGrassFalls
   EXPECT_EQ(again.dump["toolLevel"], 1);
 }
 
+// The way to the near chest and the tap on it, from the start of a run.
+constexpr const char* kCollectChest =
+    "3.0 key down down\n3.0 key left down\n3.25 key left up\n3.5 key down up\n"
+    "4.6 click HUD/Canvas/WorldControls/ChestControl/CollectButton\n";
+
+// A save taken while the chest's coins fly holds the chest as collected and its whole
+// reward paid, so however the run ends the chest pays its 30 once: a quit mid-flight and a
+// restart find it gone with 3 + 30 in hand, and a focus loss and gain mid-flight let the
+// coins land without paying again.
+TEST_F(ShopAndChestScenario, AChestSavedWhileItsCoinsFlyPaysItsRewardOnce) {
+  script += "0.2 key right down\n0.7 key right up\n";  // Grass 1: 3 junk resource
+  script += kCollectChest;
+  const std::string flying = DumpAt(5.2, "flying");
+
+  Scenario quit;
+  quit.scene = ScenarioScene("shelter.json");
+  quit.script = script;
+  quit.seconds = 5.3;
+  const ScenarioResult r = quit.Run();
+  ASSERT_EQ(r.exitCode, 0) << r.error;
+  const Json* mid = Find(r.scriptDumps.at(flying)["chests"], "Chests/Chest 1");
+  ASSERT_NE(mid, nullptr);
+  ASSERT_TRUE((*mid)["collecting"].get<bool>()) << "the run must end with coins in the air";
+  ASSERT_LT(Count(r.scriptDumps.at(flying), 0), 33);
+  const nlohmann::json save = nlohmann::json::parse(r.save);
+  EXPECT_TRUE(save["Data"][kChestHandler][(*mid)["guid"].get<std::string>()]["Collected"].get<bool>());
+  EXPECT_EQ(save["Data"]["global"]["inventory"]["Items"][0]["ItemCount"], 33);
+
+  // The same way to the chest again: nothing is offered and nothing more is paid.
+  Scenario again;
+  again.scene = quit.scene;
+  again.dataDir = r.dataDir;
+  again.script = "3.0 key down down\n3.0 key left down\n3.25 key left up\n3.5 key down up\n";
+  again.seconds = 8;
+  const ScenarioResult restarted = again.Run();
+  ASSERT_EQ(restarted.exitCode, 0) << restarted.error;
+  const Json* chest = Find(restarted.dump["chests"], "Chests/Chest 1");
+  EXPECT_FALSE((*chest)["active"].get<bool>());
+  EXPECT_FALSE((*chest)["collecting"].get<bool>());
+  EXPECT_EQ(Count(restarted.dump, 0), 33);
+  for (const auto& control : restarted.dump["worldControls"])
+    EXPECT_EQ(control["path"].get<std::string>().find("ChestControl"), std::string::npos) << control["path"];
+
+  // Saved and read back while the coins fly, in one run: they land, pay nothing more, and
+  // the chest ends collected with every coin back in its pool.
+  script += "5.25 focus lost\n5.3 focus gained\n";
+  const std::string after = DumpAt(7.4, "after");
+  Scenario focus;
+  focus.scene = quit.scene;
+  focus.script = script;
+  focus.seconds = 7.5;
+  const ScenarioResult f = focus.Run();
+  ASSERT_EQ(f.exitCode, 0) << f.error;
+  const Json& end = f.scriptDumps.at(after);
+  const Json* done = Find(end["chests"], "Chests/Chest 1");
+  EXPECT_TRUE((*done)["collected"].get<bool>());
+  EXPECT_FALSE((*done)["active"].get<bool>());
+  EXPECT_TRUE(end["coins"].empty());
+  EXPECT_TRUE(end["hero"]["freeRoaming"].get<bool>());
+  EXPECT_EQ(Count(end, 0), 33);
+}
+
 }  // namespace
 }  // namespace shelter::test

@@ -58,5 +58,49 @@ TEST(DamagedSaveTest, TheDamagedFileIsKeptAsideAndTheSessionIsSavedAndReloads) {
   EXPECT_EQ(Slurp(aside), damaged);
 }
 
+// Stored numbers that would break play: a count read as negative, a tool level below the
+// first. They come in range with a warning and the rest of the save stands; the count then
+// saturates instead of wrapping when a reward arrives, and a count that fits keeps its sums.
+TEST(DamagedSaveTest, CountsAndToolLevelsOutOfRangeComeInRangeAndCountsSaturate) {
+  const struct {
+    const char* count;
+    const char* level;
+    long long countAfterGrass;  // Grass 1 pays 3
+    int toolLevel;
+    int warnings;
+  } cases[] = {
+      {"4294967295", "-5", 2147483647, 0, 2},
+      {"2147483646", "2147483647", 2147483647, 2147483647, 0},
+      {"2147483640", "7", 2147483643, 7, 0},
+      {"20", "0", 23, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.count) + " at level " + c.level);
+    Scenario s;
+    s.scene = ScenarioScene("shelter.json");
+    s.dataFiles["save.txt"] = std::string(R"({"$type": "SaveHolder+SaveData, Shelter", "Data": {"global": {)") +
+                              R"("inventory": {"$type": "Inventory+InventoryData, Shelter", "Items": [)" +
+                              R"({"$type": "InventoryItem, Shelter", "ItemType": 0, "ItemCount": )" + c.count + "}]}," +
+                              R"("Player_profile": {"$type": "Profile+ProfileData, Shelter", "ToolsProgression": )" +
+                              c.level + "}}}}";
+    s.script = "0.2 key right down\n0.7 key right up\n";
+    s.seconds = 3.2;
+    const ScenarioResult r = s.Run();
+    ASSERT_EQ(r.exitCode, 0) << r.error;
+    EXPECT_EQ(r.dump["toolLevel"], c.toolLevel);
+    long long count = -1;
+    for (const auto& item : r.dump["inventory"])
+      if (item["type"] == 0) count = item["count"].get<long long>();
+    EXPECT_EQ(count, c.countAfterGrass);
+    int warnings = 0;
+    for (const auto& line : r.log)
+      warnings += line.level == LogLevel::Warning && line.text.find("out of range; read as") != std::string::npos;
+    EXPECT_EQ(warnings, c.warnings);
+    const auto save = nlohmann::json::parse(r.save);
+    EXPECT_EQ(save["Data"]["global"]["inventory"]["Items"][0]["ItemCount"].get<long long>(), c.countAfterGrass);
+    EXPECT_EQ(save["Data"]["global"]["Player_profile"]["ToolsProgression"], c.toolLevel);
+  }
+}
+
 }  // namespace
 }  // namespace shelter::test

@@ -25,9 +25,32 @@ TEST(InventoryItem, ArithmeticKeepsTheTypeAndLeavesOperandsAlone) {
   EXPECT_EQ(two, InventoryItem(3, 2));
 }
 
-TEST(InventoryItem, AdditionWrapsAroundWithoutCheck) {
-  EXPECT_EQ(InventoryItem(1, kMaxCount) + 2u, InventoryItem(1, 1));
-  EXPECT_EQ(InventoryItem(1, kMaxCount) + InventoryItem(1, 1), InventoryItem(1, 0));
+// A sum stops at the largest count the game's signed reading holds instead of wrapping to a
+// negative or a small count; every sum below it is exact.
+TEST(InventoryItem, AdditionSaturatesAtTheLargestSignedCount) {
+  constexpr std::uint32_t kTop = 2'147'483'647u;
+  const struct {
+    std::uint32_t count;
+    std::uint32_t added;
+    std::uint32_t sum;
+  } cases[] = {
+      {0, 0, 0},
+      {17, 25, 42},
+      {kTop - 1, 1, kTop},
+      {kTop, 0, kTop},
+      {kTop, 1, kTop},
+      {kTop - 5, 30, kTop},
+      {kTop, kTop, kTop},
+      {0, kMaxCount, kTop},
+      {kMaxCount, 18, kTop},  // a count beyond the top (never read from a save) comes down to it
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.count << " + " << c.added);
+    EXPECT_EQ(InventoryItem(1, c.count) + c.added, InventoryItem(1, c.sum));
+    EXPECT_EQ(InventoryItem(1, c.count) + InventoryItem(1, c.added), InventoryItem(1, c.sum));
+    EXPECT_GE((InventoryItem(1, c.count) + c.added).ItemCountReadOnly(), 0);
+  }
+  EXPECT_EQ(InventoryItem::kMaxCount, kTop);
 }
 
 TEST(InventoryItem, MisuseThrowsArgumentErrorsWithFixedMessages) {

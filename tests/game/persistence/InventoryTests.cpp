@@ -57,11 +57,36 @@ TEST(Inventory, TakingNeedsStockAndKeepsEmptiedEntries) {
   EXPECT_EQ(inventory.GetItemCount(7), 0);
 }
 
-TEST(Inventory, CountsBeyondTheSignedRangeCannotBeTaken) {
+// Rewards stop at the top count and never wrap: a count read back as negative could never
+// be paid with again, and a wrapped one would lose nearly everything.
+TEST(Inventory, CountsSaturateAtTheTopAndEveryCountBelowKeepsItsArithmetic) {
+  constexpr int kTop = std::numeric_limits<std::int32_t>::max();
+  const struct {
+    const char* name;
+    std::uint32_t start;
+    std::vector<int> added;  // by AddItem(type, count); negative: as a caller that takes
+    int count;
+  } cases[] = {
+      {"small sums", 5, {10, 20}, 35},
+      {"up to the top exactly", kTop - 30, {30}, kTop},
+      {"a reward at the top", kTop - 3, {30}, kTop},
+      {"rewards after the top", kTop, {1, 30, kTop}, kTop},
+      {"a negative amount stops at 0", 4, {-9}, 0},
+      {"a negative amount below the top", kTop, {-7}, kTop - 7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Inventory inventory;
+    inventory.AddItem(InventoryItem(0, c.start));
+    for (const int amount : c.added) inventory.AddItem(0, amount);
+    EXPECT_EQ(inventory.GetItemCount(0), c.count);
+  }
+  // An item whose count is beyond the signed range adds as the top, not as a negative.
   Inventory inventory;
-  inventory.AddItem(InventoryItem(0, 0x80000000u));  // read as a negative signed amount
-  EXPECT_EQ(inventory.GetItemCount(0), std::numeric_limits<std::int32_t>::min());
-  EXPECT_FALSE(inventory.GetItem(0, 1));
+  inventory.AddItem(InventoryItem(0, 0x80000000u));
+  EXPECT_EQ(inventory.GetItemCount(0), kTop);
+  EXPECT_TRUE(inventory.GetItem(0, 1));
+  EXPECT_EQ(inventory.GetItemCount(0), kTop - 1);
 }
 
 class InventoryStore : public ::testing::Test {

@@ -77,9 +77,6 @@ TEST(SaveReader, RejectsWhatIsNoStoreWithAClearError) {
       {"tag not a string", R"({"$type": "SaveHolder+SaveData, Shelter", "Data": {"g": {"k": {"$type": 7}}}})", "Data/g/k: \"$type\" is not a string"},
       {"bool as string", R"({"$type": "SaveHolder+SaveData, Shelter", "Data": {"g": {"k": {"$type": "Junk+JunkState, Shelter", "IsCleared": "yes"}}}})",
        "Data/g/k/IsCleared: expected true or false"},
-      {"count negative",
-       R"({"$type": "SaveHolder+SaveData, Shelter", "Data": {"g": {"k": {"$type": "Inventory+InventoryData, Shelter", "Items": [{"ItemCount": -1}]}}}})",
-       "Items[0]/ItemCount: integer out of range"},
       {"type too large",
        R"({"$type": "SaveHolder+SaveData, Shelter", "Data": {"g": {"k": {"$type": "Inventory+InventoryData, Shelter", "Items": [{"ItemType": 2147483648}]}}}})",
        "Items[0]/ItemType: integer out of range"},
@@ -120,6 +117,54 @@ TEST(SaveReader, CoordinatesBeyondFloatRangeSaturate) {
   ASSERT_TRUE(hero.has_value());
   EXPECT_TRUE(std::isinf(hero->Position.x) && hero->Position.x > 0);
   EXPECT_TRUE(std::isinf(hero->Position.y) && hero->Position.y < 0);
+}
+
+// A count or a tool level that play cannot use is brought into range with a warning naming
+// it, and the rest of the save is read as it stands; values in range read unchanged.
+TEST(SaveReader, CountsAndToolLevelsOutOfRangeAreClampedWithAWarning) {
+  const struct {
+    const char* stored;
+    std::uint32_t count;
+    std::int32_t level;
+    bool warned;
+  } cases[] = {
+      {"0", 0, 0, false},
+      {"2147483647", 2147483647u, 2147483647, false},
+      {"17", 17, 17, false},
+      {"2147483648", 2147483647u, 2147483647, true},
+      {"4294967295", 2147483647u, 2147483647, true},
+      {"18446744073709551615", 2147483647u, 2147483647, true},
+      {"-1", 0, 0, true},
+      {"-5", 0, 0, true},
+      {"-9223372036854775808", 0, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    const std::string text = std::string(R"({"$type": "SaveHolder+SaveData, Shelter", "Data": {"global": {)") +
+                             R"("inventory": {"$type": "Inventory+InventoryData, Shelter", "Items": [)" +
+                             R"({"$type": "InventoryItem, Shelter", "ItemType": 0, "ItemCount": 3},)" +
+                             R"({"$type": "InventoryItem, Shelter", "ItemType": 1, "ItemCount": )" + c.stored + "}]}," +
+                             R"("Player_profile": {"$type": "Profile+ProfileData, Shelter", "ToolsProgression": )" +
+                             c.stored + "}}}}";
+    LogCapture log;
+    const SaveHolder::SaveData data = SaveSerializer::Read(text);
+    const auto inventory = data.GetSaveData<Inventory::InventoryData>("global", "inventory");
+    const auto profile = data.GetSaveData<Profile::ProfileData>("global", "Player_profile");
+    ASSERT_TRUE(inventory.has_value());
+    ASSERT_TRUE(profile.has_value());
+    ASSERT_EQ(inventory->Items.size(), 2u);
+    EXPECT_EQ(inventory->Items[0].ItemCount, 3u);
+    EXPECT_EQ(inventory->Items[1].ItemCount, c.count);
+    EXPECT_GE(inventory->Items[1].ItemCountReadOnly(), 0);
+    EXPECT_EQ(profile->ToolsProgression, c.level);
+    int warnings = 0;
+    for (const auto& line : log.Lines())
+      if (line.level == LogLevel::Warning && line.text.find(c.stored) != std::string::npos &&
+          line.text.find("out of range") != std::string::npos)
+        ++warnings;
+    EXPECT_EQ(warnings, c.warned ? 2 : 0);
+    EXPECT_FALSE(AnyErrors(log));
+  }
 }
 
 TEST(SaveReader, NullMapsAreLoggedFaultsOnLookupAndHealWhenWritten) {
