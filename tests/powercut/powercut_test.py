@@ -155,14 +155,15 @@ class Inode:
         return other
 
 
-def apply_data(content, op, torn=False):
+def apply_data(content, op, torn=None):
+    """`torn`: how many bytes of a write reached the disk (None: all of it)."""
     kind = op[0]
     if kind == "truncate":
         size = op[1]
         return content[:size] + b"\0" * max(0, size - len(content))
     offset, data = op[1], op[2]
-    if torn:
-        data = data[: len(data) // 2]
+    if torn is not None:
+        data = data[:torn]
     if offset > len(content):
         content += b"\0" * (offset - len(content))
     return content[:offset] + data + content[offset + len(data):]
@@ -340,24 +341,16 @@ def replay(calls, root, initial, cwd, data_name):
                 model.change_folder(dfolder, ("set", dname, ino))
                 model.change_folder(sfolder, ("del", sname))
                 record(f"rename {short}")
-        elif name in ("unlink", "unlinkat"):
-            path = arg_path(args[1], dirfd_base(args[0], cwd)) if name == "unlinkat" else arg_path(args[0], cwd)
+        elif name in ("unlink", "unlinkat", "mkdir", "mkdirat"):
+            path = arg_path(args[1], dirfd_base(args[0], cwd)) if name.endswith("at") else arg_path(args[0], cwd)
             if not model.inside(path):
                 continue
             folder, base, ino = model.lookup(path)
-            if ino is None:
+            if folder is None or (ino is None) == name.startswith("unlink"):
                 continue
-            model.change_folder(folder, ("del", base))
-            record(f"unlink {os.path.relpath(path, root)}")
-        elif name in ("mkdir", "mkdirat"):
-            path = arg_path(args[1], dirfd_base(args[0], cwd)) if name == "mkdirat" else arg_path(args[0], cwd)
-            if not model.inside(path):
-                continue
-            folder, base, ino = model.lookup(path)
-            if folder is None or ino is not None:
-                continue
-            model.change_folder(folder, ("set", base, model.new("dir", {})))
-            record(f"mkdir {os.path.relpath(path, root)}")
+            kind = "unlink" if name.startswith("unlink") else "mkdir"
+            model.change_folder(folder, ("del", base) if kind == "unlink" else ("set", base, model.new("dir", {})))
+            record(f"{kind} {os.path.relpath(path, root)}")
     return model.root_id, states
 
 
@@ -380,7 +373,18 @@ def data_variants(inode, long_form):
         content = inode.durable
         for op in inode.pending[:j]:
             content = apply_data(content, op)
-        variants.append(apply_data(content, inode.pending[j], torn=True))
+        op = inode.pending[j]
+        if op[0] != "write":
+            continue
+        size = len(op[2])
+        # A write reaches the disk in pages: the long form cuts it after its first byte and
+        # at every page boundary as well as half-way.
+        torn = {size // 2}
+        if long_form:
+            torn |= {1} | set(range(4096, size, 4096))
+        for n in sorted(torn):
+            if 0 < n < size:
+                variants.append(apply_data(content, op, torn=n))
     return list(dict.fromkeys(variants))
 
 
@@ -563,6 +567,7 @@ def main():
         seed = None
         jobs = []
         operations = 0
+        explored = 0
         for index, scenario in enumerate(scenarios(o.long)):
             root, pristine, trace = record(shelter, o.scene, work, index, scenario, seed)
             if seed is None:
@@ -573,6 +578,7 @@ def main():
             seen = set()
             for step, (snapshot, what, finished) in enumerate(states):
                 for state in crash_states(snapshot, root_id, o.long):
+                    explored += 1
                     key = state_key(state) + hashlib.sha256(finished or b"").hexdigest()
                     if key in seen:
                         continue
@@ -598,8 +604,8 @@ def main():
                     failures.append(f"{name}, cut after operation {step} ({what}): {why}\n    state: {files}")
         for line in failures[:20]:
             print("powercut_test: FAILED: " + line)
-        print(f"powercut_test: {operations} file operations, {len(jobs)} distinct power-cut states explored, "
-              f"{len(failures)} failing")
+        print(f"powercut_test: {operations} file operations, {explored} power-cut states ({len(jobs)} distinct) "
+              f"explored, each started: {len(failures)} failing")
         return 1 if failures else 0
     finally:
         if not o.keep:

@@ -155,10 +155,9 @@ TEST_F(ShopAndChestScenario, ChestCoinsPayForTheFirstUpgradeAndTheNextGrassFalls
   EXPECT_EQ(again.dump["toolLevel"], 1);
 }
 
-// The way to the near chest and the tap on it, from the start of a run.
-constexpr const char* kCollectChest =
-    "3.0 key down down\n3.0 key left down\n3.25 key left up\n3.5 key down up\n"
-    "4.6 click HUD/Canvas/WorldControls/ChestControl/CollectButton\n";
+// The way to the near chest from the start of a run, and the tap on it there.
+constexpr const char* kWalkToChest = "3.0 key down down\n3.0 key left down\n3.25 key left up\n3.5 key down up\n";
+constexpr const char* kTapCollect = "4.6 click HUD/Canvas/WorldControls/ChestControl/CollectButton\n";
 
 // A save taken while the chest's coins fly holds the chest as collected and its whole
 // reward paid, so however the run ends the chest pays its 30 once: a quit mid-flight and a
@@ -166,7 +165,8 @@ constexpr const char* kCollectChest =
 // coins land without paying again.
 TEST_F(ShopAndChestScenario, AChestSavedWhileItsCoinsFlyPaysItsRewardOnce) {
   script += "0.2 key right down\n0.7 key right up\n";  // Grass 1: 3 junk resource
-  script += kCollectChest;
+  script += kWalkToChest;
+  script += kTapCollect;
   const std::string flying = DumpAt(5.2, "flying");
 
   Scenario quit;
@@ -187,7 +187,7 @@ TEST_F(ShopAndChestScenario, AChestSavedWhileItsCoinsFlyPaysItsRewardOnce) {
   Scenario again;
   again.scene = quit.scene;
   again.dataDir = r.dataDir;
-  again.script = "3.0 key down down\n3.0 key left down\n3.25 key left up\n3.5 key down up\n";
+  again.script = kWalkToChest;
   again.seconds = 8;
   const ScenarioResult restarted = again.Run();
   ASSERT_EQ(restarted.exitCode, 0) << restarted.error;
