@@ -13,7 +13,8 @@ Every such state must give a game that starts (exit 0) and holds at least the pr
 the last save the game had finished (its folder flushed after the rename: from then on the
 game tells nobody that it may still be lost): every junk cleared, building built, chest
 collected, tutorial shown and the tool level. Where a damaged save was met, its bytes must
-still be in the data folder (as save.txt or kept aside as save.txt.damaged-...).
+still be in the data folder (as save.txt or kept aside as save.txt.damaged-...). And a
+folder flush that fails (injected by strace) must count as a failed save.
 
   tests/powercut/powercut_test.py --shelter build-rel/shelter           the short form
   tests/powercut/powercut_test.py --shelter build-rel/shelter --long    every torn cut, more saves
@@ -531,6 +532,22 @@ def check_state(shelter, scene, folder, expected, damaged):
     return None
 
 
+def check_failed_folder_flush(shelter, scene, work):
+    """A folder flush that fails (strace makes the second fsync of a run, the first save's
+    folder flush, fail with EIO) is a failed save, said in the log; None when it is."""
+    data = os.path.join(work, "flush-fails", "data")
+    os.makedirs(data)
+    log = os.path.join(work, "flush-fails", "log.txt")
+    run = subprocess.run(["strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=fsync", "-e",
+                          "inject=fsync:error=EIO:when=2", shelter, "--headless", "--frames", "1", "--data-dir", data,
+                          "--scene", scene, "--log", log], capture_output=True, timeout=300)
+    with open(log, encoding="utf-8", errors="replace") as f:
+        text = f.read()
+    if "Save failed: Can't flush the folder of" not in text:
+        return f"a failed folder flush was not reported as a failed save (exit {run.returncode})"
+    return None
+
+
 def materialize(state, folder):
     os.makedirs(folder)
     for path in sorted(state, key=lambda p: p.count("/")):
@@ -565,6 +582,8 @@ def main():
             print(f"powercut_test: SKIPPED: strace cannot trace in this environment ({why})")
             return SKIP
         seed = None
+        flush = check_failed_folder_flush(shelter, o.scene, work)
+        print("powercut_test: a failed folder flush " + ("is a failed save" if flush is None else "FAILED: " + flush))
         jobs = []
         operations = 0
         explored = 0
@@ -606,7 +625,7 @@ def main():
             print("powercut_test: FAILED: " + line)
         print(f"powercut_test: {operations} file operations, {explored} power-cut states ({len(jobs)} distinct) "
               f"explored, each started: {len(failures)} failing")
-        return 1 if failures else 0
+        return 1 if failures or flush is not None else 0
     finally:
         if not o.keep:
             shutil.rmtree(work, ignore_errors=True)
