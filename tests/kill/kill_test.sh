@@ -8,7 +8,7 @@
 #
 #   tests/kill/kill_test.sh [--kills N] [--shelter PATH] [--scene PATH] [--max-delay MS]
 #
-# The long form (docs/save-format.md: a Release build, 1,000 kills, about 40 minutes):
+# The long form (docs/save-format.md: a Release build, 1,000 kills, about 50 minutes):
 #   tests/kill/kill_test.sh --kills 1000 --shelter build-rel/shelter
 # ctest runs a short form (a few kills) of the build it tests.
 set -u
@@ -73,8 +73,11 @@ for i in $(seq 1 "$kills"); do
   "$shelter" --headless --autoplay --frames 1000000 --input "$script" --data-dir "$data" --scene "$scene" \
     > /dev/null 2> "$work/run.err" &
   pid=$!
-  # Random moments: before the first frame, during start-up, mid-run, mid-write.
+  # Random moments: before the first frame, during start-up, mid-run, mid-write. Every
+  # eighth run plays for a few seconds more, so the autoplay reaches goals that take longer
+  # than a short run and the progress compared keeps growing.
   delay_ms=$((RANDOM % (max_delay_ms + 1)))
+  if [ $((i % 8)) -eq 0 ]; then delay_ms=$((delay_ms + 2000 + RANDOM % 4000)); fi
   sleep "$(printf '%d.%03d' $((delay_ms / 1000)) $((delay_ms % 1000)))"
   snapshot "$work/before.txt"
   kill -KILL "$pid" 2> /dev/null
@@ -111,6 +114,9 @@ for i in $(seq 1 "$kills"); do
   saved_level=$(python3 "$progress" summary "$work/start.txt" | awk '{print $5}')
   [ "$level" = "$saved_level" ] || fail "$i" "the next game shows tool level $level, its save holds $saved_level"
   compared=$((compared + 1))
+  if [ $((i % 100)) -eq 0 ]; then
+    echo "kill_test: $i kills so far, progress $(python3 "$progress" summary "$work/start.txt") (cleared built collected shown level)"
+  fi
 
   # A game that ended by itself played the shelter to its end (or got stuck): start again.
   if [ "$status" -ne 137 ]; then
