@@ -2,7 +2,8 @@
 // The default analytics sink: appends one JSON object per event, one line each, to
 // kFileName in the data folder, and flushes after every event so a crash loses nothing
 // already sent. Each line holds the game time, the kind, the name, the status, the value
-// and the parameters (docs/analytics.md).
+// and the parameters, and the game's version where the sink was given one
+// (docs/analytics.md).
 //
 // Every append starts on a line of its own: a file that ends in a torn line (a full disk, a
 // power cut mid-append) gets its line ended first, so the fragment costs only itself.
@@ -24,7 +25,9 @@ class JsonLinesAnalyticsSink final : public IAnalyticsSink {
  public:
   static constexpr std::string_view kFileName = "analytics.jsonl";
 
-  explicit JsonLinesAnalyticsSink(std::string_view folder);
+  // `version`, when given, goes into every line: events of different versions of the game
+  // can be told apart in one file.
+  explicit JsonLinesAnalyticsSink(std::string_view folder, std::string_view version = {});
   ~JsonLinesAnalyticsSink() override;
   JsonLinesAnalyticsSink(const JsonLinesAnalyticsSink&) = delete;
   JsonLinesAnalyticsSink& operator=(const JsonLinesAnalyticsSink&) = delete;
@@ -34,7 +37,7 @@ class JsonLinesAnalyticsSink final : public IAnalyticsSink {
 
   const std::string& path() const { return path_; }
   // One event as the file holds it, without the line end.
-  static std::string Line(const AnalyticsEvent& event);
+  static std::string Line(const AnalyticsEvent& event, std::string_view version = {});
 
   // The events of a file's text, in order. A line that does not parse is a fragment that a
   // cut-off append left (the last line, or one that a later append ended): it is counted in
@@ -47,6 +50,7 @@ class JsonLinesAnalyticsSink final : public IAnalyticsSink {
 
  private:
   std::string path_;
+  std::string version_;
   std::FILE* file_ = nullptr;
   // The file, or this run's last append, ends mid-line.
   bool endsTorn_ = false;

@@ -7,6 +7,7 @@
 #include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -199,6 +200,7 @@ void Preferences::Load() {
     text = FileStore::ReadText(path_);
   } catch (const std::exception& e) {
     Log::Errorf("Preferences {} can't be read, starting without them: {}", path_, e.what());
+    damaged_ = true;
     return;
   }
   std::vector<std::string> lost;
@@ -237,6 +239,7 @@ void Preferences::Load() {
 // The file as it was stays beside the new one, as a damaged save does: a later version, or
 // a person, may still read what this one could not.
 void Preferences::KeepAside(std::string_view what) {
+  damaged_ = true;
   try {
     const std::string aside = FileStore::MoveAside(path_, FileStore::DamagedName(path_));
     Log::Errorf("Preferences {}: {}. Kept the file as {}; the other values are kept", path_, what, aside);
@@ -245,8 +248,22 @@ void Preferences::KeepAside(std::string_view what) {
   }
 }
 
-void Preferences::Persist() const {
-  if (path_.empty()) return;
+bool Preferences::MoveTo(std::string_view folder) {
+  const std::string old = path_;
+  path_ = FileStore::JoinPath(folder, kFileName);
+  if (!Persist()) {
+    path_ = old;
+    return false;
+  }
+  if (old.empty() || damaged_ || !FileStore::Exists(old)) return true;
+  std::error_code ec;
+  if (!std::filesystem::remove(old, ec) && ec)
+    Log::Warningf("Preferences {} were copied to {} but can't be removed: {}", old, path_, ec.message());
+  return true;
+}
+
+bool Preferences::Persist() const {
+  if (path_.empty()) return true;
   nlohmann::ordered_json file = nlohmann::ordered_json::object();
   for (const auto& entry : values_) {
     const auto& key = entry.first;  // clang 14 cannot capture a structured binding
@@ -256,7 +273,9 @@ void Preferences::Persist() const {
     FileStore::ReplaceText(path_, file.dump(2) + "\n");
   } catch (const std::exception& e) {
     Log::Errorf("Preferences can't be written, kept for this run only: {}", e.what());
+    return false;
   }
+  return true;
 }
 
 Preferences& Preferences::Current() { return current ? *current : InMemory(); }
