@@ -467,6 +467,13 @@ def scenarios(long_form):
 
 # ---- running ---------------------------------------------------------------------------
 
+def traced_env():
+    """LeakSanitizer cannot run under ptrace: a sanitizer build traced by strace skips it."""
+    env = dict(os.environ)
+    env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS", ""), "detect_leaks=0"]))
+    return env
+
+
 def strace_works(work):
     try:
         probe = subprocess.run(["strace", "-f", "-qq", "-o", os.path.join(work, "probe.txt"), "true"],
@@ -496,7 +503,7 @@ def record(shelter, scene, work, index, scenario, seed):
     shutil.copytree(root, pristine)
     command = ["strace", "-f", "-qq", "-y", "-xx", "-s", "67108864", "-e", "trace=" + TRACED, "-o", trace,
                shelter, "--headless", "--data-dir", data, "--scene", scene, "--input", script_path] + options
-    run = subprocess.run(command, capture_output=True, timeout=600, cwd=work)
+    run = subprocess.run(command, capture_output=True, timeout=600, cwd=work, env=traced_env())
     if run.returncode != 0:
         raise RuntimeError(f"{name}: the recorded game exited {run.returncode}: {run.stderr.decode(errors='replace')[-600:]}")
     return root, pristine, trace
@@ -540,7 +547,7 @@ def check_failed_folder_flush(shelter, scene, work):
     log = os.path.join(work, "flush-fails", "log.txt")
     run = subprocess.run(["strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=fsync", "-e",
                           "inject=fsync:error=EIO:when=2", shelter, "--headless", "--frames", "1", "--data-dir", data,
-                          "--scene", scene, "--log", log], capture_output=True, timeout=300)
+                          "--scene", scene, "--log", log], capture_output=True, timeout=300, env=traced_env())
     with open(log, encoding="utf-8", errors="replace") as f:
         text = f.read()
     if "Save failed: Can't flush the folder of" not in text:
