@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -41,7 +42,9 @@ TEST(StartLevelTest, StartLevelThreePutsTheHeroAtItsEntryWithTheLevelsBeforeComp
     EXPECT_EQ((*Find(r.dump["buildings"], bridge))["built"], true) << bridge;
   EXPECT_EQ(r.dump["tutorial"]["bubble"]["active"], false) << "the tutorial was done before";
   EXPECT_GT(r.dump["toolLevel"].get<int>(), 0) << "the earlier levels' spare money bought upgrades";
-  EXPECT_TRUE(r.HasLog("Starting at level 3")) << "the run says what it made";
+  EXPECT_TRUE(std::any_of(r.log.begin(), r.log.end(),
+                          [](const LogLine& l) { return l.text.rfind("Starting at level 3: ", 0) == 0; }))
+      << "the run says what it made";
 }
 
 TEST(StartLevelTest, ALevelTheSceneLacksOrAFolderWithASaveIsRefused) {

@@ -321,22 +321,6 @@ OperationReport PlanNewLevel(DesignScene& scene, NewLevelPlan& plan) {
         break;
       }
 
-  // The scene places it all after the last level's objects.
-  Json& objects = scene.document()["objects"];
-  std::size_t at = 0;
-  for (std::size_t i = 0; i < objects.size(); ++i) {
-    const std::string t = objects[i].value("template", "");
-    if (&objects[i] == lastInstance || (!lastTemplate.empty() && t.rfind(lastTemplate + ".", 0) == 0)) at = i + 1;
-  }
-  std::vector<Json> placed = {{{"template", base}, {"position", Vec(position)}},
-                              {{"template", base + ".Junk"}},
-                              {{"template", base + ".Places"}}};
-  if (templates.contains(base + ".Bridge")) placed.push_back({{"template", base + ".Bridge"}});
-  placed.push_back({{"template", base + ".World"}});
-  for (std::size_t i = 0; i < placed.size(); ++i)
-    objects.insert(objects.begin() + static_cast<std::ptrdiff_t>(at + i), std::move(placed[i]));
-  scene.document()["templateFiles"].push_back(plan.templateFile);
-
   // Its path points join the scene's first point graph, each to the centre.
   std::vector<PointGraph*> graphs;
   for (GameObject* root : scene.roots()) root->GetComponentsInChildren(graphs, true);
@@ -361,10 +345,26 @@ OperationReport PlanNewLevel(DesignScene& scene, NewLevelPlan& plan) {
       report.problems.push_back(problem);
   }
 
+  // The scene places it all after the last level's objects: last, since inserting moves
+  // the scene's nodes that the objects' origins point at.
+  Json& objects = scene.document()["objects"];
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    const std::string t = objects[i].value("template", "");
+    if (&objects[i] == lastInstance || (!lastTemplate.empty() && t.rfind(lastTemplate + ".", 0) == 0)) at = i + 1;
+  }
+  std::vector<Json> placed = {{{"template", base}, {"position", Vec(position)}},
+                              {{"template", base + ".Junk"}},
+                              {{"template", base + ".Places"}}};
+  if (templates.contains(base + ".Bridge")) placed.push_back({{"template", base + ".Bridge"}});
+  placed.push_back({{"template", base + ".World"}});
+  for (std::size_t i = 0; i < placed.size(); ++i)
+    objects.insert(objects.begin() + static_cast<std::ptrdiff_t>(at + i), std::move(placed[i]));
+  scene.document()["templateFiles"].push_back(plan.templateFile);
+
   plan.document = {{"templates", std::move(templates)}};
-  // The file names what its templates use, so it reads on its own.
-  plan.notes.push_back(fmt::format("level {}: {} at [{}, {}, {}]", index, plan.file, Round(position.x), Round(position.y),
-                                   Round(position.z)));
+  plan.notes.push_back(fmt::format("level {}: {} at [{:g}, {:g}, {:g}]", index, plan.file, position.x, position.y,
+                                   position.z));
   return report;
 }
 

@@ -43,7 +43,8 @@ inline std::vector<PlacedLevel> PlacedLevels(const std::string& scenePath) {
   for (const auto& include : scene.value("templateFiles", Json::array())) {
     const std::string file = (fs::path(scenePath).parent_path() / include.get<std::string>()).lexically_normal().string();
     const Json doc = ReadJsonFile(file);
-    for (const auto& [name, node] : doc.value("templates", Json::object()).items()) templates[name] = {file, node};
+    const Json held = doc.value("templates", Json::object());
+    for (const auto& [name, node] : held.items()) templates[name] = {file, node};
   }
   std::vector<PlacedLevel> out;
   for (const auto& object : scene["objects"]) {
