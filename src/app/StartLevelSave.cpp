@@ -27,13 +27,6 @@
 namespace shelter::app {
 namespace {
 
-template <class T>
-std::vector<T*> All(const std::vector<GameObject*>& roots) {
-  std::vector<T*> out;
-  for (GameObject* root : roots) root->GetComponentsInChildren(out, true);
-  return out;
-}
-
 // The scene's objects built with nothing running, removed again when it goes.
 class ScratchBuild {
  public:
@@ -100,7 +93,7 @@ StartLevelSave BuildStartLevelSave(const SceneFile& file, int levelIndex) {
 
   // What is left over buys the upgrades it covers, as far as the tools table goes.
   int toolLevels = 1;
-  for (const game::HeroToolsDataSet* table : All<game::HeroToolsDataSet>(built.roots()))
+  for (const game::HeroToolsDataSet* table : game::AllBelow<game::HeroToolsDataSet>(built.roots()))
     for (const auto& group : table->toolGroups) toolLevels = std::max(toolLevels, static_cast<int>(group.levels.size()));
   long& money = stock[game::SingleBuildingPlace::kPriceResourceType];
   money = std::max(0L, money);
@@ -109,9 +102,9 @@ StartLevelSave BuildStartLevelSave(const SceneFile& file, int levelIndex) {
   out.money = money;
 
   if (target > 0)
-    for (const game::Hero* hero : All<game::Hero>(built.roots()))
+    for (const game::Hero* hero : game::AllBelow<game::Hero>(built.roots()))
       Store(data, *hero, game::Hero::HeroState{layout.Entry(target)});
-  for (const game::TutorialController* tutorial : All<game::TutorialController>(built.roots()))
+  for (const game::TutorialController* tutorial : game::AllBelow<game::TutorialController>(built.roots()))
     Store(data, *tutorial, game::TutorialController::TutorialState{true});
   game::Inventory::InventoryData inventory;
   for (const auto& [type, count] : stock)

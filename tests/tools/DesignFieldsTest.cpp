@@ -42,16 +42,7 @@ class Planted : public Component {
 };
 
 DesignRun RunWith(const ComponentRegistry& registry, std::vector<std::string> args) {
-  args.insert(args.begin(), "shelter-design");
-  std::vector<const char*> argv;
-  for (const auto& a : args) argv.push_back(a.c_str());
-  std::ostringstream out;
-  std::ostringstream err;
-  DesignRun run;
-  run.status = RunDesign(static_cast<int>(argv.size()), argv.data(), out, err, registry);
-  run.out = out.str();
-  run.err = err.str();
-  return run;
+  return DesignToolTest::Run(registry, std::move(args));
 }
 
 TEST(DesignFieldsTest, APlantedFieldShowsWithItsTypeDefaultAndMeaning) {

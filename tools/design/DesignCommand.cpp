@@ -218,6 +218,13 @@ int Format(const std::vector<std::string>& paths, Context& c) {
   return status;
 }
 
+// `guids`: the guids of templates placed once go into their own files.
+int Guids(DesignScene& scene, Context& c) {
+  scene.SetTemplateWrites(true);
+  GuidSource source;
+  return Report(AssignGuids(scene, source), c);
+}
+
 // Scaffolds the next level, writes every file it touched (back as they were when the
 // result does not load), then gives the new objects their guids.
 int NewLevelCommand(const std::string& path, Context& c) {
@@ -255,11 +262,7 @@ int NewLevelCommand(const std::string& path, Context& c) {
   c.out << plan.file << ": written\n";
   for (const auto& [file, document] : scene->ChangedTemplateFiles()) c.out << file << ": written\n";
   c.out << path << ": written\n";
-  const int status = Modify(path, c, [](DesignScene& s, Context& ctx) {
-    s.SetTemplateWrites(true);
-    GuidSource source;
-    return Report(AssignGuids(s, source), ctx);
-  });
+  const int status = Modify(path, c, Guids);
   c.out << fmt::format("level {} is in place. Next (docs/level-design.md, \"Add a level\"): junk under \"Junk {}\" and "
                        "places under \"Level {} Places\" in {}, a path point per place, then guids, fill-levels, "
                        "fill-zones and validate\n",
@@ -353,12 +356,7 @@ int RunDesign(int argc, const char* const* argv, std::ostream& out, std::ostream
       out << Summary(*DesignScene::Load(registry, path));
       return kDesignOk;
     }
-    if (*guids)
-      return Modify(path, c, [](DesignScene& s, Context& ctx) {
-        s.SetTemplateWrites(true);
-        GuidSource source;
-        return Report(AssignGuids(s, source), ctx);
-      });
+    if (*guids) return Modify(path, c, Guids);
     if (*fillLevels) return Modify(path, c, [](DesignScene& s, Context& ctx) { return Report(FillLevels(s), ctx); });
     if (*fillZones)
       return Modify(path, c, [refill](DesignScene& s, Context& ctx) { return Report(FillZones(s, refill), ctx); });

@@ -20,13 +20,6 @@
 namespace shelter::game {
 namespace {
 
-template <class T>
-std::vector<T*> All(const std::vector<GameObject*>& roots) {
-  std::vector<T*> out;
-  for (GameObject* root : roots) root->GetComponentsInChildren(out, true);
-  return out;
-}
-
 bool Holds(const GameObject& holder, const GameObject& object) {
   for (const GameObject* o = &object; o; o = o->parent())
     if (o == &holder) return true;
@@ -61,12 +54,12 @@ std::optional<Bounds> WallBox(GameObject* walls, std::string_view side) {
 
 LevelLayout LevelLayout::Of(const std::vector<GameObject*>& roots) {
   LevelLayout layout;
-  for (GameLevel* level : All<GameLevel>(roots)) layout.levels.push_back(Level{level});
+  for (GameLevel* level : AllBelow<GameLevel>(roots)) layout.levels.push_back(Level{level});
   std::stable_sort(layout.levels.begin(), layout.levels.end(),
                    [](const Level& a, const Level& b) { return a.level->LevelIndex < b.level->LevelIndex; });
-  const auto trackers = All<GameLevelAnalyticsTracker>(roots);
-  const auto shows = All<BridgeBuildingPlace>(roots);
-  const auto chests = All<Chest>(roots);
+  const auto trackers = AllBelow<GameLevelAnalyticsTracker>(roots);
+  const auto shows = AllBelow<BridgeBuildingPlace>(roots);
+  const auto chests = AllBelow<Chest>(roots);
   for (Level& l : layout.levels) {
     for (GameLevelAnalyticsTracker* tracker : trackers) {
       if (tracker->levelIndex != l.level->LevelIndex) continue;
@@ -145,7 +138,7 @@ glm::vec3 LevelLayout::Entry(std::size_t i) const {
 glm::vec3 LevelLayout::BareGround(const std::vector<GameObject*>& roots, const Bounds& box) {
   constexpr float kLevel = 0.1f;
   std::vector<Bounds> ground;
-  for (const BoxCollider* c : All<BoxCollider>(roots)) {
+  for (const BoxCollider* c : AllBelow<BoxCollider>(roots)) {
     if (c->isTrigger.get()) continue;
     const Bounds b = c->bounds();
     if (std::abs(b.max.y - box.min.y) <= kLevel) ground.push_back(b);

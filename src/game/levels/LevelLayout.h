@@ -22,6 +22,14 @@ class Chest;
 class GameLevel;
 class SingleBuildingPlace;
 
+// Every T on the objects below `roots`, switched off or not, in hierarchy order.
+template <class T, class Object>
+std::vector<T*> AllBelow(const std::vector<Object*>& roots) {
+  std::vector<T*> out;
+  for (Object* root : roots) root->GetComponentsInChildren(out, true);
+  return out;
+}
+
 struct LevelLayout {
   struct Level {
     GameLevel* level = nullptr;
