@@ -135,6 +135,7 @@ TEST_F(DesignToolTest, ANewLevelFromTheDocsPlaysToItsEnd) {
   }
   EXPECT_EQ(complete, before + 1) << played;
   EXPECT_THAT(played, HasSubstr("continued from a save"));
+  EXPECT_THAT(played, Not(HasSubstr("-1.0"))) << "no time is negative";
 }
 
 }  // namespace
