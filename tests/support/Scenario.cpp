@@ -86,6 +86,7 @@ ScenarioResult Scenario::Run() const {
   options.seed = seed;
   options.audioDevice = audio;
   options.recordAudioPath = recordAudio;
+  options.keepFinalDump = true;
 
   const LogCapture capture;
   const app::RunResult run = app::RunGame(options);

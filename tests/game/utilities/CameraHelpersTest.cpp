@@ -168,6 +168,39 @@ TEST_F(ObstacleSwitcherTest, OnlyTheTenRecordedHitsAreExamined) {
   EXPECT_TRUE(seen.ghosted());
 }
 
+TEST_F(ObstacleSwitcherTest, TheSwitchersShareOneCastAFrameAndNoneWhileTheViewStandsStill) {
+  auto& front = Switcher(Block("Front", 5.f));
+  auto& behind = Switcher(Block("Behind", 15.f));
+  auto& aside = Switcher(Block("Aside", 5.f, 3.f));
+  Frame();
+  // Each casts once on its first update: it has never seen its obstacle.
+  const std::uint64_t first = ObstacleMaterialSwitcher::RayCasts(scene);
+  EXPECT_EQ(first, 3u);
+  // The hero walks along the line, then off it: one cast a frame serves all three.
+  for (int i = 1; i <= 4; ++i) {
+    hero->transform().SetPosition({0.f, 0.f, 10.f + 0.5f * static_cast<float>(i)});
+    Frame();
+    EXPECT_TRUE(front.ghosted());
+    EXPECT_TRUE(behind.ghosted());
+    EXPECT_FALSE(aside.ghosted());
+  }
+  EXPECT_EQ(ObstacleMaterialSwitcher::RayCasts(scene), first + 4);
+  hero->transform().SetPosition({6.f, 0.f, 10.f});  // the line passes x = 3 at z = 5
+  Frame();
+  EXPECT_FALSE(front.ghosted());
+  EXPECT_FALSE(behind.ghosted());
+  EXPECT_TRUE(aside.ghosted());
+  // Standing still costs no cast at all.
+  const std::uint64_t moved = ObstacleMaterialSwitcher::RayCasts(scene);
+  for (int i = 0; i < 5; ++i) Frame();
+  EXPECT_EQ(ObstacleMaterialSwitcher::RayCasts(scene), moved);
+  // One obstacle moving while the view stands still makes its switcher look again, alone.
+  scene.Find("Front")->transform().SetPosition({-3.f, 0.f, 5.f});
+  Frame();
+  EXPECT_EQ(ObstacleMaterialSwitcher::RayCasts(scene), moved + 1);
+  EXPECT_FALSE(front.ghosted());
+}
+
 TEST_F(ObstacleSwitcherTest, FollowsTheObstacleWhileCameraAndHeroStandStill) {
   // The ray is only cast again when something it depends on changed; with the view still,
   // every change of the obstacle itself must still be seen.
