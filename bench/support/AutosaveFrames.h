@@ -6,7 +6,9 @@
 //
 //   world.autosaves.Measure(state, [&] { world.Frame(); });
 //
-// which reports "allocs_per_frame" over the steady frames and "autosave_frames".
+// which reports "allocs_per_frame" over the steady frames, "autosave_frames", and the mean
+// wall time of both kinds ("steady_frame_us", "autosave_frame_us") and their difference
+// ("autosave_extra_us"): what the autosave adds to its frame.
 #include "engine/core/MessageBroker.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/Container.h"
@@ -17,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 
 namespace shelter::bench {
@@ -36,13 +39,19 @@ class AutosaveFrames {
     std::uint64_t frames = 0;
     std::uint64_t steadyAllocations = 0;
     std::uint64_t saveFrames = 0;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration steadyTime{};
+    Clock::duration saveTime{};
     for (auto _ : state) {
       const std::uint64_t allocationsBefore = AllocationCount();
       const std::uint64_t savesBefore = saves_;
+      const Clock::time_point start = Clock::now();
       frame();
+      const Clock::duration took = Clock::now() - start;
       ++frames;
       if (saves_ != savesBefore) {
         ++saveFrames;
+        saveTime += took;
         // The save's file goes to the disk on the writer thread, whose allocations the
         // process-wide counter would otherwise charge to the frames that follow.
         state.PauseTiming();
@@ -51,8 +60,17 @@ class AutosaveFrames {
         continue;
       }
       steadyAllocations += AllocationCount() - allocationsBefore;
+      steadyTime += took;
     }
     const std::uint64_t steadyFrames = frames - saveFrames;
+    const auto micros = [](Clock::duration d, std::uint64_t n) {
+      return n ? std::chrono::duration<double, std::micro>(d).count() / static_cast<double>(n) : 0.0;
+    };
+    state.counters["steady_frame_us"] = micros(steadyTime, steadyFrames);
+    if (saveFrames) {
+      state.counters["autosave_frame_us"] = micros(saveTime, saveFrames);
+      state.counters["autosave_extra_us"] = micros(saveTime, saveFrames) - micros(steadyTime, steadyFrames);
+    }
     state.counters["allocs_per_frame"] =
         steadyFrames ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0.0;
     state.counters["autosave_frames"] = static_cast<double>(saveFrames);

@@ -168,9 +168,11 @@ void SaveHolder::Save() {
     if (!loadFailure.empty()) NotSaving(loadFailure);
     return;
   }
-  text.clear();
-  SaveSerializer::WriteTo(text, *data);
-  writer.Submit(SavePath(), text);
+  // The writer may still be serialising the previous snapshot (saves come 45 seconds apart,
+  // but quit and teardown save back to back).
+  writer.Wait();
+  snapshot = *data;
+  writer.Submit(SavePath(), [this](std::string& out) { SaveSerializer::WriteTo(out, snapshot); });
 }
 
 }  // namespace shelter::game

@@ -9,9 +9,11 @@
 // written over, and the session saves anew. Every failed save logs that progress is not
 // being saved, and the player is told once.
 //
-// A save gathers and serialises on the caller's thread, then leaves the durable file
-// replacement to a writer thread, so no frame waits on the disk. The teardown save waits
-// for it: when the container is gone, the file is on the disk.
+// A save gathers on the caller's thread (every savable writes its record, as the trigger's
+// publish asks) and copies the store into a snapshot; serialising the snapshot and the
+// durable file replacement are left to a writer thread, so no frame waits on a large
+// store's text or on the disk. The teardown save waits for it: when the container is gone,
+// the file is on the disk.
 #include "engine/core/MessageBroker.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/Container.h"
@@ -112,9 +114,10 @@ class SaveHolder final : public IInitializable, public IDisposable {
   // Why the file could not be loaded, while the store stays unloaded for it.
   std::string loadFailure;
   std::atomic<bool> playerTold{false};
-  // The file's text, kept between saves so a large store is not re-allocated (and its pages
-  // faulted in again) on every save.
-  std::string text;
+  // The store as the last save gathered it, serialised by the writer thread; kept between
+  // saves so copying a large store into it reuses its buffers. Declared before the writer,
+  // whose thread reads it until the writer is gone.
+  SaveData snapshot;
   BackgroundFileWriter writer;
   Application& application;
   IntervalTimers& timers;
