@@ -40,7 +40,8 @@ glm::vec3 HeroAt(const std::string& dump) {
   const auto json = nlohmann::json::parse(dump, nullptr, false);
   if (!json.is_object() || !json["hero"].is_object()) return glm::vec3(0.f);
   const auto& p = json["hero"]["position"];
-  return {p.value("x", 0.f), p.value("y", 0.f), p.value("z", 0.f)};
+  if (!p.is_array() || p.size() != 3) return glm::vec3(0.f);
+  return {p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
 }
 
 void BM_BundledShelterHeadlessWalking(benchmark::State& state) {

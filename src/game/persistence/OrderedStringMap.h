@@ -55,6 +55,21 @@ class OrderedStringMap {
     return at == kNone ? nullptr : &entries_[at].value;
   }
 
+  // The same, trying first the entry after `last` and `last` itself (then hashing): a
+  // walk that asks for the keys in the map's own order, or for one key again and again (as
+  // every gather does), finds them without hashing. `last` becomes the entry found.
+  V* Find(std::string_view key, std::size_t& last) {
+    for (const std::size_t at : {last + 1, last})
+      if (at < entries_.size() && KeyOf(at) == key) {
+        last = at;
+        return &entries_[at].value;
+      }
+    const std::size_t at = FindEntry(key, Hash(key));
+    if (at == kNone) return nullptr;
+    last = at;
+    return &entries_[at].value;
+  }
+
   // Replaces the value in place when the key is there, else appends it.
   V& Set(std::string_view key, V value) {
     const std::size_t hash = Hash(key);

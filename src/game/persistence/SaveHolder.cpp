@@ -19,10 +19,18 @@ namespace shelter::game {
 
 SaveRecord& SaveHolder::SaveData::Slot(std::string_view key, std::string_view secondaryKey) {
   if (!Data) Data.emplace();
-  std::optional<RecordMap>* records = Data->Find(key);
-  if (!records) records = &Data->Set(key, RecordMap{});
+  std::size_t handler = lastHandler_;
+  std::optional<RecordMap>* records = Data->Find(key, handler);
+  if (!records) {
+    records = &Data->Set(key, RecordMap{});
+    handler = Data->size() - 1;
+  }
   if (!*records) records->emplace();
-  if (SaveRecord* existing = (*records)->Find(secondaryKey)) return *existing;
+  // The record hint belongs to the handler it was found in.
+  if (handler != lastHandler_) lastRecord_ = static_cast<std::size_t>(-1);
+  lastHandler_ = handler;
+  if (SaveRecord* existing = (*records)->Find(secondaryKey, lastRecord_)) return *existing;
+  lastRecord_ = (*records)->size();
   return (*records)->Set(secondaryKey, SaveRecord{});
 }
 

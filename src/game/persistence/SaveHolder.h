@@ -62,6 +62,10 @@ class SaveHolder final : public IInitializable, public IDisposable {
    private:
     SaveRecord& Slot(std::string_view key, std::string_view secondaryKey);
     const SaveRecord* Lookup(std::string_view key, std::string_view secondaryKey) const;
+
+    // Where the last record was stored: a gather stores records in the store's own order.
+    std::size_t lastHandler_ = 0;
+    std::size_t lastRecord_ = 0;
   };
 
   static constexpr std::string_view kFileName = "save.txt";

@@ -11,6 +11,8 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <array>
 #include <span>
 
@@ -60,6 +62,28 @@ class SharedHeroRay final : public SceneSystem {
   glm::vec3 to_{0.f};
 };
 
+// Whether the ray (from `from` along `dir`, up to the physics world's longest ray) passes
+// through `box` grown by `margin`: the slab test.
+bool RayMeetsBox(const glm::vec3& from, const glm::vec3& dir, const Bounds& box, float margin) {
+  float near = 0.f;
+  float far = Physics::kMaxRayLength;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float lo = box.min[axis] - margin;
+    const float hi = box.max[axis] + margin;
+    if (std::abs(dir[axis]) < 1e-12f) {
+      if (from[axis] < lo || from[axis] > hi) return false;
+      continue;
+    }
+    float t0 = (lo - from[axis]) / dir[axis];
+    float t1 = (hi - from[axis]) / dir[axis];
+    if (t0 > t1) std::swap(t0, t1);
+    near = std::max(near, t0);
+    far = std::min(far, t1);
+    if (near > far) return false;
+  }
+  return true;
+}
+
 bool SameGeometry(const ColliderGeometry& a, const ColliderGeometry& b) {
   return a.shape == b.shape && a.center == b.center && a.size == b.size && a.radius == b.radius &&
          a.height == b.height && a.direction == b.direction;
@@ -108,11 +132,23 @@ void ObstacleMaterialSwitcher::Update() {
   if (obstacleSame && inputs.from == lastCast_.from && inputs.to == lastCast_.to) return;
   cast_ = known;
   lastCast_ = inputs;
+  // A cast can only record the obstacle when the ray passes through one of its colliders,
+  // so an obstacle whose boxes the ray misses needs no cast at all (most frames, for most
+  // obstacles). The boxes are grown a little for the physics world's collision margins.
+  constexpr float kMargin = 0.1f;
+  const glm::vec3 dir = toHero / length;
+  bool onTheLine = false;
+  if (obstacle->activeInHierarchy())
+    for (std::size_t i = 0; i < obstacle->componentCount() && !onTheLine; ++i) {
+      const auto* collider = dynamic_cast<const Collider*>(&obstacle->component(i));
+      onTheLine = collider && collider->isActiveAndEnabled() && RayMeetsBox(from, dir, collider->bounds(), kMargin);
+    }
   bool hit = false;
-  for (const RaycastHit& h : scene().System<SharedHeroRay>().Hits(from, heroAt, !obstacleSame)) {
-    hit = h.collider && &h.collider->gameObject() == obstacle;
-    if (hit) break;
-  }
+  if (onTheLine)
+    for (const RaycastHit& h : scene().System<SharedHeroRay>().Hits(from, heroAt, !obstacleSame)) {
+      hit = h.collider && &h.collider->gameObject() == obstacle;
+      if (hit) break;
+    }
   // Only a change touches the renderer, so a steady view leaves its material alone.
   if (hit == ghosted_) return;
   ghosted_ = hit;

@@ -9,7 +9,8 @@
 // whether they are on). Other colliders on the line decide nothing unless more than ten
 // are hit, and which ten a cast records is not set anyway. Every switcher casts the same
 // ray, so the switchers of a scene share one cast a frame (the first that needs it casts;
-// one whose own obstacle changed casts afresh, for the others' hits predate the change).
+// one whose own obstacle changed casts afresh, for the others' hits predate the change),
+// and none casts while the ray misses the boxes around its obstacle's colliders.
 #include "engine/core/Component.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"

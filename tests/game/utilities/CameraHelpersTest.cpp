@@ -173,9 +173,10 @@ TEST_F(ObstacleSwitcherTest, TheSwitchersShareOneCastAFrameAndNoneWhileTheViewSt
   auto& behind = Switcher(Block("Behind", 15.f));
   auto& aside = Switcher(Block("Aside", 5.f, 3.f));
   Frame();
-  // Each casts once on its first update: it has never seen its obstacle.
+  // The two on the line cast on their first update (they have never seen their obstacles);
+  // the one aside needs no cast, the ray misses its box.
   const std::uint64_t first = ObstacleMaterialSwitcher::RayCasts(scene);
-  EXPECT_EQ(first, 3u);
+  EXPECT_EQ(first, 2u);
   // The hero walks along the line, then off it: one cast a frame serves all three.
   for (int i = 1; i <= 4; ++i) {
     hero->transform().SetPosition({0.f, 0.f, 10.f + 0.5f * static_cast<float>(i)});
@@ -190,15 +191,17 @@ TEST_F(ObstacleSwitcherTest, TheSwitchersShareOneCastAFrameAndNoneWhileTheViewSt
   EXPECT_FALSE(front.ghosted());
   EXPECT_FALSE(behind.ghosted());
   EXPECT_TRUE(aside.ghosted());
+  EXPECT_EQ(ObstacleMaterialSwitcher::RayCasts(scene), first + 5) << "only the one now on the line casts";
   // Standing still costs no cast at all.
   const std::uint64_t moved = ObstacleMaterialSwitcher::RayCasts(scene);
   for (int i = 0; i < 5; ++i) Frame();
   EXPECT_EQ(ObstacleMaterialSwitcher::RayCasts(scene), moved);
-  // One obstacle moving while the view stands still makes its switcher look again, alone.
-  scene.Find("Front")->transform().SetPosition({-3.f, 0.f, 5.f});
+  // One obstacle moving onto the line while the view stands still casts afresh.
+  scene.Find("Front")->transform().SetPosition({3.f, 0.f, 5.5f});
   Frame();
   EXPECT_EQ(ObstacleMaterialSwitcher::RayCasts(scene), moved + 1);
-  EXPECT_FALSE(front.ghosted());
+  EXPECT_TRUE(front.ghosted());
+  EXPECT_TRUE(aside.ghosted());
 }
 
 TEST_F(ObstacleSwitcherTest, FollowsTheObstacleWhileCameraAndHeroStandStill) {
