@@ -122,6 +122,8 @@ class ObstacleSwitcherTest : public ::testing::Test {
     return s;
   }
 
+  void Frame() { scene.Frame(0.1f); }
+
   Application app;
   Scene scene{app};
   Hero* hero = nullptr;
@@ -172,6 +174,7 @@ TEST_F(ObstacleSwitcherTest, TheSwitchersShareOneCastAFrameAndNoneWhileTheViewSt
   auto& front = Switcher(Block("Front", 5.f));
   auto& behind = Switcher(Block("Behind", 15.f));
   auto& aside = Switcher(Block("Aside", 5.f, 3.f));
+  hero->SetEnabled(false);  // only its place matters here; it has no location to walk in
   Frame();
   // The two on the line cast on their first update (they have never seen their obstacles);
   // the one aside needs no cast, the ray misses its box.
