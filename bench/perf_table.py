@@ -54,10 +54,12 @@ def main():
     allocs = max(f["allocs_per_frame"] for f in frame.values())
     row(rows, "allocations per walking frame (1k, 10k, 100k junk; autosave frames apart)", f"{allocs:g}", "0",
         allocs == 0)
-    extra = frame[100000].get("autosave_extra_us")
-    if extra is not None:
-        row(rows, "autosave frame at 100k junk over a steady frame",
-            f"{extra / 1000:.2f} ms ({frame[100000]['autosave_frames']:g} autosaves)", "<= 5 ms", extra <= 5000)
+    cpu = frame[100000].get("autosave_extra_cpu_us")
+    if cpu is not None:
+        wall = frame[100000]["autosave_extra_us"]
+        row(rows, "autosave frame at 100k junk over a steady frame (game thread CPU; wall time)",
+            f"{cpu / 1000:.2f} ms; {wall / 1000:.2f} ms ({frame[100000]['autosave_frames']:g} autosaves)", "<= 5 ms",
+            cpu <= 5000)
 
     print("| figure | measured | target | met |")
     print("|---|---|---|---|")

@@ -8,7 +8,9 @@
 //
 // which reports "allocs_per_frame" over the steady frames, "autosave_frames", and the mean
 // wall time of both kinds ("steady_frame_us", "autosave_frame_us") and their difference
-// ("autosave_extra_us"): what the autosave adds to its frame.
+// ("autosave_extra_us"): what the autosave adds to its frame. The same difference in the
+// game thread's CPU time ("autosave_extra_cpu_us") leaves out the time a busy machine
+// takes the thread away, which a handful of autosave frames cannot average out.
 #include "engine/core/MessageBroker.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/Container.h"
@@ -20,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdint>
 
 namespace shelter::bench {
@@ -42,16 +45,21 @@ class AutosaveFrames {
     using Clock = std::chrono::steady_clock;
     Clock::duration steadyTime{};
     Clock::duration saveTime{};
+    double steadyCpu = 0.0;
+    double saveCpu = 0.0;
     for (auto _ : state) {
       const std::uint64_t allocationsBefore = AllocationCount();
       const std::uint64_t savesBefore = saves_;
+      const double cpuStart = ThreadCpuMicros();
       const Clock::time_point start = Clock::now();
       frame();
       const Clock::duration took = Clock::now() - start;
+      const double cpu = ThreadCpuMicros() - cpuStart;
       ++frames;
       if (saves_ != savesBefore) {
         ++saveFrames;
         saveTime += took;
+        saveCpu += cpu;
         // The save's file goes to the disk on the writer thread, whose allocations the
         // process-wide counter would otherwise charge to the frames that follow.
         state.PauseTiming();
@@ -61,6 +69,7 @@ class AutosaveFrames {
       }
       steadyAllocations += AllocationCount() - allocationsBefore;
       steadyTime += took;
+      steadyCpu += cpu;
     }
     const std::uint64_t steadyFrames = frames - saveFrames;
     const auto micros = [](Clock::duration d, std::uint64_t n) {
@@ -70,6 +79,8 @@ class AutosaveFrames {
     if (saveFrames) {
       state.counters["autosave_frame_us"] = micros(saveTime, saveFrames);
       state.counters["autosave_extra_us"] = micros(saveTime, saveFrames) - micros(steadyTime, steadyFrames);
+      state.counters["autosave_extra_cpu_us"] =
+          saveCpu / static_cast<double>(saveFrames) - (steadyFrames ? steadyCpu / static_cast<double>(steadyFrames) : 0.0);
     }
     state.counters["allocs_per_frame"] =
         steadyFrames ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0.0;
@@ -77,6 +88,12 @@ class AutosaveFrames {
   }
 
  private:
+  static double ThreadCpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+  }
+
   game::SaveHolder* holder_ = nullptr;
   Subscription gathers_;
   std::uint64_t saves_ = 0;

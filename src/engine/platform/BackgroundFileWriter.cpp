@@ -64,7 +64,8 @@ void BackgroundFileWriter::Run() {
     changed_.wait(lock, [this] { return hasPending_ || stopping_; });
     if (!hasPending_) return;
     path.swap(pendingPath_);
-    text.swap(pending_);
+    // A producer writes into the worker's own buffer, kept from the last text it made.
+    if (!pendingProducer_) text.swap(pending_);
     produce.swap(pendingProducer_);
     pendingProducer_ = nullptr;
     hasPending_ = false;

@@ -84,6 +84,21 @@ class OrderedStringMap {
     return entries_.back().value;
   }
 
+  // Becomes a copy of `other` for walking only (a snapshot to serialise): entries and keys
+  // without the hash index, which Find needs (it finds nothing here; a Set rebuilds the
+  // index first). `copy(to, from)` copies each value. Reuses this map's buffers.
+  template <class Copy>
+  void AssignForWalking(const OrderedStringMap& other, Copy&& copy) {
+    keys_ = other.keys_;
+    slots_.clear();
+    entries_.resize(other.entries_.size(), Entry{0, 0, V{}});
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      entries_[i].keyOffset = other.entries_[i].keyOffset;
+      entries_[i].keyLength = other.entries_[i].keyLength;
+      copy(entries_[i].value, other.entries_[i].value);
+    }
+  }
+
   void Reserve(std::size_t count) {
     entries_.reserve(count);
     // Most keys are guids: 36 characters.

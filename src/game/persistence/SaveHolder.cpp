@@ -34,6 +34,22 @@ SaveRecord& SaveHolder::SaveData::Slot(std::string_view key, std::string_view se
   return (*records)->Set(secondaryKey, SaveRecord{});
 }
 
+void SaveHolder::SaveData::AssignForWriting(const SaveData& from) {
+  if (!from.Data) {
+    Data.reset();
+    return;
+  }
+  if (!Data) Data.emplace();
+  Data->AssignForWalking(*from.Data, [](std::optional<RecordMap>& to, const std::optional<RecordMap>& records) {
+    if (!records) {
+      to.reset();
+      return;
+    }
+    if (!to) to.emplace();
+    to->AssignForWalking(*records, [](SaveRecord& record, const SaveRecord& stored) { record = stored; });
+  });
+}
+
 const SaveRecord* SaveHolder::SaveData::Lookup(std::string_view key, std::string_view secondaryKey) const {
   if (!Data) {
     Log::Errorf("Can't look up save data \"{}\"/\"{}\": the store's map is null", key, secondaryKey);
@@ -179,7 +195,7 @@ void SaveHolder::Save() {
   // The writer may still be serialising the previous snapshot (saves come 45 seconds apart,
   // but quit and teardown save back to back).
   writer.Wait();
-  snapshot = *data;
+  snapshot.AssignForWriting(*data);
   writer.Submit(SavePath(), [this](std::string& out) { SaveSerializer::WriteTo(out, snapshot); });
 }
 

@@ -51,6 +51,9 @@ class SaveHolder final : public IInitializable, public IDisposable {
     void SetSaveData(std::string_view key, std::string_view secondaryKey, T record) {
       Slot(key, secondaryKey) = std::move(record);
     }
+    // Becomes a copy of `from` to be serialised, not searched (see AssignForWalking).
+    void AssignForWriting(const SaveData& from);
+
     template <SaveRecordType T>
     std::optional<T> GetSaveData(std::string_view key, std::string_view secondaryKey) const {
       const SaveRecord* found = Lookup(key, secondaryKey);
