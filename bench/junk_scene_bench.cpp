@@ -53,6 +53,7 @@ class JunkWorld {
     file = SceneFile::Load(app::SharedRegistry(), scenePath);
     SceneContext* context = StartMainScene(*scene, [&] { file->Build(*scene); });
     autosaves.Watch(*context);
+    autosaves.cpuClock = true;  // the 100k autosave's cost, away from a busy machine's noise
     for (int i = 0; i < 60; ++i) scene->Frame(kFrame);
   }
   ~JunkWorld() {

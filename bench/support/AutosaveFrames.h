@@ -9,8 +9,10 @@
 // which reports "allocs_per_frame" over the steady frames, "autosave_frames", and the mean
 // wall time of both kinds ("steady_frame_us", "autosave_frame_us") and their difference
 // ("autosave_extra_us"): what the autosave adds to its frame. The same difference in the
-// game thread's CPU time ("autosave_extra_cpu_us") leaves out the time a busy machine
-// takes the thread away, which a handful of autosave frames cannot average out.
+// game thread's CPU time ("autosave_extra_cpu_us", with `cpuClock` set) leaves out the time
+// a busy machine takes the thread away, which a handful of autosave frames cannot average
+// out. Reading that clock costs a system call or two a frame (about a microsecond here), so
+// it is off unless a benchmark asks; its frame times then include it.
 #include "engine/core/MessageBroker.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/Container.h"
@@ -29,6 +31,8 @@ namespace shelter::bench {
 
 class AutosaveFrames {
  public:
+  bool cpuClock = false;
+
   // Watches the save store of the game the context started.
   void Watch(SceneContext& context) {
     holder_ = &context.container()->Resolve<game::SaveHolder>();
@@ -50,11 +54,11 @@ class AutosaveFrames {
     for (auto _ : state) {
       const std::uint64_t allocationsBefore = AllocationCount();
       const std::uint64_t savesBefore = saves_;
-      const double cpuStart = ThreadCpuMicros();
+      const double cpuStart = cpuClock ? ThreadCpuMicros() : 0.0;
       const Clock::time_point start = Clock::now();
       frame();
       const Clock::duration took = Clock::now() - start;
-      const double cpu = ThreadCpuMicros() - cpuStart;
+      const double cpu = cpuClock ? ThreadCpuMicros() - cpuStart : 0.0;
       ++frames;
       if (saves_ != savesBefore) {
         ++saveFrames;
@@ -79,8 +83,9 @@ class AutosaveFrames {
     if (saveFrames) {
       state.counters["autosave_frame_us"] = micros(saveTime, saveFrames);
       state.counters["autosave_extra_us"] = micros(saveTime, saveFrames) - micros(steadyTime, steadyFrames);
-      state.counters["autosave_extra_cpu_us"] =
-          saveCpu / static_cast<double>(saveFrames) - (steadyFrames ? steadyCpu / static_cast<double>(steadyFrames) : 0.0);
+      if (cpuClock)
+        state.counters["autosave_extra_cpu_us"] = saveCpu / static_cast<double>(saveFrames) -
+                                                  (steadyFrames ? steadyCpu / static_cast<double>(steadyFrames) : 0.0);
     }
     state.counters["allocs_per_frame"] =
         steadyFrames ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0.0;
