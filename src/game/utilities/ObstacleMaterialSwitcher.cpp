@@ -11,10 +11,10 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
-#include <cmath>
-#include <utility>
 #include <array>
+#include <cmath>
 #include <span>
+#include <utility>
 
 namespace shelter::game {
 
