@@ -84,9 +84,10 @@ class OrderedStringMap {
     return entries_.back().value;
   }
 
-  // Becomes a copy of `other` for walking only (a snapshot to serialise): entries and keys
-  // without the hash index, which Find needs (it finds nothing here; a Set rebuilds the
-  // index first). `copy(to, from)` copies each value. Reuses this map's buffers.
+  // Becomes a copy of `other` for walking (a snapshot to serialise): entries and keys
+  // without the hash index, so looking a key up in it takes a linear search until a Set
+  // of a new key rebuilds the index. `copy(to, from)` copies each value. Reuses this map's
+  // buffers.
   template <class Copy>
   void AssignForWalking(const OrderedStringMap& other, Copy&& copy) {
     keys_ = other.keys_;
@@ -133,7 +134,12 @@ class OrderedStringMap {
   }
 
   std::size_t FindEntry(std::string_view key, std::size_t hash) const {
-    if (slots_.empty()) return kNone;
+    if (slots_.empty()) {
+      // A copy made for walking has no index: searched anyway, it is searched slowly.
+      for (std::size_t e = 0; e < entries_.size(); ++e)
+        if (KeyOf(e) == key) return e;
+      return kNone;
+    }
     const std::size_t mask = slots_.size() - 1;
     const std::uint32_t bits = Bits(hash);
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
