@@ -500,8 +500,11 @@ void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result)
 
   app.NotifyQuit();
   front->Finish(scene);
-  result.finalDump = dump.Text(scene);
-  if (!o.dumpStatePath.empty()) WriteText(o.dumpStatePath, result.finalDump);
+  if (o.keepFinalDump || !o.dumpStatePath.empty()) {
+    std::string text = dump.Text(scene);
+    if (!o.dumpStatePath.empty()) WriteText(o.dumpStatePath, text);
+    if (o.keepFinalDump) result.finalDump = std::move(text);
+  }
   scene.UnloadMain();
   // Every save has been written or has failed by now (the teardown save waits for them).
   if (const game::SaveHolder::Outcome saves = game::SaveHolder::SavesSoFar(); saves.lastFailed && result.exitCode == kExitOk) {
