@@ -75,6 +75,7 @@ class Rigidbody final : public Component {
   void OnDestroy() override;
 
  private:
+  // The world reads the fields and the forces given, and writes the simulated state back.
   friend class PhysicsWorld;
   template <class, class>
   friend class PhysicsField;
