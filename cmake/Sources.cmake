@@ -36,6 +36,8 @@ endfunction()
 shelter_engine_module(core)
 target_link_libraries(shelter_core PUBLIC glm::glm nlohmann_json::nlohmann_json spdlog::spdlog fmt::fmt)
 target_compile_definitions(shelter_core PUBLIC GLM_ENABLE_EXPERIMENTAL SPDLOG_FMT_EXTERNAL)
+# GUIDs are Boost.Uuid's (header-only), drawn from the engine's seeded generator.
+target_link_libraries(shelter_core PRIVATE Boost::headers)
 list(APPEND SHELTER_ENGINE_LIBS shelter_core)
 
 foreach(module ${SHELTER_ENGINE_MODULES})
