@@ -1,7 +1,8 @@
 // Everything that reaches into Bullet's own fields rather than its interface: the broad
 // phase's trees, stage lists and counters (a static collider's proxy made where it ends
-// up, the trees kept balanced), and the pair's spare field
-// that points at the memo of a pair no force moves. Written against Bullet 3.24
+// up, the trees kept balanced, no re-optimisation of the resting tree in a steady step),
+// and the pair's spare field that points at the memo of a pair no force moves. Written
+// against Bullet 3.24
 // (tests/engine/physics/BulletVersionTests.cpp): when Bullet changes, this file is the one
 // to read against btDbvtBroadphase.cpp and btCollisionDispatcher.cpp again.
 #include "engine/physics/BulletVersion.h"
@@ -31,11 +32,23 @@ struct OverlapCollector final : btDbvt::ICollide {
 
 }  // namespace
 
-// Bullet's own settings for the broad phase, made once for the world.
+// Bullet re-optimises its resting tree a little in every step once a leaf has settled into
+// it: m_fupdates percent of its leaves (at least one) are taken out and put back in, step
+// after step until m_fixedleft has counted down the whole tree. On a big scene that is
+// thousands of leaves that never move, re-inserted in steps where nothing happened. It is
+// safe to leave out: the work only reshapes the tree, and what the tree holds (so which
+// pairs and ray hits it yields) stays the same; the shape is looked after by
+// KeepTreesBalanced, which rebuilds a tree whenever it has doubled. So the resting tree is
+// left alone in a steady step: no percentage, and the countdown cleared after every step
+// (m_fupdates of 0 alone would still re-insert one leaf a step). The tree's shape decides
+// the order in which new pairs are found, and with it the order Bullet solves contacts in,
+// so a run's floating-point details (where a pushed body ends up) differ from those of a
+// build that re-optimises.
 void PhysicsWorld::Impl::TuneBroadphase() {
   // A box moving less than this (a shaken crate and its pieces) stays inside its fattened
   // broad-phase box and is not re-paired; the narrow phase still decides every contact.
   gDbvtMargin = 0.2f;
+  broadphase->m_fupdates = 0;
 }
 
 // A static collider's proxy, made where it ends up: in the broad phase's resting tree,
@@ -80,6 +93,7 @@ btBroadphaseProxy* PhysicsWorld::Impl::CreateRestingProxy(btCollisionObject& obj
 // its last rebuild, which keeps insertion logarithmic for linear total work. The small
 // bottom-up threshold matters: Bullet's bottom-up pass is cubic in its group size.
 void PhysicsWorld::Impl::KeepTreesBalanced() {
+  broadphase->m_fixedleft = 0;  // no re-insertions of resting leaves (TuneBroadphase)
   for (std::size_t i = 0; i < balancedLeaves.size(); ++i) {
     btDbvt& tree = broadphase->m_sets[i];
     balancedLeaves[i] = std::min(balancedLeaves[i], tree.m_leaves);  // shrunk since: count from here
