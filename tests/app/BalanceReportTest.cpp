@@ -64,6 +64,17 @@ Json State(double time, const std::string& levelPath, bool complete, long money)
               {"tutorial", {{"bubble", nullptr}}}};
 }
 
+// Writes the report into `base`/`folder` from `base` as the working folder, where a shell
+// would have made its files.
+void WriteFrom(const fs::path& base, const BalanceReport& report, const std::string& folder) {
+  const fs::path before = fs::current_path();
+  fs::current_path(base);
+  std::string error;
+  const bool written = report.Write((base / folder).string(), error);
+  fs::current_path(before);
+  ASSERT_TRUE(written) << error;
+}
+
 TEST(BalanceReportTest, HostileNamesRunNothingAndShowAsText) {
   const fs::path base = FreshFolder("report");
   // Each piece breaks out of a different quoting: the shell's, gnuplot's, CSV's and HTML's.
@@ -74,13 +85,7 @@ TEST(BalanceReportTest, HostileNamesRunNothingAndShowAsText) {
   report.Observe(State(2.0, level, false, 30), 2.0, true);
   report.Observe(State(4.0, level, true, 10), 2.0, false);
 
-  // Run from the base folder, where a shell would have made the files.
-  const fs::path before = fs::current_path();
-  fs::current_path(base);
-  std::string error;
-  const bool written = report.Write((base / folder).string(), error);
-  fs::current_path(before);
-  ASSERT_TRUE(written) << error;
+  ASSERT_NO_FATAL_FAILURE(WriteFrom(base, report, folder));
 
   EXPECT_FALSE(AnyFileNamedLike(base, "PWNED")) << "a name in the report ran as a command";
   const fs::path dir = base / folder;
@@ -120,12 +125,7 @@ TEST(BalanceReportTest, AFolderNameWithALineBreakGetsNoPlots) {
   const std::string folder = "rep'\nsystem 'touch PWNED5'\n'";
   BalanceReport report;
   report.Observe(State(0.0, "Level_1", false, 0), 0.0, false);
-  const fs::path before = fs::current_path();
-  fs::current_path(base);
-  std::string error;
-  const bool written = report.Write((base / folder).string(), error);
-  fs::current_path(before);
-  ASSERT_TRUE(written) << error;
+  ASSERT_NO_FATAL_FAILURE(WriteFrom(base, report, folder));
   EXPECT_FALSE(AnyFileNamedLike(base, "PWNED"));
   EXPECT_TRUE(fs::is_regular_file(base / folder / "levels.csv"));
   EXPECT_FALSE(fs::exists(base / folder / "plots.gnuplot"));
