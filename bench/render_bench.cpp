@@ -24,7 +24,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/scene/SceneFile.h"
-#include "game/core/GameStartup.h"
+#include "game/root/GameStartup.h"
 
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>

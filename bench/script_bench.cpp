@@ -12,7 +12,7 @@
 #include "engine/input/InputState.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/CanvasSystem.h"
-#include "game/core/GameStartup.h"
+#include "game/root/GameStartup.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>

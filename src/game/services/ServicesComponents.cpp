@@ -1,16 +1,11 @@
 #include "game/services/ServicesComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/buildings/Building.h"
-#include "game/services/GameLevelAnalyticsTracker.h"
 #include "game/services/PlaytimeCalculator.h"
 
 namespace shelter::game {
 
 void RegisterServicesComponents(ComponentRegistry& registry) {
-  registry.Add<GameLevelAnalyticsTracker>()
-      .Field("levelIndex", &GameLevelAnalyticsTracker::levelIndex)
-      .Field("levelBridge", &GameLevelAnalyticsTracker::levelBridge);
   registry.Add<PlaytimeCalculator>();
 }
 
