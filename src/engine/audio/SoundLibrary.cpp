@@ -275,6 +275,7 @@ std::shared_ptr<const SoundAsset> Make(const nlohmann::json& entry, const std::f
   if (entry.contains("preset")) {
     const nlohmann::json recipe = PresetRecipe(entry["preset"]);
     try {
+      OnlyKeys(recipe, {"name", "layers", "seconds", "peak", "loop"}, "");
       sound->samples = FromLayers(recipe);
       const auto loop = recipe.find("loop");
       Level(sound->samples, Number(recipe, "peak", 0.8f, 0.001f, 1.f), loop != recipe.end() && *loop == true);

@@ -52,7 +52,8 @@ class SoundLibraryTest : public ::testing::Test {
       {{"name": "blip", {}}},
       {{"name": "drone", "loop": true, "peak": 0.4, "layers": [{{"tone": "sine", "from": 110, "seconds": 1}}]}},
       {{"name": "broken", "layers": [{{"tone": "flute", "seconds": 1}}]}},
-      {{"name": "nested", "preset": "blip"}}]}})",
+      {{"name": "nested", "preset": "blip"}},
+      {{"name": "filed", "wav": "x.wav", "layers": [{{"tone": "sine", "seconds": 1}}]}}]}})",
                                              kBlipRecipe));
   }
   ~SoundLibraryTest() override { fs::remove_all(folder); }
@@ -157,10 +158,11 @@ TEST_F(SoundLibraryTest, MistakesNameTheFieldAndWhatWasExpected) {
   const Case cases[] = {
       {library(R"({"preset": "blip"})"), "name: expected the sound's name"},
       {library(R"({"name": "a", "preset": "kazoo"})"),
-       "preset: expected the name of a recipe of the sound presets (\"blip\", \"drone\", \"broken\", \"nested\")"},
+       "preset: expected the name of a recipe of the sound presets (\"blip\", \"drone\", \"broken\", \"nested\", \"filed\")"},
       {library(R"({"name": "a", "preset": 7})"), "preset: expected the name of a recipe"},
       {library(R"({"name": "a", "preset": "broken"})"), "preset: the preset \"broken\": layers[0].tone: expected a wave"},
       {library(R"({"name": "a", "preset": "nested"})"), "the preset \"nested\" is no recipe"},
+      {library(R"({"name": "a", "preset": "filed"})"), "the preset \"filed\": unknown member \"wav\""},
       {library(R"({"name": "a", "preset": "blip", "wav": "x.wav"})"), "exactly one of"},
       {library(R"({"name": "a", "pitch": 2, "preset": "blip"})"), "unknown member \"pitch\""},
       {library(R"({"name": "a", "wav": "sounds/none.wav"})"), "none.wav: cannot read it"},
