@@ -20,27 +20,20 @@ case "${1:-}" in
   *) echo "usage: $0 [--check | --dot]" >&2; exit 2 ;;
 esac
 
-# "side/name side/dep" lines, one per dependency.
+# "side/name side/dep" lines, one per dependency; "side/name side/name" declares a node.
 edges() {
-  local dir name dep
-  for dir in "$root"/src/engine/*/; do
-    name=$(basename "$dir")
-    [[ $name == core ]] && continue
-    echo "engine/$name engine/core"
-    if [[ -f $dir/DEPENDS ]]; then
-      while read -r dep; do
-        [[ -n $dep ]] && echo "engine/$name engine/$dep"
-      done <"$dir/DEPENDS"
-    fi
-  done
-  for dir in "$root"/src/game/*/; do
-    name=$(basename "$dir")
-    echo "game/$name game/$name"
-    if [[ -f $dir/DEPENDS ]]; then
-      while read -r dep; do
-        [[ -n $dep ]] && echo "game/$name game/$dep"
-      done <"$dir/DEPENDS"
-    fi
+  local side dir name dep
+  for side in engine game; do
+    for dir in "$root/src/$side"/*/; do
+      name=$(basename "$dir")
+      echo "$side/$name $side/$name"
+      if [[ $side == engine && $name != core ]]; then echo "engine/$name engine/core"; fi
+      if [[ -f $dir/DEPENDS ]]; then
+        while read -r dep; do
+          if [[ -n $dep ]]; then echo "$side/$name $side/$dep"; fi
+        done <"$dir/DEPENDS"
+      fi
+    done
   done
 }
 
@@ -54,32 +47,29 @@ if ! sorted=$(tsort <<<"$all_edges" 2>&1) || grep -q "loop" <<<"$sorted"; then
 fi
 [[ $mode == check ]] && exit 0
 
-dot_source() {
-  echo 'digraph layers {'
-  echo '  compound=true; rankdir=TB; newrank=true;'
-  echo '  node [shape=box, style="rounded,filled", fontname="Helvetica", fontsize=11];'
-  echo '  edge [color="#555555", arrowsize=0.7];'
-  echo '  subgraph cluster_game { label="game subsystems (src/game)"; fontname="Helvetica"; color="#c08030";'
-  echo '    node [fillcolor="#fbe3c4"];'
+# One box of nodes and edges: side, label, frame colour, node colour.
+cluster() {
   local from to
+  echo "  subgraph cluster_$1 { label=\"$2\"; fontname=\"Helvetica\"; color=\"$3\";"
+  echo "    node [fillcolor=\"$4\"];"
   while read -r from to; do
-    [[ $from == game/* ]] || continue
+    [[ $from == "$1"/* ]] || continue
     if [[ $from == "$to" ]]; then
-      echo "    \"$from\" [label=\"${from#game/}\"];"
+      echo "    \"$from\" [label=\"${from#"$1"/}\"];"
     else
       echo "    \"$from\" -> \"$to\";"
     fi
   done <<<"$all_edges"
   echo '  }'
-  echo '  subgraph cluster_engine { label="engine modules (src/engine)"; fontname="Helvetica"; color="#3070b0";'
-  echo '    node [fillcolor="#d4e4f7"];'
-  echo '    "engine/core" [label="core"];'
-  while read -r from to; do
-    [[ $from == engine/* ]] || continue
-    echo "    \"$from\" [label=\"${from#engine/}\"];"
-    echo "    \"$from\" -> \"$to\";"
-  done <<<"$all_edges"
-  echo '  }'
+}
+
+dot_source() {
+  echo 'digraph layers {'
+  echo '  compound=true; rankdir=TB; newrank=true;'
+  echo '  node [shape=box, style="rounded,filled", fontname="Helvetica", fontsize=11];'
+  echo '  edge [color="#555555", arrowsize=0.7];'
+  cluster game "game subsystems (src/game)" "#c08030" "#fbe3c4"
+  cluster engine "engine modules (src/engine)" "#3070b0" "#d4e4f7"
   # Every game library links the whole engine: one edge between the two boxes.
   echo '  "game/persistence" -> "engine/scene" [ltail=cluster_game, lhead=cluster_engine, style=bold, color="#c08030"];'
   echo '}'
