@@ -15,6 +15,7 @@ PACKAGES=(
   gnuplot-nox
   sox
   graphviz
+  file help2man lintian desktop-file-utils appstream
 )
 
 missing=()
