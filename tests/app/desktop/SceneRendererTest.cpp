@@ -1,6 +1,7 @@
 // The world pass drawn for real into an offscreen framebuffer: copies of a mesh share one
 // instanced call and still draw the picture that one call per copy draws, see-through
 // copies included. Skipped when no GL 3.3 context can be had.
+#include "TestWindow.h"
 #include "app/desktop/GlWindow.h"
 #include "app/desktop/RenderTarget.h"
 #include "app/desktop/SceneRenderer.h"
@@ -25,13 +26,8 @@ constexpr glm::ivec2 kSize{640, 360};
 class SceneRendererTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    GlWindowOptions options;
-    options.size = kSize;
-    options.hidden = true;
-    options.vsync = false;
-    options.allowOffscreenDriver = true;
     std::string error;
-    window = GlWindow::Open(options, error);
+    window = testing::OpenTestWindow(kSize, error);
     if (!window) GTEST_SKIP() << "no GL 3.3 context: " << error;
     ASSERT_TRUE(renderer.Init(error)) << error;
     ASSERT_TRUE(target.Resize(kSize));
