@@ -108,6 +108,10 @@ shelter_link_depends(${PROJECT_SOURCE_DIR}/src/game shelter_game_ ${SHELTER_GAME
 # libcsv reads the balance table (Debian's libcsv-dev).
 find_path(CSV_INCLUDE_DIR csv.h REQUIRED)
 find_library(CSV_LIBRARY csv REQUIRED)
+# csv.h sits in /usr/include, which the compiler searches anyway; naming it as a system
+# folder as well would reorder the search and break the standard library's
+# #include_next <math.h> wherever CMake did not learn the compiler's own folders.
+list(REMOVE_ITEM CSV_INCLUDE_DIR /usr/include)
 target_include_directories(shelter_game_levels SYSTEM PRIVATE ${CSV_INCLUDE_DIR})
 target_link_libraries(shelter_game_levels PRIVATE ${CSV_LIBRARY})
 
