@@ -26,8 +26,8 @@
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/StateDump.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/GameStartup.h"
 #include "game/persistence/SaveHolder.h"
+#include "game/root/GameStartup.h"
 #include "game/services/HapticFeedbackService.h"
 
 #include <fmt/format.h>
