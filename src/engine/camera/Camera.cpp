@@ -51,8 +51,18 @@ glm::mat4 Camera::worldToCameraMatrix() const {
   return glm::scale(glm::mat4(1.f), glm::vec3(1.f, 1.f, -1.f)) * glm::inverse(cameraToWorld);
 }
 
-glm::mat4 Camera::projectionMatrix() const {
+float Camera::verticalFieldOfView() const {
   const float fov = std::clamp(fieldOfView, 0.01f, 179.f);
+  const float a = aspect();
+  if (!(keepWidthAspect > 0.f) || !(a > 0.f) || a >= keepWidthAspect) return fov;
+  // Same half-width at unit depth: tan(v / 2) * a = tan(fov / 2) * keepWidthAspect.
+  const float half = std::atan(std::tan(glm::radians(fov) * 0.5f) * keepWidthAspect / a);
+  const float widest = std::clamp(maxFieldOfView, fov, 179.f);
+  return std::min(glm::degrees(half * 2.f), widest);
+}
+
+glm::mat4 Camera::projectionMatrix() const {
+  const float fov = verticalFieldOfView();
   const float nearPlane = std::max(nearClipPlane, 1e-4f);
   const float farPlane = std::max(farClipPlane, nearPlane * 1.001f);
   return glm::perspective(glm::radians(fov), aspect(), nearPlane, farPlane);
@@ -72,7 +82,7 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
 }
 
 glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {
-  const float halfHeight = std::tan(glm::radians(std::clamp(fieldOfView, 0.01f, 179.f)) * 0.5f);
+  const float halfHeight = std::tan(glm::radians(verticalFieldOfView()) * 0.5f);
   const float depth = viewport.z;
   const float x = (viewport.x * 2.f - 1.f) * halfHeight * aspect() * depth;
   const float y = (viewport.y * 2.f - 1.f) * halfHeight * depth;

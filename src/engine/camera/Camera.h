@@ -15,7 +15,15 @@ class Camera : public Component {
  public:
   ~Camera() override;
 
-  float fieldOfView = 60.f;  // vertical, degrees
+  float fieldOfView = 60.f;  // vertical, degrees, at keepWidthAspect or wider
+  // A screen narrower than this aspect (width / height) sees the same world width as one
+  // of this aspect would, by a wider vertical angle: an upright phone shows what a
+  // landscape one shows across, not a slice of it. 0 keeps fieldOfView at every aspect.
+  float keepWidthAspect = 0.f;
+  // The widest vertical angle that keeping the width may reach, degrees: past it things
+  // get too small to see (and perspective too strong), so a very tall screen shows a
+  // little less across instead.
+  float maxFieldOfView = 179.f;
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.f;
   // The camera Camera::main() prefers; without one, the first enabled camera serves.
@@ -25,6 +33,8 @@ class Camera : public Component {
 
   glm::vec2 pixelSize() const;
   float aspect() const;
+  // The vertical angle used this frame, degrees: fieldOfView fitted to the screen's aspect.
+  float verticalFieldOfView() const;
 
   // Right-handed view space looking down -Z, as the renderer expects.
   glm::mat4 worldToCameraMatrix() const;

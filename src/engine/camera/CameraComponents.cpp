@@ -10,6 +10,8 @@ namespace shelter {
 void RegisterCameraComponents(ComponentRegistry& registry) {
   registry.Add<Camera>()
       .Field("fieldOfView", &Camera::fieldOfView)
+      .Field("keepWidthAspect", &Camera::keepWidthAspect)
+      .Field("maxFieldOfView", &Camera::maxFieldOfView)
       .Field("nearClipPlane", &Camera::nearClipPlane)
       .Field("farClipPlane", &Camera::farClipPlane)
       .Field("isMain", &Camera::isMain);

@@ -3,6 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
 
+#include "engine/ui/Rect.h"
+
 #include <vector>
 
 namespace shelter {
@@ -15,6 +17,11 @@ class UIInteractiveObjectActivator;
 
 class WorldControlsContainer final : public Component {
  public:
+  // The HUD's own rectangles, which no world control may cover (inactive ones are skipped).
+  std::vector<RectTransform*> avoid;
+  // Screen pixels kept clear round the safe area's edge and round what is avoided, per UI unit.
+  float margin = 8.f;
+
   void Awake() override;
 
   // Null when the container's object has no UI rectangle (logged when it wakes).
@@ -25,6 +32,11 @@ class WorldControlsContainer final : public Component {
 // a frame after the cameras have followed their targets (and before the UI is laid out),
 // so a control stays on its object while the camera moves. Only activators holding a
 // control are listed.
+//
+// As a last step each control is moved, by as little as it takes, to lie whole inside
+// the safe area and clear of the HUD's rectangles and of the controls placed before it,
+// so no button is cut off or covered; one that fits stays on its object. A moved control
+// shows its "Pointer" child (when it has one) on its edge towards the object.
 class WorldControlPlacement final : public SceneSystem {
  public:
   using SceneSystem::SceneSystem;
@@ -37,7 +49,12 @@ class WorldControlPlacement final : public SceneSystem {
   std::size_t count() const { return activators_.size(); }
 
  private:
+  void Fit(UIInteractiveObjectActivator& activator);
+
   std::vector<UIInteractiveObjectActivator*> activators_;
+  // Rectangles to keep clear this frame: the HUD's, then each control placed so far.
+  // Kept between frames so a steady frame allocates nothing.
+  std::vector<Rect> taken_;
 };
 
 }  // namespace shelter::game
