@@ -58,7 +58,26 @@ float Camera::verticalFieldOfView() const {
   // Same half-width at unit depth: tan(v / 2) * a = tan(fov / 2) * keepWidthAspect.
   const float half = std::atan(std::tan(glm::radians(fov) * 0.5f) * keepWidthAspect / a);
   const float widest = std::clamp(maxFieldOfView, fov, 179.f);
-  return std::min(glm::degrees(half * 2.f), widest);
+  const float wanted = std::min(glm::degrees(half * 2.f), widest);
+  return std::max(fov, std::min(wanted, SubjectLimit()));
+}
+
+// The widest vertical angle at which the subject still stands minSubjectShare of the
+// screen tall. Its screen height share at angle v is k / tan(v / 2), with k half the
+// difference of the head's and the feet's y over depth in view space.
+float Camera::SubjectLimit() const {
+  if (!subject || !(minSubjectShare > 0.f)) return 179.f;
+  const glm::mat4 view = worldToCameraMatrix();
+  const glm::vec3 feetWorld = subject->position();
+  const glm::vec4 feet = view * glm::vec4(feetWorld, 1.f);
+  const glm::vec4 head = view * glm::vec4(feetWorld + glm::vec3(0.f, subjectHeight, 0.f), 1.f);
+  // View space looks down -Z: depth is -z.
+  const float zf = -feet.z;
+  const float zh = -head.z;
+  if (zf <= 1e-4f || zh <= 1e-4f) return 179.f;
+  const float k = 0.5f * (head.y / zh - feet.y / zf);
+  if (!(k > 0.f)) return 179.f;
+  return glm::degrees(2.f * std::atan(k / minSubjectShare));
 }
 
 glm::mat4 Camera::projectionMatrix() const {

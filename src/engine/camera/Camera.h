@@ -24,6 +24,12 @@ class Camera : public Component {
   // get too small to see (and perspective too strong), so a very tall screen shows a
   // little less across instead.
   float maxFieldOfView = 179.f;
+  // While keeping the width widens the view, the subject (the hero: a point and the one
+  // `subjectHeight` above it) stays at least `minSubjectShare` of the screen height tall:
+  // the view widens only as far as that allows. Null or 0: no such limit.
+  Transform* subject = nullptr;
+  float subjectHeight = 1.8f;
+  float minSubjectShare = 0.f;
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.f;
   // The camera Camera::main() prefers; without one, the first enabled camera serves.
@@ -49,6 +55,9 @@ class Camera : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  float SubjectLimit() const;
 };
 
 }  // namespace shelter

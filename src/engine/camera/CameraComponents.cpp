@@ -12,6 +12,9 @@ void RegisterCameraComponents(ComponentRegistry& registry) {
       .Field("fieldOfView", &Camera::fieldOfView)
       .Field("keepWidthAspect", &Camera::keepWidthAspect)
       .Field("maxFieldOfView", &Camera::maxFieldOfView)
+      .Field("subject", &Camera::subject)
+      .Field("subjectHeight", &Camera::subjectHeight)
+      .Field("minSubjectShare", &Camera::minSubjectShare)
       .Field("nearClipPlane", &Camera::nearClipPlane)
       .Field("farClipPlane", &Camera::farClipPlane)
       .Field("isMain", &Camera::isMain);

@@ -22,7 +22,8 @@ void RegisterWorldControlComponents(ComponentRegistry& registry) {
       .Field("actionPreview", &UIInteractiveObjectActivator::actionPreview);
   registry.Add<WorldControlsContainer>()
       .Field("avoid", &WorldControlsContainer::avoid)
-      .Field("margin", &WorldControlsContainer::margin);
+      .Field("margin", &WorldControlsContainer::margin)
+      .Field("pointers", &WorldControlsContainer::pointers);
   registry.Add<SimplePossibleActionIndicator>();
   registry.Add<NiceUIWorldControlPanel>().Field("scaleCurve", &NiceUIWorldControlPanel::scaleCurve);
   registry.Add<SimpleUiControl>().Field("panelAnimation", &SimpleUiControl::panelAnimation);

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UIGroup.h"
 #include "game/buildings/IUIWorldControl.h"
 #include "game/buildings/ScreenFit.h"
 #include "game/buildings/UIInteractiveObjectActivator.h"
@@ -32,8 +33,6 @@ void WorldControlPlacement::Remove(UIInteractiveObjectActivator& activator) {
 
 namespace {
 
-constexpr const char* kPointerName = "Pointer";
-
 void Grow(Rect& into, const Rect& r, bool& any) {
   if (r.width() <= 0.f && r.height() <= 0.f) return;
   if (!any) {
@@ -46,9 +45,9 @@ void Grow(Rect& into, const Rect& r, bool& any) {
 }
 
 // What a control covers on the screen: its own rectangle and every drawn part below it
-// (a choice control's buttons, the shop's upgrade note), its pointer aside.
+// (a choice control's buttons, the shop's upgrade note).
 void Covered(const GameObject& object, Rect& into, bool& any) {
-  if (!object.activeInHierarchy() || object.name() == kPointerName) return;
+  if (!object.activeInHierarchy()) return;
   if (const auto* rect = object.GetComponent<RectTransform>()) {
     const Graphic* graphic = object.GetComponent<Graphic>();
     if (graphic || !any) Grow(into, rect->ScreenRect(), any);
@@ -56,18 +55,28 @@ void Covered(const GameObject& object, Rect& into, bool& any) {
   for (std::size_t i = 0; i < object.childCount(); ++i) Covered(object.child(i), into, any);
 }
 
-GameObject* PointerOf(GameObject& control) {
-  for (std::size_t i = 0; i < control.childCount(); ++i)
-    if (control.child(i).name() == kPointerName) return &control.child(i);
-  return nullptr;
-}
-
 Rect Grown(const Rect& r, float by) { return {r.min - glm::vec2(by), r.max + glm::vec2(by)}; }
+
+// Where on a placed control's edge its pointer goes: the point of the edge nearest the
+// object's screen point (the point itself when the control lies over it).
+glm::vec2 EdgeTowards(const Rect& placed, glm::vec2 anchor) {
+  glm::vec2 at = glm::clamp(anchor, placed.min, placed.max);
+  const bool inside = anchor.x > placed.min.x && anchor.x < placed.max.x && anchor.y > placed.min.y &&
+                      anchor.y < placed.max.y;
+  if (inside) return anchor;
+  if (anchor.y <= placed.min.y || anchor.y >= placed.max.y) {
+    at.y = anchor.y <= placed.min.y ? placed.min.y : placed.max.y;
+  } else {
+    at.x = anchor.x <= placed.min.x ? placed.min.x : placed.max.x;
+  }
+  return at;
+}
 
 }  // namespace
 
 void WorldControlPlacement::AfterLateUpdate() {
   taken_.clear();
+  pointed_.clear();
   const auto* container = scene().FindObjectOfType<WorldControlsContainer>();
   const float unit = scene().app().UiScale();
   if (container) {
@@ -80,48 +89,61 @@ void WorldControlPlacement::AfterLateUpdate() {
   for (std::size_t i = 0; i < activators_.size(); ++i) {
     try {
       activators_[i]->PlaceControl();
-      Fit(*activators_[i]);
+      Fit(*activators_[i], container);
     } catch (const std::exception& e) {
       Log::Exception(e);
     }
   }
+  if (!container) return;
+  // Pointers no moved control took this frame are put away.
+  for (std::size_t i = pointed_.size(); i < container->pointers.size(); ++i)
+    if (RectTransform* p = container->pointers[i]; p && p->gameObject().activeSelf()) p->gameObject().SetActive(false);
 }
 
-void WorldControlPlacement::Fit(UIInteractiveObjectActivator& activator) {
+void WorldControlPlacement::Fit(UIInteractiveObjectActivator& activator, const WorldControlsContainer* container) {
   IUIWorldControl* control = activator.CurrentWorldControl();
   if (!control) return;
   GameObject& object = control->CurrentTransform().gameObject();
   auto* rect = object.GetComponent<RectTransform>();
   if (!rect || !object.activeInHierarchy()) return;
-  const auto* container = scene().FindObjectOfType<WorldControlsContainer>();
-  const float gap = (container ? container->margin : 0.f) * scene().app().UiScale();
+  const float unit = scene().app().UiScale();
+  const float gap = (container ? container->margin : 0.f) * unit;
   Rect box;
-  bool any = false;
-  Covered(object, box, any);
-  if (!any) return;
+  if (!CoveredRect(object, box)) return;
   const glm::vec4 safe = scene().app().SafeArea();
   const Rect area{{safe.x + gap, safe.y + gap}, {safe.x + safe.z - gap, safe.y + safe.w - gap}};
+  // Placed on its object, the control's pivot is the object's screen point.
   const glm::vec2 anchor = rect->ComputeFrame().screenPivot;
   const glm::vec2 shift = ScreenFit::Shift(box, area, taken_);
   if (shift != glm::vec2(0.f)) rect->SetScreenPosition(anchor + shift);
-  taken_.push_back(Grown({box.min + shift, box.max + shift}, gap * 0.5f));
-  GameObject* pointer = PointerOf(object);
-  if (!pointer) return;
-  // Shown only when the control left its object: on the edge nearest the object's point.
-  const bool moved = std::abs(shift.x) + std::abs(shift.y) > 2.f * scene().app().UiScale();
-  pointer->SetActive(moved);
-  auto* pointerRect = pointer->GetComponent<RectTransform>();
-  if (!moved || !pointerRect) return;
   const Rect placed{box.min + shift, box.max + shift};
-  glm::vec2 at = glm::clamp(anchor, placed.min, placed.max);
-  if (anchor.x > placed.min.x && anchor.x < placed.max.x && anchor.y > placed.min.y && anchor.y < placed.max.y) {
-    at = anchor;  // the object's point is under the control itself
-  } else if (anchor.y <= placed.min.y || anchor.y >= placed.max.y) {
-    at.y = anchor.y <= placed.min.y ? placed.min.y : placed.max.y;
-  } else {
-    at.x = anchor.x <= placed.min.x ? placed.min.x : placed.max.x;
-  }
-  pointerRect->SetScreenPosition(at);
+  taken_.push_back(Grown(placed, gap * 0.5f));
+  const bool moved = std::abs(shift.x) + std::abs(shift.y) > 2.f * unit;
+  if (moved && container) ShowPointer(*container, object, placed, anchor);
+}
+
+void WorldControlPlacement::ShowPointer(const WorldControlsContainer& container, const GameObject& control,
+                                        const Rect& placed, glm::vec2 anchor) {
+  if (pointed_.size() >= container.pointers.size()) return;
+  RectTransform* pointer = container.pointers[pointed_.size()];
+  if (!pointer) return;
+  pointed_.push_back({&control, pointer});
+  if (!pointer->gameObject().activeSelf()) pointer->gameObject().SetActive(true);
+  pointer->SetScreenPosition(EdgeTowards(placed, anchor));
+  // It fades with its control.
+  if (auto* group = pointer->GetComponent<UIGroup>()) group->alpha = UIGroup::Effective(control).alpha;
+}
+
+bool WorldControlPlacement::CoveredRect(const GameObject& control, Rect& out) {
+  bool any = false;
+  Covered(control, out, any);
+  return any;
+}
+
+const RectTransform* WorldControlPlacement::PointerOf(const GameObject& control) const {
+  for (const Pointed& p : pointed_)
+    if (p.control == &control) return p.pointer;
+  return nullptr;
 }
 
 }  // namespace shelter::game
