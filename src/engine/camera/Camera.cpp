@@ -80,11 +80,24 @@ float Camera::SubjectLimit() const {
   return glm::degrees(2.f * std::atan(k / minSubjectShare));
 }
 
+float Camera::aimHeight() const {
+  const float fov = std::clamp(fieldOfView, 0.01f, 179.f);
+  const float widest = std::clamp(maxFieldOfView, fov, 179.f);
+  if (!(widest > fov + 1e-3f)) return 0.5f;
+  const float widened = std::clamp((verticalFieldOfView() - fov) / (widest - fov), 0.f, 1.f);
+  return 0.5f + (std::clamp(narrowAimHeight, 0.05f, 0.95f) - 0.5f) * widened;
+}
+
 glm::mat4 Camera::projectionMatrix() const {
   const float fov = verticalFieldOfView();
   const float nearPlane = std::max(nearClipPlane, 1e-4f);
   const float farPlane = std::max(farClipPlane, nearPlane * 1.001f);
-  return glm::perspective(glm::radians(fov), aspect(), nearPlane, farPlane);
+  const float c = aimHeight();
+  if (c == 0.5f) return glm::perspective(glm::radians(fov), aspect(), nearPlane, farPlane);
+  // Off-centre: the axis at c of the height, the same angle from the bottom to the top.
+  const float t = std::tan(glm::radians(fov) * 0.5f) * nearPlane;
+  const float w = t * aspect();
+  return glm::frustum(-w, w, -2.f * t * c, 2.f * t * (1.f - c), nearPlane, farPlane);
 }
 
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
@@ -104,7 +117,7 @@ glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {
   const float halfHeight = std::tan(glm::radians(verticalFieldOfView()) * 0.5f);
   const float depth = viewport.z;
   const float x = (viewport.x * 2.f - 1.f) * halfHeight * aspect() * depth;
-  const float y = (viewport.y * 2.f - 1.f) * halfHeight * depth;
+  const float y = (viewport.y - aimHeight()) * 2.f * halfHeight * depth;
   const Transform& t = transform();
   return t.position() + t.right() * x + t.up() * y + t.forward() * depth;
 }

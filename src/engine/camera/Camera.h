@@ -30,6 +30,11 @@ class Camera : public Component {
   Transform* subject = nullptr;
   float subjectHeight = 1.8f;
   float minSubjectShare = 0.f;
+  // Where what the camera looks at sits on a screen widened to keep the width, as a share
+  // of the screen height from the bottom, once widened to maxFieldOfView (in between, in
+  // proportion): below the middle, the extra height shows what lies ahead rather than
+  // the ground at the camera's feet. 0.5 keeps it centred.
+  float narrowAimHeight = 0.5f;
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.f;
   // The camera Camera::main() prefers; without one, the first enabled camera serves.
@@ -41,6 +46,8 @@ class Camera : public Component {
   float aspect() const;
   // The vertical angle used this frame, degrees: fieldOfView fitted to the screen's aspect.
   float verticalFieldOfView() const;
+  // Where the view's axis crosses the screen this frame, as a share of its height.
+  float aimHeight() const;
 
   // Right-handed view space looking down -Z, as the renderer expects.
   glm::mat4 worldToCameraMatrix() const;

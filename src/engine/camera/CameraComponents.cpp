@@ -15,6 +15,7 @@ void RegisterCameraComponents(ComponentRegistry& registry) {
       .Field("subject", &Camera::subject)
       .Field("subjectHeight", &Camera::subjectHeight)
       .Field("minSubjectShare", &Camera::minSubjectShare)
+      .Field("narrowAimHeight", &Camera::narrowAimHeight)
       .Field("nearClipPlane", &Camera::nearClipPlane)
       .Field("farClipPlane", &Camera::farClipPlane)
       .Field("isMain", &Camera::isMain);

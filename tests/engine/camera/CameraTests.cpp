@@ -221,6 +221,26 @@ TEST_F(CameraTest, KeepsTheWorldWidthItShowsAtItsAspectOnNarrowerScreens) {
   const float bare = widthAt10();
   EXPECT_LT(capped, landscape);
   EXPECT_GT(capped, bare * 2.f);
+
+  // Widened, what it looks at moves below the middle, as far as narrowAimHeight once at
+  // the widest angle; landscape keeps it centred. Screen points unproject to where they
+  // came from either way.
+  cam.keepWidthAspect = 16.f / 9.f;
+  cam.narrowAimHeight = 0.4f;
+  const struct {
+    glm::vec2 screen;
+    float aim;
+  } aims[] = {{{1280, 720}, 0.5f}, {{720, 1280}, 0.4f}};
+  for (const auto& a : aims) {
+    app.screenSize = a.screen;
+    const glm::vec3 ahead = cam.WorldToScreenPoint(glm::vec3(0.f, 0.f, 10.f));
+    EXPECT_NEAR(ahead.y / a.screen.y, a.aim, 1e-4f);
+    EXPECT_NEAR(ahead.x / a.screen.x, 0.5f, 1e-4f);
+    const glm::vec3 p(1.5f, -2.f, 7.f);
+    const glm::vec3 s = cam.WorldToScreenPoint(p);
+    const glm::vec3 back = cam.ScreenToWorldPoint(s);
+    EXPECT_NEAR(glm::distance(back, p), 0.f, 1e-3f);
+  }
 }
 
 }  // namespace

@@ -167,3 +167,51 @@ TEST(ScreenShapesScenarioTest, ControlsHudAndHeroKeepToTheScreenOnEveryShape) {
 
 }  // namespace
 }  // namespace shelter::test
+
+namespace shelter::test {
+namespace {
+
+// The HUD bar at every width from a small phone to an ultra-wide monitor, upright and
+// lying down: its parts stay inside the safe area and apart, at their authored size.
+TEST(ScreenShapesScenarioTest, TheHudBarReflowsWithoutOverlapFromPhoneToUltraWide) {
+  const int widths[] = {360, 390, 412, 480, 600, 720, 768, 800, 1024, 1280, 1920, 2560, 3440};
+  for (const int w : widths) {
+    for (const bool upright : {true, false}) {
+      const int h = upright ? w * 16 / 9 : std::max(360, w * 9 / 16);
+      SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+      Scenario s;
+      s.scene = ScenarioScene("shelter.json");
+      s.screenWidth = w;
+      s.screenHeight = h;
+      s.frames = 3;
+      const ScenarioResult r = s.Run();
+      ASSERT_EQ(r.exitCode, 0) << r.error;
+      const Json& layout = r.dump["hud"]["layout"];
+      ASSERT_TRUE(layout.is_object());
+      std::vector<std::pair<std::string, Box>> parts;
+      for (const Json& p : layout["rects"]) parts.emplace_back(p["path"].get<std::string>(), BoxOf(p["screenRect"]));
+      ASSERT_EQ(parts.size(), 6u);
+      for (std::size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_TRUE(Inside(parts[i].second, {0, 0, w, h})) << parts[i].first << " " << Text(parts[i].second);
+        // Buttons and labels keep their authored size: nothing is squeezed to fit.
+        if (parts[i].first.find("/Buttons/") != std::string::npos) {
+          EXPECT_EQ(parts[i].second.x1 - parts[i].second.x0, 64.0) << parts[i].first;
+          EXPECT_EQ(parts[i].second.y1 - parts[i].second.y0, 64.0) << parts[i].first;
+        }
+        for (std::size_t j = i + 1; j < parts.size(); ++j)
+          EXPECT_FALSE(Overlap(parts[i].second, parts[j].second)) << parts[i].first << " over " << parts[j].first;
+      }
+      // The level panel only narrows where the screen is too narrow for it, and never
+      // below what holds its text.
+      const Box level = parts[2].second;
+      EXPECT_EQ(parts[2].first, "HUD/Canvas/SafeArea/Level");
+      EXPECT_GE(level.x1 - level.x0, w >= 764 ? 300.0 : 200.0);
+      // The authored bar wherever it fits; upright phones get the narrow one.
+      if (w <= 720) EXPECT_TRUE(layout["narrow"].get<bool>());
+      if (w >= 800) EXPECT_FALSE(layout["narrow"].get<bool>());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace shelter::test
