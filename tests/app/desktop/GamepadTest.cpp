@@ -67,9 +67,13 @@ class PadFrontEnd final : public FrontEnd {
 
 // The bundled shelter past its tutorial, the hero at (x, z) with money to spend, played
 // for `frames` with the pad's events; the final state.
-Json Play(double x, double z, std::multimap<int, SDL_Event> events, int frames) {
+Json Play(double x, double z, std::multimap<int, SDL_Event> events, int frames, bool tutorialShown = true) {
   const std::string dir = test::FreshFolder("gamepad");
-  Json save = Json::parse(test::TutorialShownSave());
+  Json save = Json::parse(tutorialShown ? test::TutorialShownSave()
+                                        : std::string(R"({"$type": "SaveHolder+SaveData, Shelter",
+                                            "Data": {"$type": "SaveHolder+SaveData+HandlerMap, Shelter",
+                                              "4b8e2f1c-7d3a-4e6b-9a51-0c2d8f6e3b71":
+                                                {"$type": "SaveHolder+SaveData+RecordMap, Shelter"}}})"));
   save["Data"]["4b8e2f1c-7d3a-4e6b-9a51-0c2d8f6e3b71"]["Hero"] = {
       {"$type", "Hero+HeroState, Shelter"},
       {"Position", {{"$type", "Vector3, Shelter"}, {"x", x}, {"y", 0}, {"z", z}}}};
@@ -168,6 +172,18 @@ TEST(GamepadTest, TheSouthButtonPressesTheButtonTheShouldersPicked) {
       EXPECT_EQ((*place)["building"], choices.back()["path"]);
     }
   }
+}
+
+// A new player's first bubble: the south button taps it as a finger would, and the
+// tutorial goes on to its next step.
+TEST(GamepadTest, TheSouthButtonTapsTheTutorialBubble) {
+  const Json waiting = Play(0.0, 0.0, {}, 210, false);
+  ASSERT_TRUE(waiting.is_object());
+  ASSERT_TRUE(waiting["tutorial"]["bubble"]["active"].get<bool>()) << "the first bubble shows by then";
+  const Json tapped =
+      Play(0.0, 0.0, {{150, Pad(SDL_CONTROLLER_BUTTON_A, true)}, {151, Pad(SDL_CONTROLLER_BUTTON_A, false)}}, 210, false);
+  EXPECT_GT(tapped["tutorial"]["step"].get<int>(), waiting["tutorial"]["step"].get<int>());
+  EXPECT_FALSE(tapped["tutorial"]["bubble"]["active"].get<bool>());
 }
 
 TEST(GamepadTest, StartOpensTheSettingsPanelAndClosesIt) {
