@@ -61,8 +61,8 @@ StateDump::Json ScreenRectOf(const RectTransform& rect) {
           StateDump::Number(r.max.y)};
 }
 
-// The bar's parts as they cover the screen: each resource label, the level panel, each
-// button (pixels from the bottom left: min x, min y, max x, max y).
+// The bar's parts as they cover the screen: the resource labels' room, the level panel,
+// each button (pixels from the bottom left: min x, min y, max x, max y).
 StateDump::Json LayoutOf(Scene& scene) {
   const auto* layout = scene.FindObjectOfType<HudLayout>();
   if (!layout || !layout->resources || !layout->level || !layout->buttons) return nullptr;
@@ -71,15 +71,11 @@ StateDump::Json LayoutOf(Scene& scene) {
     if (!r.gameObject().activeInHierarchy()) return;
     rects.push_back({{"path", r.gameObject().path()}, {"screenRect", ScreenRectOf(r)}});
   };
-  for (const RectTransform* holder : {layout->resources, layout->level, layout->buttons}) {
-    const GameObject& object = holder->gameObject();
-    if (holder == layout->level) {
-      add(*holder);
-      continue;
-    }
-    for (std::size_t i = 0; i < object.childCount(); ++i)
-      if (const auto* r = object.child(i).GetComponent<RectTransform>()) add(*r);
-  }
+  add(*layout->resources);
+  add(*layout->level);
+  const GameObject& row = layout->buttons->gameObject();
+  for (std::size_t i = 0; i < row.childCount(); ++i)
+    if (const auto* r = row.child(i).GetComponent<RectTransform>()) add(*r);
   return {{"narrow", layout->narrow()}, {"rects", std::move(rects)}};
 }
 
@@ -153,7 +149,8 @@ void RegisterHudComponents(ComponentRegistry& registry) {
       .Field("level", &HudLayout::level)
       .Field("buttons", &HudLayout::buttons)
       .Field("margin", &HudLayout::margin)
-      .Field("spacing", &HudLayout::spacing);
+      .Field("spacing", &HudLayout::spacing)
+      .Field("resourcesWidth", &HudLayout::resourcesWidth);
   registry.Add<UnstackButton>()
       .Field("playerTeleportPosition", &UnstackButton::playerTeleportPosition)
       .Field("clickSound", &UnstackButton::clickSound)

@@ -42,16 +42,15 @@ void HudLayout::LateUpdate() {
   if (started_) Arrange();
 }
 
-// The labels sit at fixed offsets below the holder's top left and size themselves to
-// their text: the holder is made to cover exactly them.
+// The labels sit at fixed offsets below the holder's top left: the holder is made as tall
+// as they reach, and resourcesWidth wide.
 glm::vec2 HudLayout::ResourcesSize() const {
-  glm::vec2 size(0.f);
+  glm::vec2 size(resourcesWidth, 0.f);
   const GameObject& holder = resources->gameObject();
   for (std::size_t i = 0; i < holder.childCount(); ++i) {
     const GameObject& child = holder.child(i);
     const auto* r = child.GetComponent<RectTransform>();
     if (!r || !child.activeSelf()) continue;
-    size.x = std::max(size.x, r->anchoredPosition.x + (1.f - r->pivot.x) * r->sizeDelta.x);
     size.y = std::max(size.y, -r->anchoredPosition.y + r->pivot.y * r->sizeDelta.y);
   }
   return size;

@@ -25,6 +25,10 @@ class HudLayout final : public Component {
   RectTransform* buttons = nullptr;    // the button row (a HorizontalLayoutGroup)
   float margin = 16.f;
   float spacing = 8.f;
+  // The width kept for the resource labels, whatever their counts read: the bar does not
+  // jump as a count grows, and it comes out the same whichever font measures the text
+  // (a headless run and the window it replays).
+  float resourcesWidth = 210.f;
 
   void Start() override;
   void LateUpdate() override;

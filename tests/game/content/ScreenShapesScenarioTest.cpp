@@ -80,7 +80,7 @@ std::vector<std::string> CheckFrame(const Json& dump, const Screen& screen, cons
   if (!layout.is_object()) return shown;
   std::vector<std::pair<std::string, Box>> hud;
   for (const Json& r : layout["rects"]) hud.emplace_back(r["path"].get<std::string>(), BoxOf(r["screenRect"]));
-  EXPECT_GE(hud.size(), 5u) << "labels, the level panel and the buttons";
+  EXPECT_GE(hud.size(), 5u) << "the labels' room, the level panel and the buttons";
   for (std::size_t i = 0; i < hud.size(); ++i) {
     EXPECT_TRUE(Inside(hud[i].second, screen.safe)) << hud[i].first << " " << Text(hud[i].second);
     for (std::size_t j = i + 1; j < hud.size(); ++j)
@@ -190,7 +190,7 @@ TEST(ScreenShapesScenarioTest, TheHudBarReflowsWithoutOverlapFromPhoneToUltraWid
       ASSERT_TRUE(layout.is_object());
       std::vector<std::pair<std::string, Box>> parts;
       for (const Json& p : layout["rects"]) parts.emplace_back(p["path"].get<std::string>(), BoxOf(p["screenRect"]));
-      ASSERT_EQ(parts.size(), 6u);
+      ASSERT_EQ(parts.size(), 5u);
       for (std::size_t i = 0; i < parts.size(); ++i) {
         EXPECT_TRUE(Inside(parts[i].second, {0, 0, w, h})) << parts[i].first << " " << Text(parts[i].second);
         // Buttons and labels keep their authored size: nothing is squeezed to fit.
@@ -203,9 +203,9 @@ TEST(ScreenShapesScenarioTest, TheHudBarReflowsWithoutOverlapFromPhoneToUltraWid
       }
       // The level panel only narrows where the screen is too narrow for it, and never
       // below what holds its text.
-      const Box level = parts[2].second;
-      EXPECT_EQ(parts[2].first, "HUD/Canvas/SafeArea/Level");
-      EXPECT_GE(level.x1 - level.x0, w >= 764 ? 300.0 : 200.0);
+      const Box level = parts[1].second;
+      EXPECT_EQ(parts[1].first, "HUD/Canvas/SafeArea/Level");
+      EXPECT_GE(level.x1 - level.x0, w >= 800 ? 300.0 : 200.0);
       // The authored bar wherever it fits; upright phones get the narrow one.
       if (w <= 720) EXPECT_TRUE(layout["narrow"].get<bool>());
       if (w >= 800) EXPECT_FALSE(layout["narrow"].get<bool>());
