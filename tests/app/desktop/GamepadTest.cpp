@@ -87,6 +87,7 @@ Json Play(double x, double z, std::multimap<int, SDL_Event> events, int frames, 
   o.scenePath = test::ScenarioScene("shelter.json");
   o.dataDir = dir;
   o.frames = frames;
+  o.keepFinalDump = true;
   o.seed = 1;
   const RunResult r = RunGame(o, [&events](const RunOptions&, std::string&) -> std::unique_ptr<FrontEnd> {
     return std::make_unique<PadFrontEnd>(std::move(events));
