@@ -6,7 +6,7 @@
 #include "engine/input/InputState.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "game/buildings/IUIWorldControl.h"
+#include "game/hud/IUIWorldControl.h"
 #include "game/buildings/UIInteractiveObjectActivator.h"
 #include "game/tutorial/TutorialBubble.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UIGroup.h"
-#include "game/buildings/IUIWorldControl.h"
+#include "game/hud/IUIWorldControl.h"
 #include "game/buildings/ScreenFit.h"
 #include "game/buildings/UIInteractiveObjectActivator.h"
 
