@@ -375,6 +375,7 @@ void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result)
   Application app;
   app.screenSize = glm::vec2(o.screen);
   if (o.safeArea) app.safeArea = *o.safeArea;
+  if (o.uiScale) app.uiScale = *o.uiScale;
   app.persistentDataPath = dataDir;
   std::unique_ptr<SceneFile> file;  // its templates outlive every object of the scene
   Scene scene(app);

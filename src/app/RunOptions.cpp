@@ -89,6 +89,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   std::string seed;
   std::string screen;
   std::string safeArea;
+  std::string uiScale;
   cli.add_option("--scene", o.scenePath, "scene file; default: the bundled shelter");
   cli.add_option("--data-dir", o.dataDir, "the persistent data folder; default: the per-user data folder");
   cli.add_option("--config-dir", o.configDir,
@@ -109,6 +110,8 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   cli.add_flag("--debug-draw", o.debugDraw, "desktop: start with the debug drawing on (F3 toggles it)");
   cli.add_option("--safe-area", safeArea,
                  "pretend the screen's safe area is this rectangle, X,Y,W,H in pixels from the bottom left (a notch)");
+  auto* uiScaleOpt = cli.add_option("--ui-scale", uiScale,
+                                    "screen pixels per UI unit (a phone's device pixel ratio), 0.5 to 8; default 1");
   cli.add_flag("--control", o.control,
                "lockstep control: commands on standard input, one JSON answer a line (see docs/cli.md)");
   cli.add_option("--record", o.recordPath, "write the session's input and frame times as an input script");
@@ -162,11 +165,17 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     if (ParseCount(seed, std::numeric_limits<std::uint32_t>::max(), value)) o.seed = static_cast<std::uint32_t>(value);
     else bad("--seed: expected a whole number from 0 to 4294967295, got " + Quoted(seed));
   }
+  o.screenGiven = !screen.empty();
   if (!screen.empty() && !ParseScreen(screen, o.screen))
     bad("--screen: expected WxH in pixels (e.g. 1280x720), got " + Quoted(screen));
   if (glm::vec4 area; !safeArea.empty()) {
     if (ParseSafeArea(safeArea, area)) o.safeArea = area;
     else bad("--safe-area: expected X,Y,W,H in pixels (e.g. 0,0,1280,660), got " + Quoted(safeArea));
+  }
+  if (*uiScaleOpt) {
+    double value = 0;
+    if (ParseFinite(uiScale, value) && value >= 0.5 && value <= 8) o.uiScale = static_cast<float>(value);
+    else bad("--ui-scale: expected pixels per UI unit from 0.5 to 8, got " + Quoted(uiScale));
   }
   if (*startLevelOpt) {
     std::uint64_t value = 0;

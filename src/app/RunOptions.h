@@ -24,8 +24,11 @@ struct RunOptions {
   std::optional<double> seconds;
   double dt = 1.0 / 60.0;
   glm::ivec2 screen{1280, 720};
+  bool screenGiven = false;  // --screen named it: the window opens at that size, remembered or not
   // x, y, width, height in pixels from the bottom left: a pretended safe area (a notch).
   std::optional<glm::vec4> safeArea;
+  // Screen pixels per UI unit (a phone's device pixel ratio); none: 1, or the window's own.
+  std::optional<float> uiScale;
   std::string inputPath;
   // Script text given in memory (scenario tests); used when inputPath is empty.
   std::optional<std::string> inputText;

@@ -144,3 +144,48 @@ TEST(ControlTest, MatchesTheSameInputAsAScript) {
 
 }  // namespace
 }  // namespace shelter::test
+
+namespace shelter::test {
+namespace {
+
+// In the background the game clock stands still (the hero stops where he is) right after
+// the focus-loss save is written, and runs on from there when the focus comes back; the
+// run's own clock, which scripts are timed by, goes on throughout.
+TEST(ControlTest, TheGameClockStopsInTheBackgroundAfterTheSave) {
+  const std::string dir = FreshFolder("control-background");
+  Child game(dir + "/data");
+  ASSERT_TRUE(game.started());
+  game.Ask("key right down");
+  game.Ask("step 30");
+  // The game read its save at the start; gone now, it can only come back by a save.
+  std::filesystem::remove(dir + "/data/save.txt");
+  ASSERT_EQ(game.AskJson("focus lost"), (Json{{"ok", true}}));
+  game.Ask("step 1");
+  const Json away = game.AskJson("dump");
+  // Written off the frame's thread: it lands within moments.
+  Json save;
+  for (int i = 0; i < 500 && !save.is_object(); ++i) {
+    save = Json::parse(ReadAll(dir + "/data/save.txt"), nullptr, false);
+    if (!save.is_object()) ::usleep(10'000);
+  }
+  EXPECT_TRUE(save.is_object() && save.contains("Data")) << "the focus-loss save is written";
+
+  game.Ask("step 60");
+  const Json still = game.AskJson("dump");
+  EXPECT_EQ(still["time"], away["time"]) << "no game time passes in the background";
+  EXPECT_EQ(still["frame"].get<int>(), away["frame"].get<int>() + 60) << "frames still run";
+  EXPECT_EQ(still["hero"]["position"], away["hero"]["position"]) << "the hero stands still although the key is held";
+  EXPECT_EQ(still["audio"]["focusMuted"], true);
+
+  ASSERT_EQ(game.AskJson("focus gained"), (Json{{"ok", true}}));
+  game.Ask("step 30");
+  const Json back = game.AskJson("dump");
+  EXPECT_NEAR(back["time"].get<double>(), away["time"].get<double>() + 0.5, 1e-3) << "the clock runs on from there";
+  EXPECT_GT(back["hero"]["position"][0].get<double>(), away["hero"]["position"][0].get<double>() + 0.1);
+  EXPECT_EQ(back["audio"]["focusMuted"], false);
+  EXPECT_EQ(game.AskJson("quit")["quit"], true);
+  EXPECT_EQ(game.Wait(), 0);
+}
+
+}  // namespace
+}  // namespace shelter::test

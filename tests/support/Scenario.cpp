@@ -82,6 +82,7 @@ ScenarioResult Scenario::Run() const {
   options.dt = dt;
   options.screen = {screenWidth, screenHeight};
   options.safeArea = safeArea;
+  options.uiScale = uiScale;
   options.inputText = script;
   options.seed = seed;
   options.startLevel = startLevel;

@@ -63,6 +63,8 @@ struct Scenario {
   int screenHeight = 720;
   // As --safe-area gives it: x, y, width, height in pixels from the bottom left.
   std::optional<glm::vec4> safeArea;
+  // As --ui-scale gives it: screen pixels per UI unit (a phone's device pixel ratio).
+  std::optional<float> uiScale;
   // Files put into the data folder before the run (e.g. a save file).
   std::map<std::string, std::string> dataFiles;
   // A data folder to use as it is; empty: a fresh folder of its own per run.

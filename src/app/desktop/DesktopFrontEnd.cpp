@@ -2,12 +2,14 @@
 
 #include "app/AppPaths.h"
 #include "app/desktop/Screenshot.h"
+#include "app/desktop/WindowPlacement.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputState.h"
 #include "engine/platform/PlayerNotice.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/ui/EventSystem.h"
 #include "game/persistence/SaveHolder.h"
@@ -67,8 +69,11 @@ bool DesktopFrontEnd::Init(const RunOptions& options, std::string& error) {
   hooks.toggleFullscreen = [this] { fullscreenToggled_ = true; };
   hooks.toggleDebugDraw = [this] { debugDraw_ = !debugDraw_; };
   hooks.controllerEvent = [c = controllers_.get()](const SDL_Event& e) { c->OnDeviceEvent(e); };
+  gamepad_ = std::make_unique<GamepadInput>(true);
+  hooks.gamepadEvent = [g = gamepad_.get()](const SDL_Event& e, InputState& in) { g->Handle(e, in); };
   input_ = std::make_unique<InputFeeder>(std::move(hooks));
   debugDraw_ = options.debugDraw;
+  rememberWindow_ = !Unattended(options) && !options.screenGiven;
   screenshotPath_ = options.screenshotPath;
   if (!screenshotPath_.empty()) target_.emplace();
   SDL_DisplayMode mode{};
@@ -83,6 +88,8 @@ DesktopFrontEnd::~DesktopFrontEnd() {
 
 bool DesktopFrontEnd::BeginFrame(Application& app, InputState& input, float& dt) {
   if (!sizeSynced_) {
+    // The player's preferences are installed by now; the first frame is not drawn yet.
+    if (rememberWindow_) WindowPlacement::Restore(window_->window(), Preferences::Current());
     // The window manager may not have granted the size asked for.
     int w = 0;
     int h = 0;
@@ -129,6 +136,7 @@ void DesktopFrontEnd::EndFrame(Scene& scene) {
   if (std::optional<std::string> notice = PlayerNotice::Take()) renderer_->ShowNotice(std::move(*notice));
   const InputState* input = scene.FindSystem<InputState>();
   if (input) joystick_.Update(*input, scene.FindSystem<EventSystem>());
+  joystick_.SetPadHighlight(gamepad_ ? gamepad_->Highlighted(scene) : std::nullopt);
   // After the frame, so its sounds and the camera's pose are in the mix; before the swap,
   // which may wait for the display.
   if (speakers_ && audio_) speakers_->Feed(audio_->mixer(), lastDt_);
@@ -156,6 +164,7 @@ void DesktopFrontEnd::LogStats(const Scene& scene, const RenderStats& stats) {
 }
 
 void DesktopFrontEnd::Finish(Scene& scene) {
+  if (rememberWindow_) WindowPlacement::Save(window_->window(), Preferences::Current());
   if (screenshotPath_.empty()) return;
   if (!drawn_) Draw(scene);
   target_->ReadPixels(pixels_);

@@ -6,6 +6,7 @@
 #include "app/desktop/ControllerRumble.h"
 #include "app/desktop/FrameClock.h"
 #include "app/desktop/FrameRenderer.h"
+#include "app/desktop/GamepadInput.h"
 #include "app/desktop/GlWindow.h"
 #include "app/desktop/InputFeeder.h"
 #include "app/desktop/JoystickOverlay.h"
@@ -48,6 +49,7 @@ class DesktopFrontEnd final : public FrontEnd {
   std::unique_ptr<ControllerRumble> controllers_;
   std::unique_ptr<RumbleDevice> rumble_;
   std::unique_ptr<FrameRenderer> renderer_;
+  std::unique_ptr<GamepadInput> gamepad_;
   std::unique_ptr<InputFeeder> input_;
   std::optional<RenderTarget> target_;
   std::unique_ptr<SdlAudio> speakers_;
@@ -62,6 +64,8 @@ class DesktopFrontEnd final : public FrontEnd {
   bool vsyncPaces_ = false;
   bool sizeSynced_ = false;
   bool fullscreenToggled_ = false;
+  // A player's own run: the window opens where the last one was left, and is remembered.
+  bool rememberWindow_ = false;
   bool drawn_ = false;
 };
 

@@ -60,6 +60,12 @@ bool InputFeeder::Handle(const SDL_Event& e, Application& app, InputState& input
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:
       if (hooks_.controllerEvent) hooks_.controllerEvent(e);
+      if (hooks_.gamepadEvent) hooks_.gamepadEvent(e, input);
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      if (hooks_.gamepadEvent) hooks_.gamepadEvent(e, input);
       break;
     default: break;
   }

@@ -22,6 +22,8 @@ class InputFeeder {
     std::function<void()> toggleFullscreen;
     std::function<void()> toggleDebugDraw;
     std::function<void(const SDL_Event&)> controllerEvent;
+    // Every game-controller event (axes, buttons, devices): the pad's steering and taps.
+    std::function<void(const SDL_Event&, InputState&)> gamepadEvent;
   };
 
   explicit InputFeeder(Hooks hooks) : hooks_(std::move(hooks)) {}

@@ -26,6 +26,11 @@ glm::vec2 JoystickOverlay::knob() const {
 }
 
 void JoystickOverlay::Draw(ImDrawList& list, float screenHeight) const {
+  if (highlight_) {
+    const ImVec2 min(highlight_->min.x - 4.f, screenHeight - highlight_->max.y - 4.f);
+    const ImVec2 max(highlight_->max.x + 4.f, screenHeight - highlight_->min.y + 4.f);
+    list.AddRect(min, max, IM_COL32(255, 214, 90, 255), 8.f, 0, 4.f);
+  }
   if (!visible()) return;
   const ImVec2 c(centre_.x, screenHeight - centre_.y);
   const glm::vec2 k = knob();

@@ -1,5 +1,7 @@
 #include "app/desktop/UiPainter.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -82,6 +84,27 @@ void UiPainter::PaintImage(ImDrawList& list, const Image& image, const Rect& are
   list.AddRectFilled(min, max, color, rounding);
 }
 
+// Text is laid out in UI units (font sizes, wrap widths); on a screen with more pixels to
+// the unit it is laid out in the unscaled box at the area's top left and its vertices are
+// then scaled about that corner, so glyphs, inline icons and line breaks grow together.
+void UiPainter::PaintLabel(ImDrawList& list, const Label& label, const Rect& area, glm::vec2 scale, float alpha,
+                           float screenHeight) {
+  const float s = scale.y;
+  if (!(s > 0.f) || std::abs(s - 1.f) < 1e-4f || !(scale.x > 0.f)) {
+    labels_.Draw(list, label, area, alpha, screenHeight);
+    return;
+  }
+  const glm::vec2 size = area.size() / scale;
+  const Rect unscaled{{area.min.x, area.max.y - size.y}, {area.min.x + size.x, area.max.y}};
+  const int first = list.VtxBuffer.Size;
+  labels_.Draw(list, label, unscaled, alpha, screenHeight);
+  const ImVec2 corner(area.min.x, screenHeight - area.max.y);
+  for (int i = first; i < list.VtxBuffer.Size; ++i) {
+    ImVec2& p = list.VtxBuffer[i].pos;
+    p = ImVec2(corner.x + (p.x - corner.x) * scale.x, corner.y + (p.y - corner.y) * s);
+  }
+}
+
 void UiPainter::Paint(Scene& scene, ImDrawList& list, float screenHeight) {
   CanvasSystem* canvases = scene.FindSystem<CanvasSystem>();
   if (!canvases) return;
@@ -96,7 +119,7 @@ void UiPainter::Paint(Scene& scene, ImDrawList& list, float screenHeight) {
       if (const Image* image = object.GetComponent<Image>(); image && image->isActiveAndEnabled())
         PaintImage(list, *image, area, alpha, screenHeight);
       if (const Label* label = object.GetComponent<Label>(); label && label->isActiveAndEnabled())
-        labels_.Draw(list, *label, area, alpha, screenHeight);
+        PaintLabel(list, *label, area, node.frame.scale, alpha, screenHeight);
     });
   }
 }

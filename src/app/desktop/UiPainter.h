@@ -23,6 +23,9 @@ class UiPainter {
   // A rectangle of engine screen space as ImGui's min and max corners.
   static void ToImGui(const Rect& r, float screenHeight, ImVec2& min, ImVec2& max);
   void PaintImage(ImDrawList& list, const Image& image, const Rect& area, float alpha, float screenHeight) const;
+  // `scale`: screen pixels per UI unit of the label's frame.
+  void PaintLabel(ImDrawList& list, const Label& label, const Rect& area, glm::vec2 scale, float alpha,
+                  float screenHeight);
 
   LabelPainter& labels() { return labels_; }
 

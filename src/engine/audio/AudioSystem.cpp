@@ -12,9 +12,10 @@ AudioSystem::AudioSystem(Scene& scene)
     : SceneSystem(scene), held_(mixer_.voiceCount()), focusMuted_(!scene.app().focused()) {
   focus_ = scene.app().OnFocusChanged([this](bool focused) {
     focusMuted_ = !focused;
-    ApplyMute();
+    ApplyFocus(kFocusFadeSeconds);
   });
   ApplyMute();
+  ApplyFocus(0.f);
 }
 
 void AudioSystem::EndOfFrame() {

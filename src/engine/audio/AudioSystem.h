@@ -55,6 +55,8 @@ class AudioSystem final : public SceneSystem {
   void SetMuted(bool muted);
   bool muted() const { return userMuted_; }
   bool focusMuted() const { return focusMuted_; }
+  // How long the sound takes to fade out when the window loses focus, and back in.
+  static constexpr float kFocusFadeSeconds = 0.25f;
 
   // Where the mixed sound goes; null: nowhere (the null device). The caller keeps it alive.
   void SetDevice(IAudioDevice* device) { mixer_.SetDevice(device); }
@@ -69,7 +71,9 @@ class AudioSystem final : public SceneSystem {
 
  private:
   void UpdateListener();
-  void ApplyMute() { mixer_.SetMuted(userMuted_ || focusMuted_); }
+  // The player's mute cuts at once; the background's fades (kFocusFadeSeconds).
+  void ApplyMute() { mixer_.SetMuted(userMuted_); }
+  void ApplyFocus(float seconds) { mixer_.FadeOutputTo(focusMuted_ ? 0.f : 1.f, seconds); }
 
   VoiceHandle Keep(VoiceHandle voice, const std::shared_ptr<const SoundAsset>& clip);
   void AdvanceMusicFade(float seconds);

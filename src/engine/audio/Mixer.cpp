@@ -124,11 +124,30 @@ void Mixer::Mix(std::span<float> stereoOut) {
       }
     }
   }
-  if (muted_) {
+  if (muted_ || (outputGain_ == 0.f && outputTarget_ == 0.f)) {
+    outputGain_ = outputTarget_;
     std::fill(stereoOut.begin(), stereoOut.end(), 0.f);
     return;
   }
-  for (float& s : stereoOut) s = std::clamp(s, -1.f, 1.f);
+  for (std::size_t i = 0; i < frames; ++i) {
+    if (outputGain_ != outputTarget_) {
+      outputGain_ = outputGain_ < outputTarget_ ? std::min(outputTarget_, outputGain_ + outputStep_)
+                                                : std::max(outputTarget_, outputGain_ - outputStep_);
+    }
+    stereoOut[2 * i] = std::clamp(stereoOut[2 * i], -1.f, 1.f) * outputGain_;
+    stereoOut[2 * i + 1] = std::clamp(stereoOut[2 * i + 1], -1.f, 1.f) * outputGain_;
+  }
+}
+
+void Mixer::FadeOutputTo(float gain, float seconds) {
+  outputTarget_ = std::clamp(gain, 0.f, 1.f);
+  const float frames = seconds * static_cast<float>(kSampleRate);
+  if (!(frames >= 1.f)) {
+    outputGain_ = outputTarget_;
+    outputStep_ = 0.f;
+    return;
+  }
+  outputStep_ = std::abs(outputTarget_ - outputGain_) / frames;
 }
 
 void Mixer::Pump(std::size_t frames) {

@@ -78,6 +78,10 @@ class Mixer {
   float masterVolume() const { return master_; }
   void SetMuted(bool muted) { muted_ = muted; }
   bool muted() const { return muted_; }
+  // Ramps the whole output linearly to `gain` (0 … 1) over `seconds` of mixed sound, so
+  // going to the background fades out instead of cutting off; 0 seconds: at once.
+  void FadeOutputTo(float gain, float seconds);
+  float outputGain() const { return outputGain_; }
 
   // Mixes the next stereoOut.size() / 2 frames (interleaved left, right) and advances
   // every voice; voices that reach their clip's end are freed. Output is clamped to [-1, 1].
@@ -112,6 +116,9 @@ class Mixer {
   std::array<float, kChannelCount> channelVolumes_{1.f, 1.f};
   float master_ = 1.f;
   bool muted_ = false;
+  float outputGain_ = 1.f;
+  float outputTarget_ = 1.f;
+  float outputStep_ = 0.f;  // gain per frame while ramping
   std::size_t refused_ = 0;
 };
 

@@ -10,6 +10,12 @@ namespace shelter {
 void RegisterCameraComponents(ComponentRegistry& registry) {
   registry.Add<Camera>()
       .Field("fieldOfView", &Camera::fieldOfView)
+      .Field("keepWidthAspect", &Camera::keepWidthAspect)
+      .Field("maxFieldOfView", &Camera::maxFieldOfView)
+      .Field("subject", &Camera::subject)
+      .Field("subjectHeight", &Camera::subjectHeight)
+      .Field("minSubjectShare", &Camera::minSubjectShare)
+      .Field("narrowAimHeight", &Camera::narrowAimHeight)
       .Field("nearClipPlane", &Camera::nearClipPlane)
       .Field("farClipPlane", &Camera::farClipPlane)
       .Field("isMain", &Camera::isMain);

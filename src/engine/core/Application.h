@@ -36,6 +36,13 @@ class Application {
 
   int targetFrameRate = -1;
   glm::vec2 screenSize{1280.f, 720.f};
+  // Screen pixels per UI unit (a phone's device pixel ratio): the UI is laid out in units
+  // and drawn this many pixels to the unit, so it keeps its size to the eye on a dense
+  // screen. Screen points stay in pixels.
+  float uiScale = 1.f;
+  float UiScale() const { return uiScale > 0.f ? uiScale : 1.f; }
+  // The screen in UI units.
+  glm::vec2 UiSize() const { return screenSize / UiScale(); }
   // x, y, width, height in pixels from the bottom left; the whole screen unless set.
   glm::vec4 safeArea{0.f, 0.f, 0.f, 0.f};
   glm::vec4 SafeArea() const {

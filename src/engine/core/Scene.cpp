@@ -21,7 +21,14 @@ void Guarded(F&& hook) {
 }
 }  // namespace
 
-Scene::Scene(Application& app) : app_(app), routines_(time_), timers_(time_) {}
+// The focus reaction is the first one the application has for this scene, so the focus
+// loss's save (subscribed later, by the save store) still runs inside the same call; the
+// clock stands still from the next frame on, after that save, and runs again from the
+// frame after the focus comes back.
+Scene::Scene(Application& app) : app_(app), routines_(time_), timers_(time_) {
+  time_.SetInBackground(!app.focused());
+  focus_ = app.OnFocusChanged([this](bool focused) { time_.SetInBackground(!focused); });
+}
 
 Scene::~Scene() {
   // Services are disposed while every object still exists, as on a scene unload.

@@ -239,6 +239,8 @@ class Scene {
 
   Application& app_;
   Time time_;
+  // Stops the game clock while the application is in the background.
+  Subscription focus_;
   Random random_;
   RoutineRunner routines_;
   IntervalTimers timers_;

@@ -7,6 +7,9 @@
 // (bodies, tweens, animation, routines and timers on game seconds). The unscaled clock
 // goes on, so the UI, and whatever asked for real time, still answers. The pause is
 // separate from the time scale: pausing and resuming leave the scale as it was.
+//
+// In the background (the window or the app lost focus) the clock stands still the same
+// way, on a flag of its own, so the settings panel and the focus never undo each other.
 #include <cstdint>
 
 namespace shelter {
@@ -28,6 +31,11 @@ class Time {
   bool paused() const { return paused_; }
   // Takes effect from the next frame: the current one keeps its delta time.
   void SetPaused(bool paused) { paused_ = paused; }
+  bool inBackground() const { return background_; }
+  // Like SetPaused, from the next frame; kept apart from the panel's pause.
+  void SetInBackground(bool background) { background_ = background; }
+  // Whether the game clock stands still this frame, for either reason.
+  bool stopped() const { return paused_ || background_; }
   // Real seconds of every frame run, paused or not (the clock of scripted input).
   double unscaledTimeAsDouble() const { return unscaledTime_; }
   std::uint64_t frameCount() const { return frameCount_; }
@@ -37,7 +45,7 @@ class Time {
   void BeginFrame(float unscaledDelta) {
     unscaledDeltaTime_ = unscaledDelta;
     unscaledTime_ += unscaledDelta;
-    deltaTime_ = paused_ ? 0.f : unscaledDelta * timeScale_;
+    deltaTime_ = stopped() ? 0.f : unscaledDelta * timeScale_;
     time_ += deltaTime_;
     ++frameCount_;
   }
@@ -59,6 +67,7 @@ class Time {
   std::uint64_t frameCount_ = 0;
   bool inFixedStep_ = false;
   bool paused_ = false;
+  bool background_ = false;
 };
 
 }  // namespace shelter

@@ -122,7 +122,8 @@ void CanvasSystem::Capture(const Element& e, ElementInputs& out) {
 
 std::array<float, 6> CanvasSystem::ScreenInputs() const {
   const Application& app = scene().app();
-  return {app.screenSize.x, app.screenSize.y, app.safeArea.x, app.safeArea.y, app.safeArea.z, app.safeArea.w};
+  return {app.screenSize.x / app.UiScale(), app.screenSize.y, app.safeArea.x, app.safeArea.y, app.safeArea.z,
+          app.safeArea.w};
 }
 
 bool CanvasSystem::Changed(const CanvasCache& cache) const {

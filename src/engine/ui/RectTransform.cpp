@@ -21,8 +21,10 @@ RectFrame RectTransform::ComputeFrame(const RectFrame* parent) const {
   RectFrame f;
   f.pivot = pivot;
   if (!parent) {
-    f.size = scene().app().screenSize;
-    f.screenPivot = pivot * f.size;
+    const Application& app = scene().app();
+    f.size = app.UiSize();
+    f.screenPivot = pivot * app.screenSize;
+    f.scale = glm::vec2(app.UiScale());
     return f;
   }
   f.size = (anchorMax - anchorMin) * parent->size + sizeDelta;
@@ -75,7 +77,7 @@ void RectTransform::SetScreenPosition(glm::vec2 screen) {
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
   const auto i = static_cast<int>(axis);
   const RectTransform* parent = parentRect();
-  const float parentSize = parent ? parent->ComputeFrame().size[i] : scene().app().screenSize[i];
+  const float parentSize = parent ? parent->ComputeFrame().size[i] : scene().app().UiSize()[i];
   sizeDelta[i] = size - (anchorMax[i] - anchorMin[i]) * parentSize;
 }
 

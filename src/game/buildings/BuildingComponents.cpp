@@ -95,11 +95,15 @@ StateDump::Json WorldControlsSection(Scene& scene) {
     entry["visibility"] = StateDump::Number(group.alpha);
     entry["acceptsTaps"] = group.blocksRaycasts;
     // Where it covers the screen (pixels from the bottom left: min x, min y, max x, max y).
-    if (const auto* rect = child.GetComponent<RectTransform>()) {
-      const Rect r = rect->ScreenRect();
+    // Its drawn parts included (a choice control's buttons, the shop's upgrade note).
+    if (Rect r; WorldControlPlacement::CoveredRect(child, r)) {
       entry["screenRect"] = {StateDump::Number(r.min.x), StateDump::Number(r.min.y), StateDump::Number(r.max.x),
                              StateDump::Number(r.max.y)};
     }
+    // Moved off its object to stay whole on the screen: where its pointer shows the object.
+    const auto* placement = scene.FindSystem<WorldControlPlacement>();
+    const RectTransform* pointer = placement ? placement->PointerOf(child) : nullptr;
+    entry["pointer"] = pointer ? StateDump::Vector(pointer->ScreenCenter()) : StateDump::Json(nullptr);
     StateDump::Json buttons = StateDump::Json::array();
     std::vector<Button*> found;
     child.GetComponentsInChildren(found);

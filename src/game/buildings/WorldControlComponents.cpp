@@ -9,6 +9,7 @@
 #include "game/buildings/SimpleUiControl.h"
 #include "game/buildings/UIInteractiveObjectActivator.h"
 #include "game/buildings/WorldControlsContainer.h"
+#include "engine/ui/RectTransform.h"
 
 namespace shelter::game {
 
@@ -19,7 +20,10 @@ void RegisterWorldControlComponents(ComponentRegistry& registry) {
       .Field("fadeDuration", &UIInteractiveObjectActivator::fadeDuration)
       .Field("possibleActionIndicator", &UIInteractiveObjectActivator::possibleActionIndicator)
       .Field("actionPreview", &UIInteractiveObjectActivator::actionPreview);
-  registry.Add<WorldControlsContainer>();
+  registry.Add<WorldControlsContainer>()
+      .Field("avoid", &WorldControlsContainer::avoid)
+      .Field("margin", &WorldControlsContainer::margin)
+      .Field("pointers", &WorldControlsContainer::pointers);
   registry.Add<SimplePossibleActionIndicator>();
   registry.Add<NiceUIWorldControlPanel>().Field("scaleCurve", &NiceUIWorldControlPanel::scaleCurve);
   registry.Add<SimpleUiControl>().Field("panelAnimation", &SimpleUiControl::panelAnimation);

@@ -18,7 +18,7 @@ void PlayerInput::Start() { eventSystem = scene().FindSystem<EventSystem>(); }
 void PlayerInput::Update() {
   // While the game is paused the pointer and the keys belong to the settings panel: the
   // intention holds as it was, so nothing starts or breaks off until the game goes on.
-  if (scene().time().paused()) return;
+  if (scene().time().stopped()) return;
   const InputState& input = scene().System<InputState>();
   ReadPress(input);
   ReadRelease(input);

@@ -13,6 +13,7 @@
 #include "game/hud/CanvasTransformsContainer.h"
 #include "game/hud/Fader.h"
 #include "game/hud/GatheringIndicator.h"
+#include "game/hud/HudLayout.h"
 #include "game/hud/ResourceLabel.h"
 #include "game/hud/SafeAreaSetter.h"
 #include "game/hud/UnstackButton.h"
@@ -66,6 +67,30 @@ StateDump::Json IndicatorsOf(Scene& scene) {
   return list;
 }
 
+StateDump::Json ScreenRectOf(const RectTransform& rect) {
+  const Rect r = rect.ScreenRect();
+  return {StateDump::Number(r.min.x), StateDump::Number(r.min.y), StateDump::Number(r.max.x),
+          StateDump::Number(r.max.y)};
+}
+
+// The bar's parts as they cover the screen: the resource labels' room, the level panel,
+// each button (pixels from the bottom left: min x, min y, max x, max y).
+StateDump::Json LayoutOf(Scene& scene) {
+  const auto* layout = scene.FindObjectOfType<HudLayout>();
+  if (!layout || !layout->resources || !layout->level || !layout->buttons) return nullptr;
+  StateDump::Json rects = StateDump::Json::array();
+  const auto add = [&rects](const RectTransform& r) {
+    if (!r.gameObject().activeInHierarchy()) return;
+    rects.push_back({{"path", r.gameObject().path()}, {"screenRect", ScreenRectOf(r)}});
+  };
+  add(*layout->resources);
+  add(*layout->level);
+  const GameObject& row = layout->buttons->gameObject();
+  for (std::size_t i = 0; i < row.childCount(); ++i)
+    if (const auto* r = row.child(i).GetComponent<RectTransform>()) add(*r);
+  return {{"narrow", layout->narrow()}, {"rects", std::move(rects)}};
+}
+
 StateDump::Json HudSection(Scene& scene) {
   StateDump::Json hud = StateDump::Json::object();
   hud["labels"] = LabelsOf(scene);
@@ -103,6 +128,7 @@ StateDump::Json HudSection(Scene& scene) {
     const glm::vec4 a = fitters.front()->LastSafeArea();
     hud["safeArea"] = {StateDump::Number(a.x), StateDump::Number(a.y), StateDump::Number(a.z), StateDump::Number(a.w)};
   }
+  hud["layout"] = LayoutOf(scene);
   return hud;
 }
 
@@ -138,6 +164,13 @@ void RegisterHudComponents(ComponentRegistry& registry) {
       .Field("AnimationDelay", &AnimatedProgressbar::AnimationDelay);
   registry.Add<Fader>().Field("faderImage", &Fader::faderImage).Field("defaultStay", &Fader::defaultStay);
   registry.Add<SafeAreaSetter>();
+  registry.Add<HudLayout>()
+      .Field("resources", &HudLayout::resources)
+      .Field("level", &HudLayout::level)
+      .Field("buttons", &HudLayout::buttons)
+      .Field("margin", &HudLayout::margin)
+      .Field("spacing", &HudLayout::spacing)
+      .Field("resourcesWidth", &HudLayout::resourcesWidth);
   registry.Add<UnstackButton>()
       .Field("playerTeleportPosition", &UnstackButton::playerTeleportPosition)
       .Field("clickSound", &UnstackButton::clickSound)

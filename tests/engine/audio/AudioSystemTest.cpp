@@ -205,7 +205,7 @@ TEST_F(AudioSystemTest, ANewMusicFadesInWhileTheOldOneFadesOutOverTheFadeTime) {
 }
 
 TEST_F(AudioSystemTest, FocusLossAndThePlayersMuteSilenceApart) {
-  audio.PlayMusic(SoundEffect{Constant("calm", 1000), 1.f, false});
+  audio.PlayMusic(SoundEffect{Constant("calm", 100000), 1.f, false});
   struct Step {
     const char* what;
     bool focused;
@@ -222,10 +222,38 @@ TEST_F(AudioSystemTest, FocusLossAndThePlayersMuteSilenceApart) {
   for (const Step& s : steps) {
     app.NotifyFocus(s.focused);
     audio.SetMuted(s.muted);
+    // Past the focus fade, then one frame to listen to.
+    scene.Frame(AudioSystem::kFocusFadeSeconds + 0.01f);
     device.Clear();
     scene.Frame(0.05f);
     EXPECT_EQ(EnergyOf(device.samples()).left > 0, s.audible) << s.what;
     EXPECT_EQ(device.frames(), 2400u) << s.what << ": muted time still passes";
+  }
+}
+
+// Going to the background fades the sound out over kFocusFadeSeconds instead of cutting
+// it, and coming back fades it in again the same way.
+TEST_F(AudioSystemTest, FocusLossFadesTheSoundOutAndBackIn) {
+  audio.PlayMusic(SoundEffect{Constant("calm", 100000), 1.f, false});
+  scene.Frame(0.05f);
+  const auto fade = static_cast<std::size_t>(AudioSystem::kFocusFadeSeconds * kSampleRate);
+  struct Case {
+    const char* what;
+    bool focused;
+    float firstGain;  // share of the full level at the fade's first and middle frames
+    float middleGain;
+  };
+  const Case cases[] = {{"out", false, 1.f, 0.5f}, {"in", true, 0.f, 0.5f}};
+  for (const Case& c : cases) {
+    app.NotifyFocus(c.focused);
+    device.Clear();
+    scene.Frame(AudioSystem::kFocusFadeSeconds + 0.05f);
+    const std::vector<float>& out = device.samples();
+    ASSERT_GT(out.size(), 2 * fade + 2) << c.what;
+    const float full = 0.5f * 0.7071f;  // the clip's level, centred (equal-power pan)
+    EXPECT_NEAR(out[0], full * c.firstGain, 0.01f) << c.what << ": no jump at the start";
+    EXPECT_NEAR(out[2 * (fade / 2)], full * c.middleGain, 0.02f) << c.what << ": halfway through";
+    EXPECT_NEAR(out[2 * (fade + 10)], c.focused ? full : 0.f, 0.01f) << c.what << ": done after the fade";
   }
 }
 

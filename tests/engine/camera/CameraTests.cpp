@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 namespace shelter::test {
 namespace {
@@ -163,6 +167,80 @@ TEST_F(CameraTest, MainPrefersTheTaggedCameraThenTheFirstEnabled) {
   EXPECT_EQ(Camera::main(), &tagged);
   scene.DestroyImmediate(tagged.gameObject());
   EXPECT_EQ(Camera::main(), nullptr);
+}
+
+}  // namespace
+}  // namespace shelter::test
+
+namespace shelter::test {
+namespace {
+
+// A camera told to keep the width of a landscape view shows, on a screen of any shape,
+// the same world width across as it shows at that aspect, up to its widest angle; on a
+// wider screen it keeps its own angle.
+TEST_F(CameraTest, KeepsTheWorldWidthItShowsAtItsAspectOnNarrowerScreens) {
+  Camera& cam = MakeCamera("Cam", glm::vec3(0.f));
+  cam.fieldOfView = 55.f;
+  cam.keepWidthAspect = 16.f / 9.f;
+  cam.maxFieldOfView = 100.f;
+  // The world width at depth 10 across the screen, read back through the projection.
+  const auto widthAt10 = [&] {
+    const glm::vec2 size = app.screenSize;
+    const glm::vec3 left = cam.ScreenToWorldPoint({0.f, size.y * 0.5f, 10.f});
+    const glm::vec3 right = cam.ScreenToWorldPoint({size.x, size.y * 0.5f, 10.f});
+    const glm::vec3 back = cam.WorldToScreenPoint(right);
+    EXPECT_NEAR(back.x, size.x, 0.5f) << "projection and unprojection agree";
+    return glm::distance(left, right);
+  };
+  app.screenSize = {1280.f, 720.f};
+  const float landscape = widthAt10();
+  struct Case {
+    const char* what;
+    glm::vec2 screen;
+    float width;  // share of the landscape width
+    float fov;    // the vertical angle used
+  };
+  const float tallFov = glm::degrees(2.f * std::atan(std::tan(glm::radians(27.5f)) * (16.f / 9.f) / (720.f / 1280.f)));
+  const Case cases[] = {
+      {"landscape as authored", {1280, 720}, 1.f, 55.f},
+      {"wider still: its own angle", {2560, 1080}, 2560.f / 1080.f / (16.f / 9.f), 55.f},
+      {"square", {800, 800}, 1.f, -1.f},
+      {"upright, capped by the widest angle", {720, 1280}, -1.f, 100.f},
+  };
+  ASSERT_GT(tallFov, 100.f) << "the upright case must reach the cap";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    app.screenSize = c.screen;
+    if (c.width > 0.f) EXPECT_NEAR(widthAt10() / landscape, c.width, 1e-3f);
+    if (c.fov > 0.f) EXPECT_NEAR(cam.verticalFieldOfView(), c.fov, 1e-3f);
+  }
+  // Upright and capped: less than the landscape width, but more than the bare angle gives.
+  app.screenSize = {720.f, 1280.f};
+  const float capped = widthAt10();
+  cam.keepWidthAspect = 0.f;
+  const float bare = widthAt10();
+  EXPECT_LT(capped, landscape);
+  EXPECT_GT(capped, bare * 2.f);
+
+  // Widened, what it looks at moves below the middle, as far as narrowAimHeight once at
+  // the widest angle; landscape keeps it centred. Screen points unproject to where they
+  // came from either way.
+  cam.keepWidthAspect = 16.f / 9.f;
+  cam.narrowAimHeight = 0.4f;
+  const struct {
+    glm::vec2 screen;
+    float aim;
+  } aims[] = {{{1280, 720}, 0.5f}, {{720, 1280}, 0.4f}};
+  for (const auto& a : aims) {
+    app.screenSize = a.screen;
+    const glm::vec3 ahead = cam.WorldToScreenPoint(glm::vec3(0.f, 0.f, 10.f));
+    EXPECT_NEAR(ahead.y / a.screen.y, a.aim, 1e-4f);
+    EXPECT_NEAR(ahead.x / a.screen.x, 0.5f, 1e-4f);
+    const glm::vec3 p(1.5f, -2.f, 7.f);
+    const glm::vec3 s = cam.WorldToScreenPoint(p);
+    const glm::vec3 back = cam.ScreenToWorldPoint(s);
+    EXPECT_NEAR(glm::distance(back, p), 0.f, 1e-3f);
+  }
 }
 
 }  // namespace
