@@ -2,7 +2,9 @@
 
 #include "engine/core/Log.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -20,6 +22,8 @@ bool IsTextFile(const std::filesystem::path& p) {
 
 }  // namespace
 
+// The browser build has no fontconfig; its font is bundled (src/app/web/BundledFont.cpp).
+#ifndef __EMSCRIPTEN__
 bool FontSet::Find(std::string_view family, unsigned probe, std::string& path, int& index) {
   FcConfig* config = FcInitLoadConfigAndFonts();
   if (!config) return false;
@@ -50,6 +54,7 @@ bool FontSet::Find(std::string_view family, unsigned probe, std::string& path, i
   FcConfigDestroy(config);
   return found;
 }
+#endif
 
 void FontSet::ReadTexts(const std::string& folder, std::vector<std::string>& out) {
   std::error_code ec;

@@ -19,6 +19,17 @@ BackgroundFileWriter::~BackgroundFileWriter() {
 }
 
 void BackgroundFileWriter::Submit(const std::string& path, std::string& text) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  // The browser build has no threads; its files live in memory until the page copies the
+  // data folder to IndexedDB, so writing at once costs the frame little.
+  try {
+    FileStore::ReplaceText(path, text);
+  } catch (const std::exception& e) {
+    Fail(e.what());
+  }
+  text.clear();
+  return;
+#endif
   {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return !hasPending_; });
