@@ -2,6 +2,9 @@
 # calls give: the C libraries from their wasm builds (scripts/web-setup.sh writes where they
 # are into the cache's libraries.cmake), the header-only ones from the native packages'
 # headers.
+# The browser build's own tests (src/app/web) run through ctest in its build folder.
+enable_testing()
+
 if(NOT SHELTER_WEB_CACHE)
   if(DEFINED ENV{SHELTER_WEB_CACHE})
     set(SHELTER_WEB_CACHE $ENV{SHELTER_WEB_CACHE})
