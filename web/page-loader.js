@@ -60,7 +60,13 @@
   // The first frame drawn hides the loading screen.
   var raf = requestAnimationFrame;
   function watchFirstFrame() {
-    if (Module._shelter_state && Module.shelterState && Module.shelterState()) {
+    var drawn = false;
+    try {
+      drawn = !!(Module.dataReady && Module.shelterState && Module.shelterState());
+    } catch (e) {
+      // The runtime is still starting.
+    }
+    if (drawn) {
       Module.firstFrame = performance.now();
       screen.classList.add('hidden');
       return;

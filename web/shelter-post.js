@@ -1,14 +1,23 @@
 // Joined to the end of shelter.js (--post-js): the data folder's copy in IndexedDB is kept
 // current. A save is written beside its file and renamed over it, analytics lines and
 // preferences are appended or replaced: each closed file or rename inside the data folder
-// asks for a sync, and syncs never overlap (IDBFS cannot run two at once).
+// asks for a sync. The sync starts after the frame (IDBFS lists the files when it starts
+// and reads them later: a temporary file listed mid-save would be gone by then), and
+// syncs never overlap (IDBFS cannot run two at once).
 (function () {
   var syncing = false;
   var again = false;
   var waiting = [];
+  var scheduled = false;
   function inData(path) {
     var dir = Module.dataDir;
-    return !!dir && typeof path === 'string' && (path === dir || path.indexOf(dir + '/') === 0);
+    // Not while the folder is being read back from IndexedDB (that writes its files too).
+    return !!dir && Module.dataReady && typeof path === 'string' && path.indexOf(dir + '/') === 0 && path.indexOf('.tmp-') < 0;
+  }
+  function soon() {
+    if (scheduled) return;
+    scheduled = true;
+    setTimeout(function () { scheduled = false; Module.syncData(); }, 0);
   }
   function run() {
     syncing = true;
@@ -34,13 +43,13 @@
   FS.close = function (stream) {
     var path = stream && stream.path;
     var result = close.apply(this, arguments);
-    if (inData(path)) Module.syncData();
+    if (inData(path)) soon();
     return result;
   };
   var rename = FS.rename;
   FS.rename = function (from, to) {
     var result = rename.apply(this, arguments);
-    if (inData(to)) Module.syncData();
+    if (inData(to)) soon();
     return result;
   };
   // The game's state dump (JSON) after the last frame: what tests and tools read.

@@ -32,6 +32,7 @@ EM_JS(void, MountDataFolder, (const char* folder), {
   Module.dataDir = dir;
   FS.syncfs(true, function(err) {
     if (err) console.error('shelter: cannot read the saved data from IndexedDB: ' + err);
+    Module.dataReady = true;
     _shelter_begin();
   });
 });

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <type_traits>
@@ -46,20 +47,54 @@ std::from_chars_result FromCharsFloating(const char* first, const char* last, T&
   const T parsed = std::is_same_v<T, float> ? std::strtof(buffer, &end) : static_cast<T>(std::strtod(buffer, &end));
   if (end == buffer) return {first, std::errc::invalid_argument};
   const char* stop = first + (end - buffer);
-  if (errno == ERANGE) return {stop, std::errc::result_out_of_range};
+  // strtod reports ERANGE for subnormal results too, which from_chars reads as values.
+  if (errno == ERANGE && (parsed == 0 || parsed - parsed != 0)) return {stop, std::errc::result_out_of_range};
   value = parsed;
   return {stop, std::errc{}};
 }
 
-// The shortest text that reads back to the same value, as to_chars gives.
+// The shortest digits that read back to the same value, written as to_chars writes them:
+// plain or with an exponent, whichever is shorter (plain on a tie).
 template <class T>
 std::to_chars_result ToCharsFloating(char* first, char* last, T value) {
   char buffer[64];
   int written = 0;
-  for (int precision = 1; precision <= 17; ++precision) {
-    written = std::snprintf(buffer, sizeof buffer, "%.*g", precision, static_cast<double>(value));
-    const T back = std::is_same_v<T, float> ? std::strtof(buffer, nullptr) : static_cast<T>(std::strtod(buffer, nullptr));
-    if (back == value || value != value) break;
+  if (value != value || value - value != value - value) {  // NaN and infinities
+    written = std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(value));
+  } else {
+    char scientific[40];
+    int digits = 1;
+    for (; digits <= 17; ++digits) {
+      std::snprintf(scientific, sizeof scientific, "%.*e", digits - 1, static_cast<double>(value));
+      const T back =
+          std::is_same_v<T, float> ? std::strtof(scientific, nullptr) : static_cast<T>(std::strtod(scientific, nullptr));
+      if (back == value) break;
+    }
+    // scientific: [-]d[.ddd]e±XX
+    const char* e = std::strchr(scientific, 'e');
+    const int exponent = std::atoi(e + 1);
+    std::string mantissa;
+    for (const char* p = scientific; p < e; ++p)
+      if (std::isdigit(static_cast<unsigned char>(*p))) mantissa += *p;
+    while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
+    const bool negative = scientific[0] == '-';
+    std::string exp = std::string(mantissa.substr(0, 1));
+    if (mantissa.size() > 1) exp += "." + mantissa.substr(1);
+    char tail[8];
+    std::snprintf(tail, sizeof tail, "e%c%02d", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
+    exp += tail;
+    std::string plain;
+    const int count = static_cast<int>(mantissa.size());
+    if (exponent >= count - 1) {
+      plain = mantissa + std::string(static_cast<std::size_t>(exponent - count + 1), '0');
+    } else if (exponent >= 0) {
+      plain = mantissa.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
+              mantissa.substr(static_cast<std::size_t>(exponent + 1));
+    } else {
+      plain = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;
+    }
+    const std::string& best = plain.size() <= exp.size() ? plain : exp;
+    written = std::snprintf(buffer, sizeof buffer, "%s%s", negative ? "-" : "", best.c_str());
   }
   if (written < 0 || written > last - first) return {last, std::errc::value_too_large};
   std::memcpy(first, buffer, static_cast<std::size_t>(written));
