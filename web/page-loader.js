@@ -41,6 +41,8 @@
   var args = ['--data-dir', '/data', '--screen', Math.round(innerWidth) + 'x' + Math.round(innerHeight)];
   // A fixed seed makes a run repeatable (the page tests pass one).
   if (/^\d+$/.test(params.get('seed') || '')) args.push('--seed', params.get('seed'));
+  // ?autoplay: the game plays itself, as `shelter --autoplay` does in a window.
+  if (params.has('autoplay')) args.push('--autoplay');
 
   var Module = window.Module = {
     canvas: canvas,
