@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project builds, tests and runs with.
-# Idempotent: when everything is there it only checks and returns.
+# Idempotent: when everything is there it only checks and returns. Packages named as
+# arguments are installed too (scripts/web-setup.sh adds the browser build's tools).
 set -euo pipefail
 
 PACKAGES=(
@@ -15,6 +16,7 @@ PACKAGES=(
   gnuplot-nox
   sox
   file help2man lintian desktop-file-utils appstream
+  "$@"
 )
 
 missing=()

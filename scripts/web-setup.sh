@@ -16,27 +16,12 @@ mkdir -p "$cache"
 say() { echo "web-setup: $*" >&2; }
 
 # The native packages give the versions to match, and the headers of the header-only
-# libraries (nlohmann/json, glm, spdlog, fmt, Boost, CLI11).
-bash "$root/scripts/setup.sh" >&2
-
-TOOLS=(emscripten chromium fonttools dpkg-dev)
-missing=()
-for p in "${TOOLS[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  say "installing ${missing[*]}"
-  SUDO=""
-  if [[ $(id -u) -ne 0 ]]; then SUDO="sudo"; fi
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+# libraries (nlohmann/json, glm, spdlog, fmt, Boost, CLI11); then the browser build's tools
+# (dpkg-dev unpacks source packages).
+bash "$root/scripts/setup.sh" emscripten chromium fonttools dpkg-dev >&2
 
 # The em++ link runs Node scripts that need Debian's node modules (acorn).
 export NODE_PATH=/usr/share/nodejs
-export EM_CACHE_DIR_UNUSED=1
 
 source_version() { dpkg-query -W -f='${source:Version}' "$1"; }
 source_name() { dpkg-query -W -f='${source:Package}' "$1"; }

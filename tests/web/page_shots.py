@@ -43,9 +43,11 @@ def main():
             shown = [c for c in s.get("worldControls") or [] if c.get("shown") and len(c.get("buttons") or []) >= 2]
             running = [c for c in s.get("celebrations") or [] if c.get("running")]
             for name, now in (("first-message", bubble.get("active") and not bubble.get("typing")),
-                              ("walking", hero.get("freeRoaming") and s.get("input", {}) is not None and not bubble.get("active")),
+                              ("walking", hero.get("freeRoaming") and not bubble.get("active")),
                               ("choice", bool(shown)), ("celebration", bool(running))):
                 if name in wanted and now:
+                    if name == "celebration":
+                        time.sleep(2.5)  # into the sequence, past its first frame
                     page.screenshot(os.path.join(a.out, name + ".png"))
                     print(f"page_shots: {name} at {s['time'] if 'time' in s else s.get('frame')}")
                     wanted.discard(name)
