@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The browser build on an emulated phone (390x844 CSS pixels, touch, device pixel ratio 3)
 in headless Chromium: the page loads and draws, the tutorial's first message is on
-screen, a tap on it continues the tutorial, a touch drag walks the hero, and after a
+screen, the page's safe-area insets reach the HUD, a tap on it continues the tutorial, a touch drag walks the hero, and after a
 reload the save is read back from IndexedDB with the hero where he stood.
 
   page_test.py SITE_FOLDER [--shots DIR] [--report FILE]
@@ -130,6 +130,17 @@ def main():
         f1, t1 = state(page)["frame"], time.monotonic()
         report["fps"] = round((f1 - f0) / (t1 - t0), 1)
         check(f1 > f0, "the game does not advance")
+
+        # A notch and a home bar: the page's safe-area insets (CSS env(), here set by hand
+        # on the element that measures them) become the game's safe area, from the bottom left.
+        page.evaluate("document.getElementById('safe').style.padding = '47px 0px 34px 0px';"
+                      "dispatchEvent(new Event('resize')); true")
+        expected = [0, 34, WIDTH, HEIGHT - 47 - 34]
+        page.wait_for(f"(function(){{var a=Module.shelterState().hud.safeArea; var e={expected};"
+                      "return !!a && a.every(function(v,i){return Math.abs(v-e[i])<0.5;});})()", 20,
+                      f"the HUD's safe area to become {expected}")
+        page.evaluate("document.getElementById('safe').style.padding = ''; dispatchEvent(new Event('resize')); true")
+        page.wait_for(f"Module.shelterState().hud.safeArea[3] > {HEIGHT - 1}", 20, "the safe area to be the screen again")
 
         # A tap on the message (its rectangle is from the bottom left) continues it.
         tap(page, x + w / 2, HEIGHT - (y + h / 2))
