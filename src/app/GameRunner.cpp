@@ -6,6 +6,7 @@
 #include "app/LockstepControl.h"
 #include "app/PreferencesFolder.h"
 #include "app/SessionRecorder.h"
+#include "app/StartLevelSave.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/Registration.h"
 #include "app/Version.h"
@@ -263,6 +264,24 @@ class ScriptPlayer {
   std::vector<ScriptEvent> pending_;
 };
 
+// --start-level: the save is made before the scene starts, so the game loads it as any
+// other. A save already there is a player's progress and is never written over.
+void WriteStartLevelSave(const SceneFile& file, const std::string& dataDir, int level) {
+  const std::string path = FileStore::JoinPath(dataDir, "save.txt");
+  if (std::error_code ec; std::filesystem::exists(path, ec))
+    throw RunStop{kExitBadInput, fmt::format("--start-level: {} holds a save already, left as it is; start in a fresh "
+                                             "--data-dir", path)};
+  const StartLevelSave save = BuildStartLevelSave(file, level);
+  if (!save.error.empty()) throw RunStop{kExitBadInput, save.error};
+  try {
+    FileStore::ReplaceText(path, save.text);
+  } catch (const FileError& e) {
+    throw RunStop{kExitFailure, fmt::format("--start-level: {}", e.what())};
+  }
+  Log::Infof("Starting at level {}: the levels before it complete, tools at level {}, {} to spend", level,
+             save.toolLevel + 1, save.money);
+}
+
 std::unique_ptr<FrontEnd> ChooseFrontEnd(const RunOptions& o, const FrontEndFactory& desktop) {
   if (!o.headless) {
     std::string why = "this build has no desktop front end";
@@ -366,6 +385,7 @@ FrameTask Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& re
   game::OnProcessStart(scene);
   try {
     file = SceneFile::Load(SharedRegistry(), scenePath);
+    if (o.startLevel) WriteStartLevelSave(*file, dataDir, *o.startLevel);
     StartMainScene(scene, [&] { file->Build(scene); });
     // Haptics initialise once the first scene has loaded.
     game::HapticFeedbackService::Initialize();

@@ -44,6 +44,9 @@ struct RunOptions {
   // Play the game to its end as a player would; with reportDir, write the balance report.
   bool autoplay = false;
   std::string reportDir;
+  // Developer: start in a fresh data folder from a save in which the levels before this
+  // LevelIndex are complete and the hero stands at its entry.
+  std::optional<int> startLevel;
   // Write the mixed sound of the run as a WAV file.
   std::string recordAudioPath;
   // A device that hears the run's sound as well (tests: a recording device); kept alive by
