@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """The browser build on an emulated phone (390x844 CSS pixels, touch, device pixel ratio 3)
 in headless Chromium: the page loads and draws, the tutorial's first message is on
-screen, the page's safe-area insets reach the HUD, a tap on it continues the tutorial, a touch drag walks the hero, and after a
-reload the save is read back from IndexedDB with the hero where he stood.
+screen, the page's safe-area insets reach the HUD, a tap on the message continues the
+tutorial, a touch drag walks the hero, after a reload the save is read back from
+IndexedDB with the hero where he stood, and offline the service worker starts the game
+from its cache.
 
   page_test.py SITE_FOLDER [--shots DIR] [--report FILE]
 
@@ -181,6 +183,20 @@ def main():
         check(distance(back, stood) < 0.05, f"after the reload the hero is at {back}, he stood at {stood}")
         check(s["tutorial"]["step"] != step, "after the reload the tutorial starts over: the save was not found")
         shot("3-after-reload")
+
+        # Offline: the service worker has kept every file; the game starts from them.
+        # (A reload that skips the cache skips the worker too: one plain reload first.)
+        page.send("Page.reload")
+        time.sleep(0.5)
+        page.wait_for("window.Module && Module.firstFrame > 0", a.timeout, "the first frame after a plain reload")
+        page.wait_for("navigator.serviceWorker.controller !== null", 30, "the offline worker to take the page")
+        page.send("Network.enable")
+        page.send("Network.emulateNetworkConditions",
+                  {"offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        page.send("Page.reload")
+        time.sleep(0.5)
+        page.wait_for("window.Module && Module.firstFrame > 0", a.timeout, "the first frame offline")
+        check(distance(hero_position(state(page)), stood) < 0.05, "offline, the save was not found")
     except Exception:
         for line in page.console()[-40:]:
             print("page: " + line)
