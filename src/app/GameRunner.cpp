@@ -466,8 +466,11 @@ FrameTask Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& re
 
   app.NotifyQuit();
   front->Finish(scene);
-  result.finalDump = dump.Text(scene);
-  if (!o.dumpStatePath.empty()) WriteText(o.dumpStatePath, result.finalDump);
+  if (o.keepFinalDump || !o.dumpStatePath.empty()) {
+    std::string text = dump.Text(scene);
+    if (!o.dumpStatePath.empty()) WriteText(o.dumpStatePath, text);
+    if (o.keepFinalDump) result.finalDump = std::move(text);
+  }
   scene.UnloadMain();
   if (audioFile && !audioFile->Close())
     throw RunStop{kExitFailure, fmt::format("--record-audio {}: cannot write the file", o.recordAudioPath)};

@@ -31,6 +31,9 @@ struct RunOptions {
   std::optional<std::string> inputText;
   std::optional<std::uint32_t> seed;
   std::string dumpStatePath;
+  // Keep the state at the end in RunResult::finalDump (tests). Building it costs a walk of
+  // the whole world, so a run builds it only when this or dumpStatePath asks.
+  bool keepFinalDump = false;
   std::string screenshotPath;
   std::string logPath;
   // Desktop: start with the debug view on (lines, spheres and boxes of the scene's gizmos);

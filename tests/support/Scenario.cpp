@@ -87,6 +87,7 @@ ScenarioResult Scenario::Run() const {
   options.startLevel = startLevel;
   options.audioDevice = audio;
   options.recordAudioPath = recordAudio;
+  options.keepFinalDump = true;
 
   const LogCapture capture;
   const app::RunResult run = app::RunGame(options);

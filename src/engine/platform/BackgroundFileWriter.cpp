@@ -19,15 +19,26 @@ BackgroundFileWriter::~BackgroundFileWriter() {
 }
 
 void BackgroundFileWriter::Submit(const std::string& path, std::string& text) {
+  Hand(path, &text, nullptr);
+  text.clear();
+}
+
+void BackgroundFileWriter::Submit(const std::string& path, Producer produce) { Hand(path, nullptr, &produce); }
+
+void BackgroundFileWriter::Hand(const std::string& path, std::string* text, Producer* produce) {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
   // The browser build has no threads; its files live in memory until the page copies the
   // data folder to IndexedDB, so writing at once costs the frame little.
   try {
-    FileStore::ReplaceText(path, text);
+    if (produce) {
+      pending_.clear();
+      (*produce)(pending_);
+      text = &pending_;
+    }
+    FileStore::ReplaceText(path, *text);
   } catch (const std::exception& e) {
     Fail(e.what());
   }
-  text.clear();
   return;
 #endif
   {
@@ -37,10 +48,10 @@ void BackgroundFileWriter::Submit(const std::string& path, std::string& text) {
     // that nobody would write.
     if (!worker_.joinable()) worker_ = std::thread([this] { Run(); });
     pendingPath_ = path;
-    pending_.swap(text);
+    if (text) pending_.swap(*text);
+    pendingProducer_ = produce ? std::move(*produce) : Producer();
     hasPending_ = true;
   }
-  text.clear();
   changed_.notify_all();
 }
 
@@ -62,17 +73,26 @@ void BackgroundFileWriter::Fail(const std::string& what) noexcept {
 void BackgroundFileWriter::Run() {
   std::string path;
   std::string text;
+  Producer produce;
   std::unique_lock lock(mutex_);
   for (;;) {
     changed_.wait(lock, [this] { return hasPending_ || stopping_; });
     if (!hasPending_) return;
     path.swap(pendingPath_);
-    text.swap(pending_);
+    // A producer writes into the worker's own buffer, kept from the last text it made.
+    if (!pendingProducer_) text.swap(pending_);
+    produce.swap(pendingProducer_);
+    pendingProducer_ = nullptr;
     hasPending_ = false;
     writing_ = true;
     lock.unlock();
     changed_.notify_all();
     try {
+      if (produce) {
+        text.clear();
+        produce(text);
+        produce = nullptr;
+      }
       FileStore::ReplaceText(path, text);
     } catch (const std::exception& e) {
       Fail(e.what());
