@@ -11,7 +11,7 @@
 #include "engine/di/Context.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/scene/SceneFile.h"
-#include "game/core/GameStartup.h"
+#include "game/root/GameStartup.h"
 #include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>

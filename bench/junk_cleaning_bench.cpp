@@ -13,7 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/di/Context.h"
 #include "engine/scene/SceneFile.h"
-#include "game/core/GameStartup.h"
+#include "game/root/GameStartup.h"
 #include "game/junk/Junk.h"
 #include "support/AutosaveFrames.h"
 #include "support/BenchMain.h"

@@ -12,7 +12,7 @@
 #include "engine/di/Context.h"
 #include "engine/input/InputState.h"
 #include "engine/scene/SceneFile.h"
-#include "game/core/GameStartup.h"
+#include "game/root/GameStartup.h"
 #include "game/hero/Location.h"
 #include "support/AutosaveFrames.h"
 #include "support/BenchMain.h"

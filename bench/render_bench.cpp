@@ -1,7 +1,10 @@
 // Drawing the bundled shelter at 1280x720 into an offscreen framebuffer with the desktop
 // renderer: time per frame (GL finished, so the software rasteriser's work is counted),
-// draw calls and triangles per frame, and heap allocations per steady frame.
+// draw calls and triangles per frame, and heap allocations per steady frame. The play row
+// draws the shelter as a player sees it, in a window, against an empty clear-and-swap
+// frame of the same window in the same run.
 #include "support/AllocationCounter.h"
+#include "support/PlayStart.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/di/Context.h"
+#include "engine/input/InputState.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -24,15 +28,18 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/scene/SceneFile.h"
-#include "game/core/GameStartup.h"
+#include "game/root/GameStartup.h"
 
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -117,6 +124,116 @@ void BM_RenderShelter(benchmark::State& state) {
   scene.UnloadMain();
 }
 BENCHMARK(BM_RenderShelter)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+double MedianMs(std::vector<double>& seconds) {
+  if (seconds.empty()) return 0.0;
+  const auto middle = seconds.begin() + static_cast<std::ptrdiff_t>(seconds.size() / 2);
+  std::nth_element(seconds.begin(), middle, seconds.end());
+  return *middle * 1e3;
+}
+
+// The bundled shelter past the first-run tutorial, the hero running to and fro, drawn whole
+// (world, particles, HUD) into a shown window and swapped, against the same window only
+// cleared and swapped; the two frames alternate, so both see the same load on the machine.
+// The simulated frame between them is not timed. Iteration time is the play frame's; the
+// counters give both medians, their ratio and the draw calls (the most of any frame).
+void BM_RenderPlayAgainstEmptyFrame(benchmark::State& state) {
+  Log::SetConsoleLevel(LogLevel::Warning);
+  GlWindowOptions options;
+  options.size = kSize;
+  options.resizable = false;
+  options.vsync = false;
+  std::string error;
+  const auto window = GlWindow::Open(options, error);
+  auto renderer = window ? FrameRenderer::Create({}, error) : nullptr;
+  if (!window || !renderer) {
+    state.SkipWithError(("no GL 3.3 window: " + error).c_str());
+    return;
+  }
+  const glm::ivec2 drawable = window->drawableSize();
+  const auto data = std::filesystem::temp_directory_path() / "shelter-render-play-bench";
+  std::filesystem::remove_all(data);
+  bench::SeedPastTutorial(DefaultScenePath(), data.string());
+  Application app;
+  app.screenSize = glm::vec2(kSize);
+  app.persistentDataPath = data.string();
+  std::unique_ptr<SceneFile> file;
+  Scene scene(app);
+  game::OnProcessStart(scene);
+  file = SceneFile::Load(SharedRegistry(), DefaultScenePath());
+  StartMainScene(scene, [&] { file->Build(scene); });
+  constexpr float kFrame = 1.f / 60.f;
+  constexpr std::uint64_t kTurnFrames = 90;  // he turns round this often, so he stays in the yard
+  InputState& input = scene.System<InputState>();
+  std::uint64_t frame = 0;
+  auto play = [&] {
+    if (frame++ % kTurnFrames == 0) {
+      const bool right = (frame / kTurnFrames) % 2 == 0;
+      input.SetKey(Key::Right, right);
+      input.SetKey(Key::Left, !right);
+    }
+    scene.Frame(kFrame);
+  };
+  for (int i = 0; i < 60; ++i) play();  // the first frames start the game
+  RenderStats stats;
+  for (int i = 0; i < 3; ++i) stats = renderer->Draw(scene, drawable, nullptr);  // uploads, warm-up
+  glFinish();
+
+  using Clock = std::chrono::steady_clock;
+  auto since = [](Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); };
+  std::vector<double> empty;
+  std::vector<double> drawn;
+  constexpr std::size_t kKept = 1 << 16;
+  empty.reserve(kKept);
+  drawn.reserve(kKept);
+  std::uint32_t mostCalls = 0;
+  std::uint64_t allocations = 0;
+  bench::HeroWalk walk;
+  walk.Start(scene);
+  for (auto _ : state) {
+    Clock::time_point start = Clock::now();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, drawable.x, drawable.y);
+    glClearColor(0.53f, 0.70f, 0.84f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    window->Swap();
+    glFinish();
+    const double emptySeconds = since(start);
+
+    play();
+    walk.Step();
+
+    start = Clock::now();
+    const std::uint64_t before = bench::AllocationCount();
+    stats = renderer->Draw(scene, drawable, nullptr);
+    allocations += bench::AllocationCount() - before;
+    window->Swap();
+    glFinish();
+    const double drawnSeconds = since(start);
+    state.SetIterationTime(drawnSeconds);
+    mostCalls = std::max(mostCalls, stats.drawCalls);
+    if (empty.size() < kKept) {
+      empty.push_back(emptySeconds);
+      drawn.push_back(drawnSeconds);
+    }
+  }
+  const auto frames = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  walk.Finish(state, kFrame, [&] { play(); });
+  const double emptyMs = MedianMs(empty);
+  const double drawnMs = MedianMs(drawn);
+  state.counters["empty_ms"] = emptyMs;
+  state.counters["frame_ms"] = drawnMs;
+  state.counters["ratio"] = emptyMs > 0.0 ? drawnMs / emptyMs : 0.0;
+  state.counters["draw_calls"] = mostCalls;
+  state.counters["triangles"] = static_cast<double>(stats.triangles);
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+  const char* threads = std::getenv("LP_NUM_THREADS");
+  state.SetLabel(window->rendererName() + ", LP_NUM_THREADS=" + (threads ? threads : "unset"));
+  renderer.reset();
+  app.NotifyQuit();
+  scene.UnloadMain();
+}
+BENCHMARK(BM_RenderPlayAgainstEmptyFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 
 // A shelter-sized stand-in built in code, for a figure that does not depend on how far the
 // bundled scene has been filled: a ground, 400 junk pieces of four shapes each with a
@@ -221,4 +338,4 @@ BENCHMARK(BM_RenderShelter);
 
 #endif
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return shelter::bench::RunBenchmarks(argc, argv); }

@@ -11,7 +11,7 @@
 #include "engine/di/Context.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneFile.h"
-#include "game/core/GameStartup.h"
+#include "game/root/GameStartup.h"
 #include "support/AllocationCounter.h"
 #include "support/JunkScene.h"
 

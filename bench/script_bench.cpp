@@ -13,7 +13,7 @@
 #include "engine/input/InputState.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/CanvasSystem.h"
-#include "game/core/GameStartup.h"
+#include "game/root/GameStartup.h"
 #include "support/BenchMain.h"
 #include "support/PlayStart.h"
 

@@ -10,27 +10,33 @@ file(GLOB SHELTER_ENGINE_MODULES LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE
 list(REMOVE_ITEM SHELTER_ENGINE_MODULES core)
 set(SHELTER_ENGINE_LIBS)
 
-# A module without sources yet (or header-only) becomes an interface library, so a folder
-# that is still being written never breaks the configure step.
 function(shelter_engine_module name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/engine/${name}/*.cpp)
-  if(sources)
-    add_library(shelter_${name} STATIC ${sources})
-    target_include_directories(shelter_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(shelter_${name} PRIVATE shelter_warnings)
-  else()
-    add_library(shelter_${name} INTERFACE)
-    target_include_directories(shelter_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-  endif()
+  add_library(shelter_${name} STATIC ${sources})
+  target_include_directories(shelter_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(shelter_${name} PRIVATE shelter_warnings)
 endfunction()
 
 function(shelter_link module visibility)
-  get_target_property(type shelter_${module} TYPE)
-  if(type STREQUAL "INTERFACE_LIBRARY")
-    target_link_libraries(shelter_${module} INTERFACE ${ARGN})
-  else()
-    target_link_libraries(shelter_${module} ${visibility} ${ARGN})
-  endif()
+  target_link_libraries(shelter_${module} ${visibility} ${ARGN})
+endfunction()
+
+# Links the library <prefix><folder> of each folder to those of the folders its DEPENDS
+# file lists, one name per line.
+function(shelter_link_depends root prefix)
+  foreach(folder ${ARGN})
+    set(deps_file ${root}/${folder}/DEPENDS)
+    if(EXISTS ${deps_file})
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${deps_file})
+      file(STRINGS ${deps_file} deps)
+      foreach(dep ${deps})
+        string(STRIP "${dep}" dep)
+        if(dep)
+          target_link_libraries(${prefix}${folder} PUBLIC ${prefix}${dep})
+        endif()
+      endforeach()
+    endif()
+  endforeach()
 endfunction()
 
 shelter_engine_module(core)
@@ -47,19 +53,7 @@ foreach(module ${SHELTER_ENGINE_MODULES})
     list(APPEND SHELTER_ENGINE_LIBS shelter_${module})
   endif()
 endforeach()
-foreach(module ${SHELTER_ENGINE_MODULES})
-  set(deps_file ${PROJECT_SOURCE_DIR}/src/engine/${module}/DEPENDS)
-  if(EXISTS ${deps_file})
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${deps_file})
-    file(STRINGS ${deps_file} deps)
-    foreach(dep ${deps})
-      string(STRIP "${dep}" dep)
-      if(dep)
-        shelter_link(${module} PUBLIC shelter_${dep})
-      endif()
-    endforeach()
-  endif()
-endforeach()
+shelter_link_depends(${PROJECT_SOURCE_DIR}/src/engine shelter_ ${SHELTER_ENGINE_MODULES})
 # Bullet's headers are the physics module's own business: no other module includes them.
 if(TARGET shelter_physics)
   target_include_directories(shelter_physics SYSTEM PRIVATE ${BULLET_INCLUDE_DIRS})
@@ -81,14 +75,48 @@ set_source_files_properties(${PROJECT_SOURCE_DIR}/src/engine/audio/Synth.cpp
 add_library(shelter_engine INTERFACE)
 target_link_libraries(shelter_engine INTERFACE ${SHELTER_ENGINE_LIBS})
 
-file(GLOB_RECURSE SHELTER_GAME_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/game/*.cpp)
-add_library(shelter_game STATIC ${SHELTER_GAME_SOURCES})
-target_link_libraries(shelter_game PUBLIC shelter_engine PRIVATE shelter_warnings)
+# Each folder under src/game/ is one static library too, shelter_game_<folder>, over the
+# whole engine; its DEPENDS file lists the game subsystems it includes. Before any of them
+# is compiled, cmake/CheckLayers.cmake refuses an include of a subsystem its folder does
+# not list, a cycle among the lists and an engine file that includes the game.
+# shelter_game stands for all of them.
+file(GLOB SHELTER_GAME_SUBSYSTEMS LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR}/src/game
+     ${PROJECT_SOURCE_DIR}/src/game/*)
+file(GLOB_RECURSE SHELTER_LAYERED_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/game/*.h
+     ${PROJECT_SOURCE_DIR}/src/game/*.cpp ${PROJECT_SOURCE_DIR}/src/game/*/DEPENDS
+     ${PROJECT_SOURCE_DIR}/src/engine/*.h ${PROJECT_SOURCE_DIR}/src/engine/*.cpp)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/layers-checked.stamp
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}/src -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/layers-checked.stamp
+  DEPENDS ${SHELTER_LAYERED_FILES} ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake
+  COMMENT "Checking the includes between the game subsystems against their DEPENDS"
+  VERBATIM)
+add_custom_target(shelter_layers_check DEPENDS ${CMAKE_BINARY_DIR}/layers-checked.stamp)
+
+set(SHELTER_GAME_LIBS)
+foreach(sub ${SHELTER_GAME_SUBSYSTEMS})
+  if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/src/game/${sub})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/game/${sub}/*.cpp)
+    add_library(shelter_game_${sub} STATIC ${sources})
+    target_link_libraries(shelter_game_${sub} PUBLIC shelter_engine PRIVATE shelter_warnings)
+    add_dependencies(shelter_game_${sub} shelter_layers_check)
+    list(APPEND SHELTER_GAME_LIBS shelter_game_${sub})
+  endif()
+endforeach()
+shelter_link_depends(${PROJECT_SOURCE_DIR}/src/game shelter_game_ ${SHELTER_GAME_SUBSYSTEMS})
 # libcsv reads the balance table (Debian's libcsv-dev).
 find_path(CSV_INCLUDE_DIR csv.h REQUIRED)
 find_library(CSV_LIBRARY csv REQUIRED)
-target_include_directories(shelter_game SYSTEM PRIVATE ${CSV_INCLUDE_DIR})
-target_link_libraries(shelter_game PRIVATE ${CSV_LIBRARY})
+# csv.h sits in /usr/include, which the compiler searches anyway; naming it as a system
+# folder as well would reorder the search and break the standard library's
+# #include_next <math.h> wherever CMake did not learn the compiler's own folders.
+list(REMOVE_ITEM CSV_INCLUDE_DIR /usr/include)
+target_include_directories(shelter_game_levels SYSTEM PRIVATE ${CSV_INCLUDE_DIR})
+target_link_libraries(shelter_game_levels PRIVATE ${CSV_LIBRARY})
+
+add_library(shelter_game INTERFACE)
+target_link_libraries(shelter_game INTERFACE ${SHELTER_GAME_LIBS})
 
 if(SHELTER_TESTS)
   enable_testing()

@@ -15,6 +15,7 @@ PACKAGES=(
   xvfb xauth libgl1-mesa-dri libegl-mesa0 libglx-mesa0
   gnuplot-nox
   sox
+  graphviz
   file help2man lintian desktop-file-utils appstream
   "$@"
 )

@@ -26,7 +26,7 @@
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/StateDump.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/GameStartup.h"
+#include "game/root/GameStartup.h"
 #include "game/services/HapticFeedbackService.h"
 
 #include <fmt/format.h>

@@ -11,21 +11,7 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/StateDump.h"
-#include "game/core/CoreComponents.h"
-#include "game/buildings/BuildingComponents.h"
-#include "game/buildings/ShopComponents.h"
-#include "game/buildings/WorldControlComponents.h"
-#include "game/hero/HeroComponents.h"
-#include "game/persistence/PersistenceComponents.h"
-#include "game/junk/CleaningVisualComponents.h"
-#include "game/junk/JunkComponents.h"
-#include "game/levels/LevelsComponents.h"
-#include "game/services/ServicesComponents.h"
-#include "game/junk/ZoneComponents.h"
-#include "game/utilities/UtilityComponents.h"
-#include "game/hud/HudComponents.h"
-#include "game/tutorial/TutorialComponents.h"
-#include "game/settings/SettingsComponents.h"
+#include "game/root/GameRegistration.h"
 
 namespace shelter::app {
 
@@ -40,36 +26,11 @@ void RegisterComponents(ComponentRegistry& registry) {
   RegisterUiComponents(registry);
   RegisterNavigationComponents(registry);
   RegisterAudioComponents(registry);
-  game::RegisterCoreComponents(registry);
-  game::RegisterPersistenceComponents(registry);
-  game::RegisterHeroComponents(registry);
-  game::RegisterUtilityComponents(registry);
-  game::RegisterJunkComponents(registry);
-  game::RegisterZoneComponents(registry);
-  game::RegisterCleaningVisualComponents(registry);
-  game::RegisterWorldControlComponents(registry);
-  game::RegisterBuildingComponents(registry);
-  game::RegisterServicesComponents(registry);
-  game::RegisterShopComponents(registry);
-  game::RegisterLevelsComponents(registry);
-  game::RegisterHudComponents(registry);
-  game::RegisterTutorialComponents(registry);
-  game::RegisterSettingsComponents(registry);
+  game::RegisterGameComponents(registry);
 }
 
 void RegisterDumpSections(StateDump& dump) {
-  // Subsystems replace their sections here as they land (hero, inventory, junk, ...).
-  game::RegisterHeroDumpSections(dump);
-  game::RegisterPersistenceDumpSections(dump);
-  game::RegisterJunkDumpSections(dump);
-  game::RegisterBuildingDumpSections(dump);
-  game::RegisterZoneDumpSections(dump);
-  game::RegisterCleaningVisualDumpSections(dump);
-  game::RegisterShopDumpSections(dump);
-  game::RegisterLevelsDumpSections(dump);
-  game::RegisterHudDumpSections(dump);
-  game::RegisterTutorialDumpSections(dump);
-  game::RegisterSettingsDumpSections(dump);
+  game::RegisterGameDumpSections(dump);
   RegisterAudioDumpSections(dump);
 }
 

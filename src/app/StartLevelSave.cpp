@@ -10,7 +10,7 @@
 #include "game/hero/Hero.h"
 #include "game/hero/HeroToolsDataSet.h"
 #include "game/junk/Junk.h"
-#include "game/levels/BalanceHelper.h"
+#include "game/buildings/BalanceHelper.h"
 #include "game/levels/GameLevel.h"
 #include "game/levels/LevelLayout.h"
 #include "game/persistence/Inventory.h"

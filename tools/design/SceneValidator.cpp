@@ -17,7 +17,7 @@
 #include "game/levels/GameLevel.h"
 #include "game/levels/LevelLayout.h"
 #include "game/levels/Visitor.h"
-#include "game/services/GameLevelAnalyticsTracker.h"
+#include "game/levels/GameLevelAnalyticsTracker.h"
 #include "game/levels/VisitorPathPoint.h"
 #include "game/utilities/IgnoreGlobalSearch.h"
 

@@ -3,11 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/RenderWorld.h"
 
 #include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
 
@@ -36,7 +38,55 @@ bool BackToFront(const DrawItem& a, const DrawItem& b) {
   return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
 }
 
+// The unit shape of a generated primitive and the stretch that gives `shape` back: exact
+// for every kind (a capsule only scales evenly, so capsules of one slenderness share).
+// Normals follow through the shaders' inverse-transpose of the matrix.
+bool UnitShapeOf(const MeshShape& shape, MeshShape& unit, glm::vec3& scale) {
+  unit = shape;
+  const MeshShape defaults;
+  switch (shape.kind) {
+    case MeshKind::Box:
+      unit.size = glm::vec3(1.f);
+      scale = shape.size;
+      break;
+    case MeshKind::Plane:
+      unit.size = glm::vec3(1.f);
+      scale = glm::vec3(shape.size.x, 1.f, shape.size.z);
+      break;
+    case MeshKind::Sphere:
+      unit.radius = defaults.radius;
+      scale = glm::vec3(shape.radius / defaults.radius);
+      break;
+    case MeshKind::Cylinder:
+    case MeshKind::Cone:
+      unit.radius = defaults.radius;
+      unit.height = 1.f;
+      scale = glm::vec3(shape.radius / defaults.radius, shape.height, shape.radius / defaults.radius);
+      break;
+    case MeshKind::Capsule:
+      unit.radius = defaults.radius;
+      unit.height = std::max(shape.height * defaults.radius / shape.radius, 2.f * defaults.radius);
+      scale = glm::vec3(shape.radius / defaults.radius);
+      break;
+    case MeshKind::Custom: return false;
+  }
+  return scale.x > 0.f && scale.y > 0.f && scale.z > 0.f;
+}
+
 }  // namespace
+
+const DrawListBuilder::UnitShape& DrawListBuilder::UnitOf(const std::shared_ptr<const Mesh>& mesh) const {
+  UnitShape& unit = units_[mesh.get()];
+  if (unit.source.lock() == mesh) return unit;
+  unit.source = mesh;
+  unit.mesh.reset();
+  MeshShape shape;
+  // Only the shared primitive itself: a private copy may have been edited after it was made.
+  if (mesh->shape.kind != MeshKind::Custom && Mesh::Primitive(mesh->shape) == mesh &&
+      UnitShapeOf(mesh->shape, shape, unit.scale))
+    unit.mesh = Mesh::Primitive(shape);
+  return unit;
+}
 
 bool DrawListBuilder::Resolve(const Material& m, MeshInstance& out) {
   const Ids& ids = PropertyIds();
@@ -88,6 +138,11 @@ void DrawListBuilder::Add(const MeshRenderer& renderer, const glm::mat4& view, D
   item.mesh = renderer.mesh.get();
   item.owner = &renderer.mesh;
   item.instance.model = renderer.transform().localToWorldMatrix();
+  if (const UnitShape& unit = UnitOf(renderer.mesh); unit.mesh) {
+    item.mesh = unit.mesh.get();
+    item.owner = &unit.mesh;
+    item.instance.model = glm::scale(item.instance.model, unit.scale);
+  }
   const glm::vec3 centre = renderer.worldBounds().center();
   item.depth = -(view * glm::vec4(centre, 1.f)).z;
   for (const auto& material : renderer.sharedMaterials()) {

@@ -3,11 +3,18 @@
 // visible renderer and material slot, culled against the camera's frustum, split into
 // the opaque pass, the outline pass and the back-to-front see-through pass. No GL here,
 // so the rules (dirt, emission, opacity, outlines) are tested without a display.
+//
+// A shared primitive of any size is drawn as its shape's unit mesh stretched by the
+// instance's matrix, so boxes, planks and patches of every size share one mesh, and so one
+// instanced call.
 #include "app/desktop/MeshInstance.h"
 
 #include <glm/mat4x4.hpp>
 
+#include <glm/vec3.hpp>
+
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace shelter {
@@ -15,6 +22,7 @@ class Material;
 class MeshRenderer;
 class Scene;
 struct Bounds;
+struct Mesh;
 }  // namespace shelter
 
 namespace shelter::app {
@@ -42,7 +50,19 @@ class DrawListBuilder {
   static bool InFrustum(const glm::mat4& viewProj, const Bounds& box);
 
  private:
+  // What a renderer's mesh is drawn as: the unit mesh of its shape and the stretch that
+  // gives it back its size; no mesh when it is drawn as it is (custom or edited meshes).
+  struct UnitShape {
+    std::weak_ptr<const Mesh> source;
+    std::shared_ptr<const Mesh> mesh;
+    glm::vec3 scale{1.f};
+  };
+  const UnitShape& UnitOf(const std::shared_ptr<const Mesh>& mesh) const;
   void Add(const MeshRenderer& renderer, const glm::mat4& view, DrawLists& out) const;
+
+  // By the renderers' meshes; filled the first time a mesh is seen, so a steady frame only
+  // looks up.
+  mutable std::unordered_map<const Mesh*, UnitShape> units_;
 };
 
 }  // namespace shelter::app

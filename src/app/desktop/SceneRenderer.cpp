@@ -183,7 +183,8 @@ void SceneRenderer::DrawPass(const Pass& pass, RenderStats& stats) {
   while (i < pass.items.size()) {
     const DrawItem& first = pass.items[i];
     std::size_t end = i + 1;
-    while (end < pass.items.size() && pass.items[end].mesh == first.mesh) ++end;
+    // Only neighbours share a call, so the see-through pass keeps its back-to-front order.
+    while (instancing_ && end < pass.items.size() && pass.items[end].mesh == first.mesh) ++end;
     const GpuMesh& gpu = meshes_.Get(*first.owner);
     glBindVertexArray(gpu.vao.get());
     PointInstanceAttributes(pass.firstInstance + i);

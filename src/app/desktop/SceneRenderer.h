@@ -31,6 +31,9 @@ class SceneRenderer {
             RenderStats& stats);
 
   const DrawLists& lastLists() const { return lists_; }
+  // Off, every copy goes out in a call of its own: the reference the batched picture is
+  // checked against, and a way to see what batching saves.
+  void SetInstancing(bool on) { instancing_ = on; }
 
  private:
   struct Pass {
@@ -54,6 +57,7 @@ class SceneRenderer {
   std::vector<MeshInstance> staging_;
   // Whether the engine's meshes wind counter-clockwise in a right-handed reading.
   bool meshesCounterClockwise_ = true;
+  bool instancing_ = true;
 };
 
 }  // namespace shelter::app

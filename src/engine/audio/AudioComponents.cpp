@@ -24,7 +24,7 @@ using audio::SoundLibrary;
 class SoundAssetCodec final : public FieldCodec {
  public:
   std::string Expected() const override {
-    return "a sound: {\"name\", and \"layers\" (a recipe), \"preset\" (a built-in recipe) or \"wav\" (a file)}";
+    return "a sound: {\"name\", and \"layers\" (a recipe), \"preset\" (a recipe of the sound presets) or \"wav\" (a file)}";
   }
 
   void Read(const nlohmann::json& v, void* field, ReadSite& site) const override {

@@ -4,6 +4,7 @@
 #include "engine/audio/Wav.h"
 #include "engine/core/AssetIndex.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/TextResources.h"
 
 #include <fmt/format.h>
 
@@ -30,6 +31,8 @@ constexpr float kLongestRecipe = 120.f;
 // Made sounds are kept for the process up to this many samples in all (the bundled ones
 // take a few million); past it a load makes its own, alive while something holds them.
 constexpr std::size_t kKeptSamples = std::size_t{32} << 20;
+// The text resource of the shared recipes "preset" entries name.
+constexpr std::string_view kPresetsResource = "sound_presets";
 
 [[noreturn]] void Fail(std::string_view member, std::string_view problem) {
   throw std::invalid_argument(member.empty() ? std::string(problem) : fmt::format("{}: {}", member, problem));
@@ -235,6 +238,29 @@ std::vector<float> FromWav(const nlohmann::json& entry, const std::filesystem::p
   return out;
 }
 
+// The recipe a "preset" entry names, from the sound presets resource: a recipe entry of
+// the same form as a library's, kept apart so many libraries can share it.
+nlohmann::json PresetRecipe(const nlohmann::json& preset) {
+  if (!preset.is_string()) Fail("preset", "expected the name of a recipe of the sound presets");
+  const std::optional<std::string> text = TextResources::Current().Load(kPresetsResource);
+  if (!text) Fail("preset", fmt::format("no sound presets are installed (the resource \"{}\")", kPresetsResource));
+  const nlohmann::json presets = nlohmann::json::parse(*text, nullptr, false);
+  const auto sounds = presets.is_object() ? presets.find("sounds") : presets.end();
+  if (presets.is_discarded() || sounds == presets.end() || !sounds->is_array())
+    Fail("preset", fmt::format("the resource \"{}\" is not an object with a \"sounds\" list", kPresetsResource));
+  std::string known;
+  for (const auto& recipe : *sounds) {
+    if (!recipe.is_object() || !recipe.contains("name")) continue;
+    if (recipe["name"] == preset) {
+      if (!recipe.contains("layers"))
+        Fail("preset", fmt::format("the preset \"{}\" is no recipe (it has no \"layers\")", preset.get<std::string>()));
+      return recipe;
+    }
+    known += (known.empty() ? "" : ", ") + recipe["name"].dump();
+  }
+  Fail("preset", fmt::format("expected the name of a recipe of the sound presets ({})", known));
+}
+
 std::shared_ptr<const SoundAsset> Make(const nlohmann::json& entry, const std::filesystem::path& folder) {
   if (!entry.is_object()) Fail("", "expected a sound: an object with \"name\" and \"layers\", \"preset\" or \"wav\"");
   OnlyKeys(entry, {"name", "layers", "preset", "wav", "seconds", "peak", "loop"}, "");
@@ -251,14 +277,15 @@ std::shared_ptr<const SoundAsset> Make(const nlohmann::json& entry, const std::f
   sound->name = name->get<std::string>();
   sound->source = entry;
   if (entry.contains("preset")) {
-    const auto& preset = entry["preset"];
-    const auto names = SynthesisedClipNames();
-    if (!preset.is_string() || std::find(names.begin(), names.end(), preset.get<std::string>()) == names.end()) {
-      std::string known;
-      for (std::string_view n : names) known += (known.empty() ? "" : ", ") + std::string(n);
-      Fail("preset", fmt::format("expected the name of a built-in recipe ({})", known));
+    const nlohmann::json recipe = PresetRecipe(entry["preset"]);
+    try {
+      OnlyKeys(recipe, {"name", "layers", "seconds", "peak", "loop"}, "");
+      sound->samples = FromLayers(recipe);
+      const auto loop = recipe.find("loop");
+      Level(sound->samples, Number(recipe, "peak", 0.8f, 0.001f, 1.f), loop != recipe.end() && *loop == true);
+    } catch (const std::invalid_argument& e) {
+      Fail("preset", fmt::format("the preset {}: {}", recipe["name"].dump(), e.what()));
     }
-    sound->samples = SynthesiseClip(preset.get<std::string>()).samples;
     if (entry.contains("peak")) Level(sound->samples, Number(entry, "peak", 1.f, 0.001f, 1.f), loops);
   } else if (entry.contains("wav")) {
     sound->samples = FromWav(entry, folder);
@@ -277,6 +304,14 @@ std::shared_ptr<const SoundAsset> MakeSound(const nlohmann::json& entry, const s
   // Keyed by the entry's text, and for a file by its path and time, so an edited file is
   // read again.
   std::string key = entry.dump();
+  // A preset is keyed by its recipe too: other resources, other sounds.
+  if (entry.is_object() && entry.contains("preset")) {
+    try {
+      key += "|" + PresetRecipe(entry["preset"]).dump();
+    } catch (const std::invalid_argument&) {
+      // Make says what is wrong with the entry.
+    }
+  }
   if (entry.is_object() && entry.contains("wav") && entry["wav"].is_string()) {
     const std::filesystem::path path = (folder / entry["wav"].get<std::string>()).lexically_normal();
     std::error_code ec;

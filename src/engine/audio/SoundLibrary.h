@@ -1,8 +1,8 @@
 #pragma once
 // Sounds shared by name. A library component holds the game's sounds, each made when the
 // scene loads from an entry of its "sounds" list: a synthesiser recipe written out as data,
-// one of the synthesiser's built-in recipes, or a WAV file (16-bit PCM) next to the file
-// that names it. Components then name a sound in a SoundEffect field ("hitSound":
+// a shared recipe of the sound presets (the text resource "sound_presets"), or a WAV file
+// (16-bit PCM) next to the file that names it. Components then name a sound in a SoundEffect field ("hitSound":
 // "axe_chop"). The entry formats are in docs/audio.md.
 #include "engine/audio/SoundClip.h"
 #include "engine/core/Component.h"

@@ -1,19 +1,17 @@
 #pragma once
-// Our own small synthesiser, and the recipes of every clip the game plays. Nothing can be
-// downloaded, so the sounds are made here, in code, at start-up: oscillators, noise,
-// envelopes and one-pole filters, mixed by a recipe per clip. Everything is deterministic
-// (a fixed noise seed per clip), so a recording of a run is the same on every machine.
+// Our own small synthesiser. Nothing can be downloaded, so the sounds are made at start-up
+// from recipes written as data (SoundLibrary.h): oscillators, noise, envelopes and one-pole
+// filters, added up layer by layer. Everything is deterministic (a fixed noise seed per
+// layer), so a recording of a run is the same on every machine.
 #include "engine/audio/SoundClip.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string_view>
 #include <vector>
 
 namespace shelter::audio {
 
-// The building blocks the recipes use; public so a new recipe is a few lines.
 namespace synth {
 
 enum class Wave : std::uint8_t { Sine, Triangle, Square, Saw };
@@ -56,12 +54,4 @@ void AddNoise(Window out, std::uint32_t seed, float lowPass, float highPass, flo
 void Normalise(std::vector<float>& samples, float peak);
 
 }  // namespace synth
-
-// The names of every synthesised clip, in a fixed order.
-std::span<const std::string_view> SynthesisedClipNames();
-// One clip by name; an empty clip for a name without a recipe.
-SoundClip SynthesiseClip(std::string_view name);
-// Every clip into the library.
-void SynthesiseAll(ClipLibrary& library);
-
 }  // namespace shelter::audio

@@ -11,13 +11,6 @@ namespace shelter {
 StateDump::StateDump() {
   Set("time", [](Scene& scene) { return Json(Number(scene.time().timeAsDouble())); });
   Set("frame", [](Scene& scene) { return Json(scene.time().frameCount()); });
-  // The order the dump is read in: the hero and the economy, then the world.
-  for (const char* name : {"hero", "inventory", "toolLevel", "junk", "buildings", "levels", "chests", "tutorial",
-                           "visitors"}) {
-    const bool single = std::string_view(name) == "hero" || std::string_view(name) == "toolLevel" ||
-                        std::string_view(name) == "tutorial";
-    Set(name, [single](Scene&) { return single ? Json() : Json::array(); });
-  }
 }
 
 void StateDump::Set(std::string_view name, Section writer) {

@@ -26,8 +26,7 @@ class StateDump {
   using Json = nlohmann::ordered_json;
   using Section = std::function<Json(Scene&)>;
 
-  // Declares time and frame and the sections later subsystems fill (hero, inventory,
-  // toolLevel, junk, buildings, levels, chests, tutorial, visitors) with empty values.
+  // Declares time and frame; the game declares the rest, in its order.
   StateDump();
 
   // Replaces a section's writer, or appends a new section.

@@ -2,11 +2,10 @@
 // A structure of the shelter the player restores by paying resources. Until built the world
 // shows its ruined version (or nothing); once built it shows itself, remembers it in the
 // save file and raises `Built` once.
-//
-// Record owner header: the save store includes it, so it stays light (no ISaveHandler.h).
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "game/persistence/ISavable.h"
+#include "game/persistence/SavedStates.h"
 
 #include <string>
 #include <string_view>
@@ -19,9 +18,7 @@ namespace shelter::game {
 
 class Building : public Component, public ISavable {
  public:
-  struct BuildingState {
-    bool IsBuilt = false;
-  };
+  using BuildingState = ::shelter::game::BuildingState;
 
   // Editor-set.
   GameObject* DestroyedVersion = nullptr;

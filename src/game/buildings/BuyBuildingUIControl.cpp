@@ -6,7 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "game/buildings/Building.h"
-#include "game/buildings/NiceUIWorldControlPanel.h"
+#include "game/hud/NiceUIWorldControlPanel.h"
 
 #include <fmt/format.h>
 

@@ -5,7 +5,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "game/buildings/IUIWorldControl.h"
+#include "game/hud/IUIWorldControl.h"
 
 #include <string>
 

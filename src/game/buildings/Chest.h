@@ -4,14 +4,13 @@
 // flies `coinsCount` pooled coins one after another into the hero (each arrival pays its
 // share, bursts and sounds), shrinks the chest away, releases the hero and leaves the chest gone for
 // good (saved under `guid`).
-//
-// Record owner header: the save store includes it, so it stays light (no ISaveHandler.h).
 #include "engine/animation/AnimationCurve.h"
 #include "engine/audio/SoundEffect.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/buildings/IUIInteractiveObject.h"
+#include "game/hud/IUIInteractiveObject.h"
 #include "game/persistence/ISavable.h"
+#include "game/persistence/SavedStates.h"
 
 #include <glm/vec3.hpp>
 
@@ -40,9 +39,7 @@ class Profile;
 
 class Chest : public Component, public IUIInteractiveObject, public ISavable {
  public:
-  struct ChestState {
-    bool Collected = false;
-  };
+  using ChestState = ::shelter::game::ChestState;
 
   static constexpr float kShrinkDuration = 0.5f;
 

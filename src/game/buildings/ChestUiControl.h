@@ -2,7 +2,7 @@
 // A chest's collect control: the reward with its resource's icon and the collect button.
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
-#include "game/buildings/IUIWorldControl.h"
+#include "game/hud/IUIWorldControl.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // one yet; it is there for the level designers.
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
-#include "game/buildings/IUIWorldControl.h"
+#include "game/hud/IUIWorldControl.h"
 
 namespace shelter {
 class Button;

@@ -3,7 +3,7 @@
 // approach, destroyed when handed back.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/buildings/IUIInteractiveObject.h"
+#include "game/hud/IUIInteractiveObject.h"
 
 namespace shelter {
 class Prefab;

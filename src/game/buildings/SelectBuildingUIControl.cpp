@@ -5,7 +5,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "game/buildings/Building.h"
-#include "game/buildings/NiceUIWorldControlPanel.h"
+#include "game/hud/NiceUIWorldControlPanel.h"
 #include "game/buildings/SelectBuildingButton.h"
 
 namespace shelter::game {

@@ -8,7 +8,7 @@
 // prototype's parent and take its local position, rotation and scale.
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
-#include "game/buildings/IUIWorldControl.h"
+#include "game/hud/IUIWorldControl.h"
 
 #include <span>
 #include <vector>

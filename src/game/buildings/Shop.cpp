@@ -6,7 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/di/Container.h"
 #include "game/buildings/ShopUiControl.h"
-#include "game/levels/BalanceHelper.h"
+#include "game/buildings/BalanceHelper.h"
 #include "game/persistence/Profile.h"
 
 namespace shelter::game {

@@ -5,7 +5,7 @@
 // saved with the profile.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/buildings/IUIInteractiveObject.h"
+#include "game/hud/IUIInteractiveObject.h"
 
 namespace shelter {
 class Prefab;

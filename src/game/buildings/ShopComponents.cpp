@@ -10,13 +10,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIGroup.h"
-#include "game/buildings/NiceUIWorldControlPanel.h"
+#include "game/hud/NiceUIWorldControlPanel.h"
 #include "game/buildings/Chest.h"
 #include "game/buildings/ChestUiControl.h"
 #include "game/buildings/CoinBoxUIControl.h"
 #include "game/buildings/Shop.h"
 #include "game/buildings/ShopUiControl.h"
-#include "game/levels/BalanceHelper.h"
+#include "game/buildings/BalanceHelper.h"
 #include "game/persistence/Profile.h"
 
 #include <cstdint>

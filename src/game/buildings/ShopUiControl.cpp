@@ -7,8 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIGroup.h"
-#include "game/buildings/NiceUIWorldControlPanel.h"
-#include "game/levels/BalanceHelper.h"
+#include "game/hud/NiceUIWorldControlPanel.h"
+#include "game/buildings/BalanceHelper.h"
 #include "game/persistence/Profile.h"
 
 #include <cstdint>

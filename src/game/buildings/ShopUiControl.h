@@ -7,7 +7,7 @@
 #include "engine/audio/SoundEffect.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
-#include "game/buildings/IUIWorldControl.h"
+#include "game/hud/IUIWorldControl.h"
 
 #include <cstdint>
 #include <string>

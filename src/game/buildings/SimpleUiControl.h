@@ -1,7 +1,7 @@
 #pragma once
 // A world control with nothing but its look: fades its own group and its panel.
 #include "engine/core/Component.h"
-#include "game/buildings/IUIWorldControl.h"
+#include "game/hud/IUIWorldControl.h"
 
 namespace shelter::game {
 

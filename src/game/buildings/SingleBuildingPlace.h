@@ -7,7 +7,7 @@
 #include "engine/audio/SoundEffect.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/buildings/IUIInteractiveObject.h"
+#include "game/hud/IUIInteractiveObject.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/buildings/ActionPreview.h"
 #include "game/buildings/InteractiveObjectPlaceholder.h"
-#include "game/buildings/NiceUIWorldControlPanel.h"
+#include "game/hud/NiceUIWorldControlPanel.h"
 #include "game/buildings/PossibleActionIndicator.h"
 #include "game/buildings/SimplePossibleActionIndicator.h"
 #include "game/buildings/SimpleUiControl.h"

@@ -2,14 +2,13 @@
 // The player's character: ties the input, the movement and animation, the tool level and
 // the tools table together, runs its behaviour stack (free roaming at the bottom) and
 // saves its position under "Hero".
-//
-// Record owner header: the save store includes it, so it stays light (no ISaveHandler.h).
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "game/core/SingleBehaviourStack.h"
 #include "game/hero/HeroFreeBehaviour.h"
 #include "game/hero/HeroToolTypeId.h"
 #include "game/persistence/ISavable.h"
+#include "game/persistence/SavedStates.h"
 
 #include <glm/vec3.hpp>
 
@@ -35,9 +34,7 @@ struct HeroToolInfo;
 
 class Hero final : public Component, public ISavable {
  public:
-  struct HeroState {
-    glm::vec3 Position{0.f, 0.f, 0.f};
-  };
+  using HeroState = ::shelter::game::HeroState;
 
   static constexpr std::string_view kKey = "Hero";
   static constexpr float kAnimationFade = 0.25f;

@@ -1,12 +1,11 @@
 #pragma once
 // One piece of junk's health, its cleared state and its save record. Only the cleared
 // state persists: a damaged junk comes back at full health.
-//
-// Record owner header: the save store includes it, so it stays light (no ISaveHandler.h).
 #include "engine/audio/SoundEffect.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "game/persistence/ISavable.h"
+#include "game/persistence/SavedStates.h"
 
 #include <string>
 #include <string_view>
@@ -15,9 +14,7 @@ namespace shelter::game {
 
 class Junk : public Component, public ISavable {
  public:
-  struct JunkState {
-    bool IsCleared = false;
-  };
+  using JunkState = ::shelter::game::JunkState;
 
   // Editor-set.
   float maxHp = 10.f;

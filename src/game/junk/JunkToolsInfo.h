@@ -3,7 +3,7 @@
 // object while the junk has health and the hero holds none of the tools that clean it.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/buildings/IUIInteractiveObject.h"
+#include "game/hud/IUIInteractiveObject.h"
 #include "game/hero/HeroToolTypeId.h"
 
 #include <vector>

@@ -2,7 +2,7 @@
 // The junk's tools panel: one icon per tool, lit for the tools that clean the junk. It
 // fades and scales through the NiceUIWorldControlPanel on its object.
 #include "engine/core/Component.h"
-#include "game/buildings/IUIWorldControl.h"
+#include "game/hud/IUIWorldControl.h"
 #include "game/hero/HeroToolTypeId.h"
 
 #include <span>

@@ -9,7 +9,7 @@
 #include "game/junk/JunkReward.h"
 #include "game/levels/BridgeBuildingPlace.h"
 #include "game/levels/GameLevel.h"
-#include "game/services/GameLevelAnalyticsTracker.h"
+#include "game/levels/GameLevelAnalyticsTracker.h"
 
 #include <glm/common.hpp>
 

@@ -18,6 +18,7 @@
 #include "game/levels/BridgeBuildingPlace.h"
 #include "game/levels/GameLevel.h"
 #include "game/levels/GameLevelEnabler.h"
+#include "game/levels/GameLevelAnalyticsTracker.h"
 #include "game/levels/GameLevelFinishEffect.h"
 #include "game/hud/AnimatedProgressbar.h"
 #include "game/levels/LevelProgressbar.h"
@@ -51,6 +52,11 @@ Json PathOf(const Component* c) { return c ? Json(c->gameObject().path()) : Json
 }  // namespace
 
 void RegisterLevelsComponents(ComponentRegistry& registry) {
+  registry.Add<GameLevelAnalyticsTracker>()
+      .Field("levelIndex", &GameLevelAnalyticsTracker::levelIndex,
+             "the level this bridge opens: its start is reported when the bridge is bought")
+      .Field("levelBridge", &GameLevelAnalyticsTracker::levelBridge,
+             "the bridge's Building");
   registry.Struct<GameLevelFinishEffect::VisitorFinalPoint>("VisitorFinalPoint")
       .Field("Visitor", &GameLevelFinishEffect::VisitorFinalPoint::Visitor)
       .Field("PathPoint", &GameLevelFinishEffect::VisitorFinalPoint::PathPoint);

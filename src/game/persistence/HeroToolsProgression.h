@@ -1,11 +1,13 @@
 #pragma once
 // The one tool level shared by every tool, 0-based and unbounded; readers of tool tables
 // clamp it to their table.
-#include "game/hero/HeroToolTypeId.h"
-
+#include <cstdint>
 #include <limits>
 
 namespace shelter::game {
+
+// The level is the same for every tool, so the tools' values are not needed here.
+enum class HeroToolTypeId : std::int32_t;
 
 class HeroToolsProgression {
  public:

@@ -296,14 +296,14 @@ constexpr std::string_view TagOf = SaveRecordTag<T>::value;
 
 void WriteRecord(JsonWriter& w, const SaveRecord& record) {
   std::visit(Overloaded{
-                 [&](const Building::BuildingState& r) { WriteBoolRecord(w, TagOf<Building::BuildingState>, "IsBuilt", r.IsBuilt); },
-                 [&](const Chest::ChestState& r) { WriteBoolRecord(w, TagOf<Chest::ChestState>, "Collected", r.Collected); },
-                 [&](const Junk::JunkState& r) { WriteBoolRecord(w, TagOf<Junk::JunkState>, "IsCleared", r.IsCleared); },
-                 [&](const TutorialController::TutorialState& r) {
-                   WriteBoolRecord(w, TagOf<TutorialController::TutorialState>, "IsShowed", r.IsShowed);
+                 [&](const BuildingState& r) { WriteBoolRecord(w, TagOf<BuildingState>, "IsBuilt", r.IsBuilt); },
+                 [&](const ChestState& r) { WriteBoolRecord(w, TagOf<ChestState>, "Collected", r.Collected); },
+                 [&](const JunkState& r) { WriteBoolRecord(w, TagOf<JunkState>, "IsCleared", r.IsCleared); },
+                 [&](const TutorialState& r) {
+                   WriteBoolRecord(w, TagOf<TutorialState>, "IsShowed", r.IsShowed);
                  },
-                 [&](const Hero::HeroState& r) {
-                   w.BeginObject(TagOf<Hero::HeroState>);
+                 [&](const HeroState& r) {
+                   w.BeginObject(TagOf<HeroState>);
                    w.Field("Position");
                    VectorPath path;
                    WriteVector(w, r.Position, path, 0);
@@ -438,12 +438,12 @@ bool DepthWithin(const Json& value, int limit) {
 }
 
 SaveRecord ReadTypedRecord(const Json& value, std::string_view tag, std::string_view where) {
-  if (tag == TagOf<Building::BuildingState>) return Building::BuildingState{ReadBool(value, "IsBuilt", where)};
-  if (tag == TagOf<Chest::ChestState>) return Chest::ChestState{ReadBool(value, "Collected", where)};
-  if (tag == TagOf<Junk::JunkState>) return Junk::JunkState{ReadBool(value, "IsCleared", where)};
-  if (tag == TagOf<TutorialController::TutorialState>)
-    return TutorialController::TutorialState{ReadBool(value, "IsShowed", where)};
-  if (tag == TagOf<Hero::HeroState>) return Hero::HeroState{ReadVector(Member(value, "Position"), At(where, "Position"))};
+  if (tag == TagOf<BuildingState>) return BuildingState{ReadBool(value, "IsBuilt", where)};
+  if (tag == TagOf<ChestState>) return ChestState{ReadBool(value, "Collected", where)};
+  if (tag == TagOf<JunkState>) return JunkState{ReadBool(value, "IsCleared", where)};
+  if (tag == TagOf<TutorialState>)
+    return TutorialState{ReadBool(value, "IsShowed", where)};
+  if (tag == TagOf<HeroState>) return HeroState{ReadVector(Member(value, "Position"), At(where, "Position"))};
   if (tag == TagOf<Inventory::InventoryData>)
     return Inventory::InventoryData{ReadItems(Member(value, "Items"), At(where, "Items"))};
   if (tag == TagOf<Profile::ProfileData>)

@@ -7,13 +7,12 @@
 //
 // Sits on the hero's object: the hero's trigger contacts (the arrival at the marked place)
 // are reported to the components of that object.
-//
-// Record owner header: the save store includes it, so it stays light (no ISaveHandler.h).
 #include "engine/core/Callback.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
 #include "game/persistence/ISavable.h"
+#include "game/persistence/SavedStates.h"
 
 #include <glm/vec3.hpp>
 
@@ -35,9 +34,7 @@ class TutorialBubble;
 
 class TutorialController final : public Component, public ISavable {
  public:
-  struct TutorialState {
-    bool IsShowed = false;
-  };
+  using TutorialState = ::shelter::game::TutorialState;
 
   static constexpr std::string_view kKey = "Tutorial";
   static constexpr std::string_view kWelcomeText = "你好！现在这个动物收容所是你的了！让我们四处看看！";

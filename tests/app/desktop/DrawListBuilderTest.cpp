@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 
@@ -146,6 +147,56 @@ TEST_F(DrawListScene, InactiveAndInvisibleRenderersAreLeftOut) {
   builder.Build(scene, cam.view, cam.viewProj(), lists);
   EXPECT_TRUE(lists.opaque.empty());
   EXPECT_TRUE(lists.transparent.empty());
+}
+
+// A primitive of any size is drawn as its kind's unit mesh stretched by the instance's
+// matrix: the stretched vertices are the sized mesh's own, and sizes share one mesh.
+TEST_F(DrawListScene, SizedPrimitivesDrawAsTheirUnitShapeStretched) {
+  struct Case {
+    const char* what;
+    std::shared_ptr<const Mesh> sized;
+    std::shared_ptr<const Mesh> otherSize;
+  };
+  const Case cases[] = {
+      {"box", Mesh::Box({2.f, 0.5f, 3.f}), Mesh::Box({0.3f, 0.3f, 0.3f})},
+      {"sphere", Mesh::Sphere(1.3f), Mesh::Sphere(0.2f)},
+      {"cylinder", Mesh::Cylinder(0.2f, 3.f), Mesh::Cylinder(1.f, 0.5f)},
+      {"cone", Mesh::Cone(0.7f, 0.4f), Mesh::Cone(0.1f, 2.f)},
+      {"capsule", Mesh::Capsule(0.3f, 1.5f), Mesh::Capsule(0.6f, 3.f)},  // same slenderness
+      {"plane", Mesh::Plane({4.f, 6.f}), Mesh::Plane({1.f, 9.f})},
+  };
+  auto material = std::make_shared<Material>();
+  const glm::vec3 at(1.f, 2.f, 3.f);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    scene.UnloadMain();
+    GameObject& a = scene.CreateObject("a");
+    a.transform().SetPosition(at);
+    a.AddComponent<MeshRenderer>(c.sized, material);
+    scene.CreateObject("b").AddComponent<MeshRenderer>(c.otherSize, material);
+    builder.Build(scene, cam.view, cam.viewProj(), lists);
+    ASSERT_EQ(lists.opaque.size(), 2u);
+    EXPECT_EQ(lists.opaque[0].mesh, lists.opaque[1].mesh) << "both sizes share one mesh";
+    const DrawItem& item = lists.opaque[0].instance.model[3] == glm::vec4(at, 1.f) ? lists.opaque[0] : lists.opaque[1];
+    ASSERT_EQ(item.mesh, item.owner->get());
+    ASSERT_NE(item.mesh, c.sized.get());
+    ASSERT_EQ(item.mesh->positions.size(), c.sized->positions.size());
+    for (std::size_t i = 0; i < c.sized->positions.size(); ++i) {
+      const glm::vec3 drawn(item.instance.model * glm::vec4(item.mesh->positions[i], 1.f));
+      ASSERT_NEAR(glm::distance(drawn, c.sized->positions[i] + at), 0.f, 1e-4f) << "vertex " << i;
+    }
+  }
+}
+
+TEST_F(DrawListScene, AnEditedCopyOfAPrimitiveIsDrawnAsItIs) {
+  Mesh edited = Mesh::Generate({.kind = MeshKind::Box, .size = {2.f, 2.f, 2.f}});
+  edited.positions[0].y += 1.f;
+  const auto mesh = std::make_shared<const Mesh>(std::move(edited));
+  scene.CreateObject("edited").AddComponent<MeshRenderer>(mesh, std::make_shared<Material>());
+  builder.Build(scene, cam.view, cam.viewProj(), lists);
+  ASSERT_EQ(lists.opaque.size(), 1u);
+  EXPECT_EQ(lists.opaque[0].mesh, mesh.get());
+  EXPECT_EQ(lists.opaque[0].instance.model, glm::mat4(1.f));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/desktop/RenderTarget.h"
 #include "app/desktop/Screenshot.h"
 #include "TestCamera.h"
+#include "TestWindow.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -30,13 +31,8 @@ constexpr glm::ivec2 kSize{640, 360};
 class FrameRendererTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    GlWindowOptions options;
-    options.size = kSize;
-    options.hidden = true;
-    options.vsync = false;
-    options.allowOffscreenDriver = true;
     std::string error;
-    window = GlWindow::Open(options, error);
+    window = testing::OpenTestWindow(kSize, error);
     if (!window) GTEST_SKIP() << "no GL 3.3 context: " << error;
     renderer = FrameRenderer::Create({"级别"}, error);
     ASSERT_NE(renderer, nullptr) << error;

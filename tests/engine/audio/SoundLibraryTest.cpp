@@ -1,11 +1,13 @@
 // Sounds named in scene data: a library's entries are made as the file loads (a recipe, a
-// built-in recipe or a WAV file beside the file), and effect fields find them by name.
+// shared recipe of the sound presets or a WAV file beside the file), and effect fields find
+// them by name.
 #include "engine/audio/AudioComponents.h"
 #include "engine/audio/SoundEffect.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/audio/Synth.h"
 #include "engine/audio/Wav.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/TextResources.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneLoadError.h"
@@ -34,6 +36,11 @@ float Peak(const SoundClip& clip) {
   return peak;
 }
 
+// The recipe of the presets' "blip", as a library entry would write it.
+constexpr const char* kBlipRecipe =
+    R"("seconds": 0.05, "peak": 0.3, "layers": [{"tone": "square", "from": 1800, "to": 1600, "decay": 0.006},
+       {"noise": 131, "lowPass": 8000, "highPass": 2000, "seconds": 0.03, "gain": 0.4, "decay": 0.004}])";
+
 class SoundLibraryTest : public ::testing::Test {
  protected:
   SoundLibraryTest() {
@@ -41,6 +48,13 @@ class SoundLibraryTest : public ::testing::Test {
     registry.Add<Beeper>().Field("hit", &Beeper::hit).Field("click", &Beeper::click).Field("quiet", &Beeper::quiet);
     folder = fs::temp_directory_path() / ("shelter-sounds-" + std::to_string(::getpid()));
     fs::create_directories(folder / "sounds");
+    presets.Add("sound_presets", fmt::format(R"({{"sounds": [
+      {{"name": "blip", {}}},
+      {{"name": "drone", "loop": true, "peak": 0.4, "layers": [{{"tone": "sine", "from": 110, "seconds": 1}}]}},
+      {{"name": "broken", "layers": [{{"tone": "flute", "seconds": 1}}]}},
+      {{"name": "nested", "preset": "blip"}},
+      {{"name": "filed", "wav": "x.wav", "layers": [{{"tone": "sine", "seconds": 1}}]}}]}})",
+                                             kBlipRecipe));
   }
   ~SoundLibraryTest() override { fs::remove_all(folder); }
 
@@ -62,6 +76,8 @@ class SoundLibraryTest : public ::testing::Test {
     return "(loaded)";
   }
 
+  TextResources presets;
+  ScopedTextResources installedPresets{presets};
   Application app;
   Scene scene{app};
   ComponentRegistry registry;
@@ -83,7 +99,7 @@ TEST_F(SoundLibraryTest, EntriesAreMadeFromRecipesPresetsAndFilesAndFieldsFindTh
        {"name": "chop", "seconds": 0.25, "peak": 0.7, "layers": [
           {"tone": "triangle", "from": 220, "to": 120, "seconds": 0.2, "gain": 0.8, "attack": 0.001, "decay": 0.05},
           {"noise": 21, "lowPass": 3000, "highPass": 200, "start": 0.01, "seconds": 0.1, "decay": 0.02}]},
-       {"name": "tick", "preset": "typing_tick"},
+       {"name": "tick", "preset": "blip"},
        {"name": "thud", "wav": "sounds/thud.wav"},
        {"name": "hum", "loop": true, "peak": 0.3, "layers": [{"tone": "sine", "from": 110, "seconds": 2}]}]}]}
   )");
@@ -98,7 +114,9 @@ TEST_F(SoundLibraryTest, EntriesAreMadeFromRecipesPresetsAndFilesAndFieldsFindTh
   EXPECT_TRUE(beeper.hit.positional);
 
   ASSERT_TRUE(beeper.click);
-  EXPECT_EQ(beeper.click.clip->samples, SynthesiseClip("typing_tick").samples);
+  // A preset sounds as its recipe written into the library would.
+  EXPECT_EQ(beeper.click.clip->samples,
+            MakeSound(nlohmann::json::parse(fmt::format(R"({{"name": "own", {}}})", kBlipRecipe)), folder)->samples);
   EXPECT_FLOAT_EQ(beeper.click.volume, 0.5f);
   EXPECT_FALSE(beeper.click.positional);
   EXPECT_FALSE(beeper.quiet);
@@ -120,7 +138,7 @@ TEST_F(SoundLibraryTest, EntriesAreMadeFromRecipesPresetsAndFilesAndFieldsFindTh
   // playing it never outlives it.
   Scene again(app);
   SceneFile::Parse(registry, R"({"objects": [{"name": "S", "components": [{"type": "SoundLibrary", "sounds": [
-       {"name": "tick", "preset": "typing_tick"}]}]}]})", (folder / "b.json").string(), folder.string())
+       {"name": "tick", "preset": "blip"}]}]}]})", (folder / "b.json").string(), folder.string())
       ->Build(again);
   EXPECT_EQ(SoundLibrary::FindIn(again, "tick"), SoundLibrary::FindIn(scene, "tick"));
 }
@@ -131,17 +149,22 @@ TEST_F(SoundLibraryTest, MistakesNameTheFieldAndWhatWasExpected) {
   };
   const auto beeper = [&](const std::string& hit) {
     return R"({"name": "Hero", "components": [{"type": "Beeper", "hit": )" + hit + "}]}, " +
-           library(R"({"name": "chop", "preset": "axe_chop"})");
+           library(R"({"name": "chop", "preset": "blip"})");
   };
   struct Case {
     std::string objects;
     std::string says;
   };
   const Case cases[] = {
-      {library(R"({"preset": "axe_chop"})"), "name: expected the sound's name"},
-      {library(R"({"name": "a", "preset": "kazoo"})"), "preset: expected the name of a built-in recipe"},
-      {library(R"({"name": "a", "preset": "coin", "wav": "x.wav"})"), "exactly one of"},
-      {library(R"({"name": "a", "pitch": 2, "preset": "coin"})"), "unknown member \"pitch\""},
+      {library(R"({"preset": "blip"})"), "name: expected the sound's name"},
+      {library(R"({"name": "a", "preset": "kazoo"})"),
+       "preset: expected the name of a recipe of the sound presets (\"blip\", \"drone\", \"broken\", \"nested\", \"filed\")"},
+      {library(R"({"name": "a", "preset": 7})"), "preset: expected the name of a recipe"},
+      {library(R"({"name": "a", "preset": "broken"})"), "preset: the preset \"broken\": layers[0].tone: expected a wave"},
+      {library(R"({"name": "a", "preset": "nested"})"), "the preset \"nested\" is no recipe"},
+      {library(R"({"name": "a", "preset": "filed"})"), "the preset \"filed\": unknown member \"wav\""},
+      {library(R"({"name": "a", "preset": "blip", "wav": "x.wav"})"), "exactly one of"},
+      {library(R"({"name": "a", "pitch": 2, "preset": "blip"})"), "unknown member \"pitch\""},
       {library(R"({"name": "a", "wav": "sounds/none.wav"})"), "none.wav: cannot read it"},
       {library(R"({"name": "a", "layers": [{"tone": "sine", "noise": 3, "seconds": 1}]})"), "either \"tone\""},
       {library(R"({"name": "a", "layers": [{"tone": "flute", "seconds": 1}]})"), "layers[0].tone: expected a wave"},
@@ -160,6 +183,36 @@ TEST_F(SoundLibraryTest, MistakesNameTheFieldAndWhatWasExpected) {
     EXPECT_NE(error.find(c.says), std::string::npos) << error << "\n  for " << c.objects;
     EXPECT_NE(error.find("bad.json"), std::string::npos) << error;
   }
+
+  // Without the presets, or with a damaged presets text, a preset entry says so.
+  const std::string usesPreset = library(R"({"name": "a", "preset": "blip"})");
+  TextResources none;
+  TextResources damaged;
+  damaged.Add("sound_presets", R"({"sounds": [)");
+  const std::pair<TextResources*, std::string> missing[] = {
+      {&none, "no sound presets are installed (the resource \"sound_presets\")"},
+      {&damaged, "the resource \"sound_presets\" is not an object with a \"sounds\" list"},
+  };
+  for (const auto& [resources, says] : missing) {
+    const ScopedTextResources installed(*resources);
+    const std::string error = LoadError(usesPreset);
+    EXPECT_NE(error.find(says), std::string::npos) << error;
+  }
+}
+
+TEST_F(SoundLibraryTest, APresetKeepsItsRecipesLevelUnlessTheEntryGivesOne) {
+  Load(R"({"name": "Sounds", "components": [{"type": "SoundLibrary", "sounds": [
+       {"name": "as is", "preset": "blip"}, {"name": "quieter", "preset": "blip", "peak": 0.1},
+       {"name": "drone", "preset": "drone"}]}]})");
+  EXPECT_NEAR(Peak(*SoundLibrary::FindIn(scene, "as is")), 0.3f, 1e-4f);
+  EXPECT_NEAR(Peak(*SoundLibrary::FindIn(scene, "quieter")), 0.1f, 1e-4f);
+  // The recipe's "loop" keeps the seam: no fade at the end.
+  const auto drone = SoundLibrary::FindIn(scene, "drone");
+  EXPECT_NEAR(Peak(*drone), 0.4f, 1e-4f);
+  float tail = 0.f;
+  for (std::size_t i = drone->samples.size() - 48; i < drone->samples.size(); ++i)
+    tail = std::max(tail, std::abs(drone->samples[i]));
+  EXPECT_GT(tail, 0.1f);
 }
 
 // A long recipe is made on several threads, each layer apart; the clip is still every
@@ -197,7 +250,7 @@ TEST_F(SoundLibraryTest, LongRecipesMadeOnSeveralThreadsEqualTheirLayersAddedInO
 TEST_F(SoundLibraryTest, EffectsWriteBackAsTheyAreReadAndLibrariesKeepTheirRecipes) {
   Load(R"(
     {"name": "Hero", "components": [{"type": "Beeper", "hit": "tick", "click": {"clip": "tick", "volume": 0.5}}]},
-    {"name": "Sounds", "components": [{"type": "SoundLibrary", "sounds": [{"name": "tick", "preset": "typing_tick"}]}]}
+    {"name": "Sounds", "components": [{"type": "SoundLibrary", "sounds": [{"name": "tick", "preset": "blip"}]}]}
   )");
   const FieldCodec& effects = registry.CodecOf<SoundEffect>();
   const Beeper& beeper = *scene.Find("Hero")->GetComponent<Beeper>();
@@ -206,7 +259,7 @@ TEST_F(SoundLibraryTest, EffectsWriteBackAsTheyAreReadAndLibrariesKeepTheirRecip
   EXPECT_EQ(effects.Write(&beeper.quiet), nullptr);
   const auto& library = *scene.Find("Sounds")->GetComponent<SoundLibrary>();
   EXPECT_EQ(registry.CodecOf<std::shared_ptr<const SoundAsset>>().Write(&library.sounds[0]),
-            nlohmann::json::parse(R"({"name": "tick", "preset": "typing_tick"})"));
+            nlohmann::json::parse(R"({"name": "tick", "preset": "blip"})"));
 }
 
 }  // namespace

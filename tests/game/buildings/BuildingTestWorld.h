@@ -10,7 +10,7 @@
 #include "engine/ui/UIGroup.h"
 #include "game/buildings/Building.h"
 #include "game/buildings/BuyBuildingUIControl.h"
-#include "game/buildings/NiceUIWorldControlPanel.h"
+#include "game/hud/NiceUIWorldControlPanel.h"
 #include "game/buildings/SingleBuildingPlace.h"
 #include "game/buildings/UIInteractiveObjectActivator.h"
 #include "game/buildings/WorldControlTestParts.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/ui/UIGroup.h"
 #include "game/buildings/InteractiveObjectPlaceholder.h"
-#include "game/buildings/NiceUIWorldControlPanel.h"
+#include "game/hud/NiceUIWorldControlPanel.h"
 #include "game/buildings/SimplePossibleActionIndicator.h"
 #include "game/buildings/SimpleUiControl.h"
 #include "game/buildings/UIInteractiveObjectActivator.h"

@@ -5,8 +5,8 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "game/buildings/ActionPreview.h"
-#include "game/buildings/IUIInteractiveObject.h"
-#include "game/buildings/IUIWorldControl.h"
+#include "game/hud/IUIInteractiveObject.h"
+#include "game/hud/IUIWorldControl.h"
 #include "game/buildings/WorldControlsContainer.h"
 
 #include <utility>

@@ -1,5 +1,5 @@
 #include "engine/core/Scene.h"
-#include "game/core/GameStartup.h"
+#include "game/root/GameStartup.h"
 #include "game/core/Ticker.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneFile.h"
-#include "game/core/GameStartup.h"
+#include "game/root/GameStartup.h"
 #include "game/junk/GrassJunkAnimation.h"
 #include "game/junk/InteractiveJunk.h"
 #include "game/junk/Junk.h"

@@ -1,7 +1,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/ui/UIGroup.h"
-#include "game/buildings/NiceUIWorldControlPanel.h"
+#include "game/hud/NiceUIWorldControlPanel.h"
 #include "game/core/ParticlesProvider.h"
 #include "game/junk/JunkReward.h"
 #include "game/junk/JunkToolsInfo.h"

@@ -2,8 +2,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Application.h"
 #include "engine/platform/TextResources.h"
-#include "game/core/GameStartup.h"
-#include "game/levels/BalanceHelper.h"
+#include "game/root/GameStartup.h"
+#include "game/buildings/BalanceHelper.h"
 #include "game/levels/BalanceReader.h"
 
 #include <gtest/gtest.h>

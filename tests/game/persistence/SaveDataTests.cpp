@@ -1,5 +1,9 @@
 // The in-memory store and what the reader makes of bad or unusual files.
 #include "engine/core/Log.h"
+#include "game/buildings/Building.h"
+#include "game/buildings/Chest.h"
+#include "game/hero/Hero.h"
+#include "game/junk/Junk.h"
 #include "game/persistence/SaveHolder.h"
 #include "game/persistence/SaveSerializer.h"
 

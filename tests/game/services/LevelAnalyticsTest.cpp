@@ -4,7 +4,7 @@
 #include "game/buildings/BuildingTestWorld.h"
 #include "game/core/Ticker.h"
 #include "game/persistence/SaveHolder.h"
-#include "game/services/GameLevelAnalyticsTracker.h"
+#include "game/levels/GameLevelAnalyticsTracker.h"
 #include "game/services/PlaytimeCalculator.h"
 
 #include <gtest/gtest.h>

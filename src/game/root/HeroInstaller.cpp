@@ -1,4 +1,4 @@
-#include "game/core/HeroInstaller.h"
+#include "game/root/HeroInstaller.h"
 
 #include "engine/physics/Rigidbody.h"
 #include "game/hero/CharacterAnimationController.h"

@@ -1,4 +1,4 @@
-#include "game/core/JunkInstaller.h"
+#include "game/root/JunkInstaller.h"
 
 #include "game/junk/HeroJunkInteraction.h"
 #include "game/junk/InteractiveJunk.h"

@@ -1,4 +1,4 @@
-#include "game/services/GameLevelAnalyticsTracker.h"
+#include "game/levels/GameLevelAnalyticsTracker.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "game/levels/BalanceHelper.h"
+#include "game/buildings/BalanceHelper.h"
 
 #include <algorithm>
 #include <cstdint>

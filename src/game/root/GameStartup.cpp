@@ -1,4 +1,4 @@
-#include "game/core/GameStartup.h"
+#include "game/root/GameStartup.h"
 
 #include "engine/core/Log.h"
 #include "game/core/Ticker.h"

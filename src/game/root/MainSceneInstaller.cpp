@@ -1,4 +1,4 @@
-#include "game/core/MainSceneInstaller.h"
+#include "game/root/MainSceneInstaller.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/MessageBroker.h"

@@ -1,4 +1,4 @@
-#include "game/buildings/NiceUIWorldControlPanel.h"
+#include "game/hud/NiceUIWorldControlPanel.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
