@@ -129,7 +129,7 @@ if(SHELTER_APP AND EXISTS ${PROJECT_SOURCE_DIR}/src/app/CMakeLists.txt)
   add_subdirectory(src/app)
 endif()
 # The level designers' command needs the registrations of the app library.
-if(SHELTER_APP AND EXISTS ${PROJECT_SOURCE_DIR}/tools/CMakeLists.txt)
+if(SHELTER_APP AND NOT EMSCRIPTEN AND EXISTS ${PROJECT_SOURCE_DIR}/tools/CMakeLists.txt)
   add_subdirectory(tools)
 endif()
 if(SHELTER_FUZZ AND EXISTS ${PROJECT_SOURCE_DIR}/fuzz/CMakeLists.txt)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project builds, tests and runs with.
-# Idempotent: when everything is there it only checks and returns.
+# Idempotent: when everything is there it only checks and returns. Packages named as
+# arguments are installed too (scripts/web-setup.sh adds the browser build's tools).
 set -euo pipefail
 
 PACKAGES=(
@@ -17,6 +18,7 @@ PACKAGES=(
   graphviz
   file help2man lintian desktop-file-utils appstream
   strace python3
+  "$@"
 )
 
 missing=()

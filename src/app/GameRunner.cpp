@@ -1,6 +1,7 @@
 #include "app/GameRunner.h"
 
 #include "app/AppPaths.h"
+#include "app/FrameTask.h"
 #include "app/InputScript.h"
 #include "app/LockstepControl.h"
 #include "app/PreferencesFolder.h"
@@ -348,7 +349,9 @@ void FinishAutoplay(const Autoplay& autoplay, const RunOptions& o, double time, 
                                   : fmt::format("shelter: autoplay did not finish; the run ended at {:.1f} s", time);
 }
 
-void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result) {
+// A coroutine: it returns to its caller after every frame (SteppedRun), with everything
+// below alive in its frame until the run ends.
+FrameTask Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result) {
   const LogFileGuard logFile(o.logPath);
   Log::Infof("Shelter {} starting, assets in {}", kVersion, AssetsDir());
   const std::optional<InputScript> script = LoadScript(o);
@@ -481,6 +484,7 @@ void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result)
     const bool bar = headless && ::isatty(STDOUT_FILENO);
     auto lastBar = std::chrono::steady_clock::now();
     while (!autoplay->finished() && !autoplay->stuck() && frame()) {
+      co_await NextFrame();
       if (!bar || std::chrono::steady_clock::now() - lastBar < std::chrono::milliseconds(200)) continue;
       lastBar = std::chrono::steady_clock::now();
       const int filled = static_cast<int>(autoplay->progress() * 40 + 0.5);
@@ -490,8 +494,7 @@ void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result)
     }
     if (bar) std::printf("\n");
   } else {
-    while (frame()) {
-    }
+    while (frame()) co_await NextFrame();
   }
   result.frames = scene.time().frameCount();
   if (recorder) {
@@ -520,19 +523,38 @@ void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result)
 
 }  // namespace
 
-RunResult RunGame(const RunOptions& options, const FrontEndFactory& desktop) {
-  RunResult result;
-  game::SaveHolder::ResetSavesSoFar();
+SteppedRun::SteppedRun(RunOptions options, FrontEndFactory desktop)
+    : options_(std::move(options)), desktop_(std::move(desktop)) {}
+
+SteppedRun::~SteppedRun() = default;
+
+bool SteppedRun::Step() {
+  if (done_) return false;
   try {
-    Run(options, desktop, result);
+    if (!task_) {
+      // The exit status judges this run's saves only.
+      game::SaveHolder::ResetSavesSoFar();
+      task_ = std::make_unique<FrameTask>(Run(options_, desktop_, result_));
+    }
+    if (task_->Resume()) return true;
   } catch (const RunStop& stop) {
-    result.exitCode = stop.exitCode;
-    result.error = stop.reason;
+    result_.exitCode = stop.exitCode;
+    result_.error = stop.reason;
   } catch (const std::exception& e) {
-    result.exitCode = kExitFailure;
-    result.error = std::string("shelter: ") + e.what();
+    result_.exitCode = kExitFailure;
+    result_.error = std::string("shelter: ") + e.what();
   }
-  return result;
+  // The scene and everything else of the run go now, as when RunGame returns.
+  task_.reset();
+  done_ = true;
+  return false;
+}
+
+RunResult RunGame(const RunOptions& options, const FrontEndFactory& desktop) {
+  SteppedRun run(options, desktop);
+  while (run.Step()) {
+  }
+  return run.result();
 }
 
 }  // namespace shelter::app

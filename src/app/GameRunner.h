@@ -6,6 +6,7 @@
 #include "app/FrontEnd.h"
 #include "app/RunOptions.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,5 +29,30 @@ struct RunResult {
 // Without `desktop` (or when it cannot start) a run without --headless says so on
 // standard error and runs headless.
 RunResult RunGame(const RunOptions& options, const FrontEndFactory& desktop = {});
+
+class FrameTask;
+
+// The same run, driven one frame at a time by the caller (RunGame loops over Step): a
+// browser's main loop must return between frames. The first Step starts the run and runs
+// its first frame; Step returns false once the run has ended (the scene unloaded, the save
+// written), and result() is then what RunGame returns.
+class SteppedRun {
+ public:
+  SteppedRun(RunOptions options, FrontEndFactory desktop = {});
+  ~SteppedRun();
+  SteppedRun(const SteppedRun&) = delete;
+  SteppedRun& operator=(const SteppedRun&) = delete;
+
+  bool Step();
+  bool done() const { return done_; }
+  const RunResult& result() const { return result_; }
+
+ private:
+  RunOptions options_;
+  FrontEndFactory desktop_;
+  RunResult result_;
+  std::unique_ptr<FrameTask> task_;
+  bool done_ = false;
+};
 
 }  // namespace shelter::app

@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/platform/FileStore.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -21,6 +23,8 @@ bool IsTextFile(const std::filesystem::path& p) {
 
 }  // namespace
 
+// The browser build has no fontconfig; its font is bundled (src/app/web/BundledFont.cpp).
+#ifndef __EMSCRIPTEN__
 bool FontSet::Find(std::string_view family, unsigned probe, std::string& path, int& index) {
   FcConfig* config = FcInitLoadConfigAndFonts();
   if (!config) return false;
@@ -51,6 +55,7 @@ bool FontSet::Find(std::string_view family, unsigned probe, std::string& path, i
   FcConfigDestroy(config);
   return found;
 }
+#endif
 
 void FontSet::ReadTexts(const std::string& folder, std::vector<std::string>& out) {
   std::error_code ec;

@@ -22,6 +22,9 @@ float FrameClock::Tick(int targetFrameRate, bool vsynced) {
     return static_cast<float>(target > 0.0 ? target : 1.0 / 60.0);
   }
   auto elapsed = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - last_) / frequency; };
+#ifdef __EMSCRIPTEN__
+  vsynced = true;  // the browser's animation frames pace the loop; a wait here would only spin
+#endif
   if (!vsynced && target > 0.0) {
     // Sleep to within the spin window (a sleep may return early or late, so ask again),
     // then spin out the rest, yielding the core meanwhile.

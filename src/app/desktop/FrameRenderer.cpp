@@ -29,7 +29,9 @@ bool FrameRenderer::Init(const std::vector<std::string>& texts, std::string& err
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
   io.BackendRendererName = "shelter-gl33";
+#ifndef __EMSCRIPTEN__  // WebGL2 has no base-vertex draws; ImGui then keeps each list's offsets at 0
   io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+#endif
   fonts_.Load(*io.Fonts, texts);
   if (!scene_.Init(error) || !particles_.Init(error) || !debug_.Init(error) || !ui_.Init(*io.Fonts, error)) return false;
   if (std::string why; !sprites_.Load(AssetsDir() + "/ui/sprites.json", why))

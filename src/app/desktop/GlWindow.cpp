@@ -8,10 +8,18 @@
 namespace shelter::app {
 namespace {
 
+// The oldest GL with everything the renderer draws with: 3.3 core, or in the browser
+// WebGL2 (GL ES 3.0).
+#ifdef __EMSCRIPTEN__
+constexpr int kGlMajor = 3, kGlMinor = 0, kGlProfile = SDL_GL_CONTEXT_PROFILE_ES, kGlLeast = 30;
+#else
+constexpr int kGlMajor = 3, kGlMinor = 3, kGlProfile = SDL_GL_CONTEXT_PROFILE_CORE, kGlLeast = 33;
+#endif
+
 void RequestCoreProfile() {
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajor);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlMinor);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kGlProfile);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -54,7 +62,7 @@ bool GlWindow::Create(const GlWindowOptions& options, std::string& error) {
     error = fmt::format("no OpenGL 3.3 core context ({})", SDL_GetError());
     return false;
   }
-  if (epoxy_gl_version() < 33) {
+  if (epoxy_gl_version() < kGlLeast) {
     error = fmt::format("OpenGL {}.{} is too old; 3.3 is needed", epoxy_gl_version() / 10, epoxy_gl_version() % 10);
     return false;
   }

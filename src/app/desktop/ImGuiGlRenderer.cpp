@@ -39,17 +39,24 @@ bool ImGuiGlRenderer::Init(ImFontAtlas& atlas, std::string& error) {
   unsigned char* pixels = nullptr;
   int width = 0;
   int height = 0;
-  // One channel is a quarter of the memory of RGBA for a CJK-sized atlas; the swizzle
-  // gives the shader white with the coverage as alpha.
-  atlas.GetTexDataAsAlpha8(&pixels, &width, &height);
   font_ = GlTexture::Create();
   glBindTexture(GL_TEXTURE_2D, font_.get());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+#ifdef __EMSCRIPTEN__
+  // WebGL2 has no texture swizzle; the browser's atlas holds only the game's own
+  // characters, so RGBA costs little there.
+  atlas.GetTexDataAsRGBA32(&pixels, &width, &height);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+#else
+  // One channel is a quarter of the memory of RGBA for a CJK-sized atlas; the swizzle
+  // gives the shader white with the coverage as alpha.
+  atlas.GetTexDataAsAlpha8(&pixels, &width, &height);
   const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
   glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+#endif
   atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(font_.get())));
   return true;
 }
@@ -109,10 +116,14 @@ void ImGuiGlRenderer::Draw(const ImDrawData& data, RenderStats& stats) {
       glScissor(static_cast<GLint>(x0), static_cast<GLint>(fbHeight - y1), static_cast<GLsizei>(x1 - x0),
                 static_cast<GLsizei>(y1 - y0));
       glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(cmd.GetTexID())));
-      glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount),
-                               sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
-                               reinterpret_cast<const void*>(cmd.IdxOffset * sizeof(ImDrawIdx)),
+      const GLenum indexType = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+      const auto* firstIndex = reinterpret_cast<const void*>(cmd.IdxOffset * sizeof(ImDrawIdx));
+#ifdef __EMSCRIPTEN__  // no base vertex in WebGL2: VtxOffset is always 0 there (FrameRenderer)
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount), indexType, firstIndex);
+#else
+      glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount), indexType, firstIndex,
                                static_cast<GLint>(cmd.VtxOffset));
+#endif
       stats.Add(cmd.ElemCount / 3);
     }
   }

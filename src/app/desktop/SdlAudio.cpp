@@ -29,6 +29,9 @@ extern "C" void AlsaToDebugLog(const char* file, int line, const char* function,
 }
 
 void QuietAlsa() {
+#ifdef __EMSCRIPTEN__
+  return;  // the browser's audio is Web Audio: no ALSA, and no dlopen to look for it
+#endif
   static bool done = false;
   if (done) return;
   done = true;

@@ -1,5 +1,6 @@
 #include "app/desktop/ShaderProgram.h"
 
+#include <string>
 #include <vector>
 
 namespace shelter::app {
@@ -13,7 +14,22 @@ std::string ShaderLog(GLuint shader) {
   return log;
 }
 
+#ifdef __EMSCRIPTEN__
+// WebGL2 reads GLSL ES 3.00: the same shaders under its version line, with the default
+// precisions ES asks for.
+std::string ForWebGl(std::string_view source) {
+  constexpr std::string_view kDesktop = "#version 330 core";
+  if (source.substr(0, kDesktop.size()) != kDesktop) return std::string(source);
+  return "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision mediump sampler2D;" +
+         std::string(source.substr(kDesktop.size()));
+}
+#endif
+
 bool Compile(GLenum type, std::string_view source, GlShader& out, std::string& error) {
+#ifdef __EMSCRIPTEN__
+  const std::string webSource = ForWebGl(source);
+  source = webSource;
+#endif
   out = GlShader(glCreateShader(type));
   const char* text = source.data();
   const GLint length = static_cast<GLint>(source.size());

@@ -133,7 +133,11 @@ void AddLayers(std::vector<float>& samples, const std::vector<Layer>& layers) {
     const auto span = synth::LayerFrames(l.start, l.seconds, samples.size());
     frames += span.end > span.first ? span.end - span.first : 0;
   }
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  const unsigned cores = 1;  // the browser build has no threads
+#else
   const unsigned cores = std::thread::hardware_concurrency();
+#endif
   const std::size_t helpers = std::min<std::size_t>({cores > 1 ? cores - 1 : 0, kMostThreads - 1, layers.size() - 1});
   if (frames < kFramesWorthThreads || helpers == 0) {
     for (const Layer& l : layers) AddLayer(clip, l);

@@ -30,6 +30,21 @@ void BackgroundFileWriter::Submit(const std::string& path, std::string& text) {
 void BackgroundFileWriter::Submit(const std::string& path, Producer produce) { Hand(path, nullptr, &produce); }
 
 void BackgroundFileWriter::Hand(const std::string& path, std::string* text, Producer* produce) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  // The browser build has no threads; its files live in memory until the page copies the
+  // data folder to IndexedDB, so writing at once costs the frame little.
+  try {
+    if (produce) {
+      pending_.clear();
+      (*produce)(pending_);
+      text = &pending_;
+    }
+    FileStore::ReplaceText(path, *text);
+  } catch (const std::exception& e) {
+    Fail(e.what());
+  }
+  return;
+#endif
   {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return !hasPending_; });

@@ -125,7 +125,11 @@ class OrderedStringMap {
   }
 
   static std::size_t Hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
-  static std::uint32_t Bits(std::size_t hash) { return static_cast<std::uint32_t>(hash >> 32) | 1u; }
+  // The hash's high half; where size_t has only 32 bits (wasm) the whole of it.
+  static std::uint32_t Bits(std::size_t hash) {
+    const std::uint64_t wide = hash;
+    return static_cast<std::uint32_t>(sizeof(std::size_t) > 4 ? wide >> 32 : wide) | 1u;
+  }
 
   static std::size_t SlotCountFor(std::size_t count) {
     std::size_t slots = 16;
