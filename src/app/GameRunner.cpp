@@ -374,7 +374,7 @@ void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result)
   if (!o.recordPath.empty()) recorder = std::make_unique<SessionRecorder>(app, input, seed);
   // Autoplay looks at the state ten times a game second.
   std::unique_ptr<Autoplay> autoplay;
-  if (o.autoplay) autoplay = std::make_unique<Autoplay>(app.screenSize);
+  if (o.autoplay) autoplay = std::make_unique<Autoplay>(app.screenSize, o.autoplayNoUpgrades);
   const std::uint64_t decideEvery = std::max<std::uint64_t>(1, static_cast<std::uint64_t>(0.1 / o.dt + 0.5));
   std::vector<ScriptEvent> decided;
   // One frame: the platform's input, the script's, then the game; false once the run ends.

@@ -40,6 +40,8 @@ struct RunOptions {
   std::string recordPath;
   // Play the game to its end as a player would; with reportDir, write the balance report.
   bool autoplay = false;
+  // With --autoplay: never buy a tool upgrade (how much the upgrades are worth).
+  bool autoplayNoUpgrades = false;
   std::string reportDir;
   // Write the mixed sound of the run as a WAV file.
   std::string recordAudioPath;
