@@ -35,8 +35,8 @@ std::string Handler(const std::string& guid, const std::string& records) {
   return "\"" + guid + "\":{\"$type\":\"SaveHolder+SaveData+RecordMap, Shelter\"," + records + "}";
 }
 
-// Level 1 done but for one grass, the hero beside it, the tutorial seen.
-std::string AlmostDoneSave(const std::string& leftJunk) {
+// Level 1 done but for one junk, the hero at (x, 0, z), the tutorial seen.
+std::string AlmostDoneSave(const std::string& leftJunk, float x = 2.2f, float z = 0.f) {
   const Json scene = ReadJson(std::string(SHELTER_SOURCE_DIR) + "/assets/scenes/shelter.json");
   std::string junk;
   for (const auto& object : scene["objects"]) {
@@ -52,7 +52,8 @@ std::string AlmostDoneSave(const std::string& leftJunk) {
                            "0a30e0f4-54a5-441c-8f2c-dc8b55d9af1c"})
     built += (built.empty() ? "" : ",") + Record(guid, "Building+BuildingState", R"("IsBuilt":true)");
   const std::string hero =
-      Record("Hero", "Hero+HeroState", R"("Position":{"$type":"Vector3, Shelter","x":2.2,"y":0.0,"z":0.0})") + "," +
+      Record("Hero", "Hero+HeroState", R"("Position":{"$type":"Vector3, Shelter","x":)" + std::to_string(x) + R"(,"y":0.0,"z":)" +
+                 std::to_string(z) + "}") + "," +
       Record("Tutorial", "TutorialController+TutorialState", R"("IsShowed":true)");
   return R"({"$type":"SaveHolder+SaveData, Shelter","Data":{"$type":"SaveHolder+SaveData+HandlerMap, Shelter",)" +
          Handler(kHeroHandler, hero) + "," + Handler(kJunkHandler, junk) + "," + Handler(kBuildingsHandler, built) +
@@ -93,6 +94,58 @@ TEST(PacingContentTest, TheBarOnScreenFadesOutOverASecondOnceItsLevelIsComplete)
   EXPECT_GT(shownBefore, 0.8);
   ASSERT_GT(goneAt, 0) << "the bar never faded";
   EXPECT_NEAR(goneAt - completedAt, 1.0, 0.25);
+}
+
+const Json* Find(const Json& list, const std::string& path) {
+  for (const auto& e : list)
+    if (e["path"] == path) return &e;
+  return nullptr;
+}
+
+TEST(PacingContentTest, AWorkBarShowsOverTheJunkFillsAsItWearsAndGoesWhenTheWorkStops) {
+  struct Case {
+    const char* name;
+    const char* script;  // after standing by the crate for two seconds
+    bool cleared;
+  } cases[] = {
+      {"the crate cleared", "", true},
+      {"the player walks off", "2.0 key left down\n2.6 key left up\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scenario s;
+    s.scene = ScenarioScene("shelter.json");
+    s.dataFiles["save.txt"] = AlmostDoneSave("Crate 2", 4.7f, 5.f);
+    s.script = std::string("1.0 dump a\n1.8 dump b\n") + c.script;
+    s.seconds = 6;
+    const ScenarioResult r = s.Run();
+    ASSERT_EQ(r.exitCode, 0) << r.error;
+    const std::string path = "Junk/Crate 2/Work Bar";
+    const Json* a = Find(r.scriptDumps.at("a")["workBars"], path);
+    const Json* b = Find(r.scriptDumps.at("b")["workBars"], path);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    // While the hero works it, the bar hangs over the crate and fills.
+    EXPECT_TRUE((*a)["shown"].get<bool>());
+    EXPECT_GT((*a)["filled"].get<double>(), 0.0);
+    EXPECT_GT((*b)["filled"].get<double>(), (*a)["filled"].get<double>());
+    EXPECT_LT((*b)["filled"].get<double>(), 1.0);
+    const Json* crate = Find(r.scriptDumps.at("b")["junk"], "Junk/Crate 2");
+    ASSERT_NE(crate, nullptr);
+    EXPECT_NEAR((*b)["filled"].get<double>(), 1.0 - (*crate)["hp"].get<double>() / (*crate)["maxHp"].get<double>(), 1e-3);
+    EXPECT_GT((*a)["position"][1].get<double>(), 1.0);
+    EXPECT_NEAR((*a)["position"][0].get<double>(), 6.0, 1e-3);
+    // Other junk shows none.
+    int shown = 0;
+    for (const auto& bar : r.scriptDumps.at("b")["workBars"]) shown += bar["shown"].get<bool>();
+    EXPECT_EQ(shown, 1);
+    // Cleared or left, it is gone.
+    const Json* end = Find(r.dump["workBars"], path);
+    ASSERT_NE(end, nullptr);
+    EXPECT_FALSE((*end)["shown"].get<bool>());
+    const Json* last = Find(r.dump["junk"], "Junk/Crate 2");
+    EXPECT_EQ((*last)["hp"].get<double>() == 0.0, c.cleared);
+  }
 }
 
 // Every resource type that junk or chests pay is a price somewhere: a building place
