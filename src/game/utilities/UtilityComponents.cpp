@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/utilities/ActivityMirror.h"
 #include "game/utilities/CharacterMarker.h"
 #include "game/utilities/FenceSpawner.h"
 #include "game/utilities/IgnoreGlobalSearch.h"
@@ -18,6 +19,7 @@ namespace shelter::game {
 void RegisterUtilityComponents(ComponentRegistry& registry) {
   registry.Add<CharacterMarker>();
   registry.Add<IgnoreGlobalSearch>();
+  registry.Add<ActivityMirror>().Field("source", &ActivityMirror::source).Field("target", &ActivityMirror::target);
 
   // The dressing generators and the camera helpers.
   registry.Add<FenceSpawner>()
