@@ -7624,12 +7624,13 @@
         -1.6,
         2.0,
         -0.6
-      ]
+      ],
+      "marked": false
     },
     "shopPivot": [
+      -3.0,
       0.0,
-      0.0,
-      3.2
+      3.4
     ],
     "shopRadius": 2.5,
     "bridgeCamera": false,
@@ -20175,9 +20176,9 @@
   "shop": {
     "path": "Shop",
     "position": [
+      -3.0,
       0.0,
-      0.0,
-      3.2
+      3.4
     ],
     "priceType": 0,
     "level": 1,
@@ -20189,9 +20190,9 @@
     {
       "path": "Shop",
       "position": [
+        -3.0,
         0.0,
-        0.0,
-        3.2
+        3.4
       ],
       "priceType": 0,
       "level": 1,
@@ -20656,6 +20657,18 @@
     },
     "controls": []
   },
+  "mirrors": [
+    {
+      "path": "Tutorial",
+      "target": "Tutorial/Marked Place/Mark",
+      "shown": false
+    },
+    {
+      "path": "Celebration HUD",
+      "target": "Celebration HUD/Canvas/Banner",
+      "shown": false
+    }
+  ],
   "audio": {
     "effectsVolume": 1.0,
     "musicVolume": 0.7,

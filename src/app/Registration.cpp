@@ -70,6 +70,7 @@ void RegisterDumpSections(StateDump& dump) {
   game::RegisterHudDumpSections(dump);
   game::RegisterTutorialDumpSections(dump);
   game::RegisterSettingsDumpSections(dump);
+  game::RegisterUtilityDumpSections(dump);
   RegisterAudioDumpSections(dump);
 }
 

@@ -6,15 +6,21 @@
 namespace shelter::game {
 
 void ActivityMirror::Start() {
-  if (!source || !target) Log::Errorf("ActivityMirror \"{}\" needs a source and a target", gameObject().path());
+  if (sources.empty() || !target) Log::Errorf("ActivityMirror \"{}\" needs sources and a target", gameObject().path());
   Follow();
 }
 
 void ActivityMirror::LateUpdate() { Follow(); }
 
+bool ActivityMirror::AnySourceActive() const {
+  for (const GameObject* source : sources)
+    if (source && source->activeInHierarchy()) return true;
+  return false;
+}
+
 void ActivityMirror::Follow() {
-  if (!source || !target) return;
-  const bool on = source->activeInHierarchy();
+  if (!target) return;
+  const bool on = AnySourceActive();
   if (target->activeSelf() != on) target->SetActive(on);
 }
 

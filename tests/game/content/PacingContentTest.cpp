@@ -96,6 +96,37 @@ TEST(PacingContentTest, TheBarOnScreenFadesOutOverASecondOnceItsLevelIsComplete)
   EXPECT_NEAR(goneAt - completedAt, 1.0, 0.25);
 }
 
+// The banner of the celebration: up while its camera has the view, gone before and after.
+TEST(PacingContentTest, TheCelebrationShowsItsBannerWhileItsCameraHasTheView) {
+  Scenario s;
+  s.scene = ScenarioScene("shelter.json");
+  s.dataFiles["save.txt"] = AlmostDoneSave("Grass 1");
+  std::string script;
+  for (int tenth = 5; tenth <= 100; tenth += 5) script += std::to_string(tenth / 10.0) + " dump t" + std::to_string(tenth) + "\n";
+  s.script = script;
+  s.seconds = 10.2;
+  const ScenarioResult r = s.Run();
+  ASSERT_EQ(r.exitCode, 0) << r.error;
+  int withBanner = 0;
+  bool seenDone = false;
+  for (int tenth = 5; tenth <= 100; tenth += 5) {
+    SCOPED_TRACE(tenth);
+    const Json& d = r.scriptDumps.at("t" + std::to_string(tenth));
+    const Json* banner = nullptr;
+    for (const auto& m : d["mirrors"])
+      if (m["target"] == "Celebration HUD/Canvas/Banner") banner = &m;
+    ASSERT_NE(banner, nullptr);
+    const Json& celebration = d["celebrations"][0];
+    // Running and not yet done: the camera has the view (until the animals are out).
+    const bool cameraOn = celebration["running"].get<bool>() && !celebration["complete"].get<bool>();
+    EXPECT_EQ((*banner)["shown"].get<bool>(), cameraOn);
+    withBanner += cameraOn;
+    seenDone = seenDone || celebration["complete"].get<bool>();
+  }
+  EXPECT_GE(withBanner, 4) << "the banner stays up for the animals' appearance (about 3.5 s)";
+  EXPECT_TRUE(seenDone);
+}
+
 const Json* Find(const Json& list, const std::string& path) {
   for (const auto& e : list)
     if (e["path"] == path) return &e;
