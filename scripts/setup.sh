@@ -14,6 +14,7 @@ PACKAGES=(
   xvfb xauth libgl1-mesa-dri libegl-mesa0 libglx-mesa0
   gnuplot-nox
   sox
+  file help2man lintian desktop-file-utils appstream
 )
 
 missing=()

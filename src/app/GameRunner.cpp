@@ -3,9 +3,11 @@
 #include "app/AppPaths.h"
 #include "app/InputScript.h"
 #include "app/LockstepControl.h"
+#include "app/PreferencesFolder.h"
 #include "app/SessionRecorder.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/Registration.h"
+#include "app/Version.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/WavFileDevice.h"
 #include "engine/core/Log.h"
@@ -302,12 +304,13 @@ void FinishAutoplay(const Autoplay& autoplay, const RunOptions& o, double time, 
 
 void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result) {
   const LogFileGuard logFile(o.logPath);
+  Log::Infof("Shelter {} starting, assets in {}", kVersion, AssetsDir());
   const std::optional<InputScript> script = LoadScript(o);
   const std::string dataDir = PrepareDataDir(o);
   const std::unique_ptr<DataFolderLock> dataLock = LockDataDir(dataDir, result);
   // Analytics events of the run are appended to the data folder's file; the sink outlives
   // the scene, whose last components may still report.
-  JsonLinesAnalyticsSink analytics(dataDir);
+  JsonLinesAnalyticsSink analytics(dataDir, kVersion);
   const ScopedAnalyticsSink analyticsInstalled(analytics);
   const std::string scenePath = o.scenePath.empty() ? DefaultScenePath() : o.scenePath;
   std::unique_ptr<FrontEnd> front = ChooseFrontEnd(o, desktop);
@@ -348,8 +351,9 @@ void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result)
   audioDevices.Add(o.audioDevice);
   audio.SetDevice(audioDevices.Single() ? audioDevices.Single() : audioDevices.empty() ? nullptr : &audioDevices);
 
-  // The player's preferences live in the data folder for the whole run.
-  Preferences preferences(dataDir);
+  // The player's preferences live in their folder for the whole run; an older
+  // version's file in the data folder moves there first.
+  Preferences preferences = OpenPreferences(PreferencesDir(o, dataDir), dataDir);
   const PreferencesGuard installed(preferences);
   // The game's text resources (the balance table) are the bundled ones.
   const std::string assets = AssetsDir();

@@ -1,5 +1,7 @@
 #include "app/RunOptions.h"
 
+#include "app/Version.h"
+
 #include <CLI/CLI.hpp>
 
 #include <charconv>
@@ -85,6 +87,9 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   std::string safeArea;
   cli.add_option("--scene", o.scenePath, "scene file; default: the bundled shelter");
   cli.add_option("--data-dir", o.dataDir, "the persistent data folder; default: the per-user data folder");
+  cli.add_option("--config-dir", o.configDir,
+                 "the folder of the preferences file; default: $XDG_CONFIG_HOME/shelter, or the --data-dir folder "
+                 "when that is given");
   cli.add_flag("--headless", o.headless, "no window, fixed frame time, nothing drawn");
   auto* framesOpt = cli.add_option("--frames", frames, "quit through the normal quit path after N frames");
   auto* secondsOpt = cli.add_option("--seconds", seconds, "quit through the normal quit path after S seconds of game time");
@@ -107,11 +112,16 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   auto* noUpgradesOpt = cli.add_flag("--no-upgrades", o.autoplayNoUpgrades,
                                      "with --autoplay: never buy a tool upgrade (to see what upgrades are worth)");
   auto* reportOpt = cli.add_option("--report", o.reportDir, "with --autoplay: write the balance report to DIR");
+  cli.set_version_flag("--version", VersionLine(), "print the version and exit");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
     parsed.exitCode = kExitOk;
     parsed.output = cli.help();
+    return parsed;
+  } catch (const CLI::CallForVersion&) {
+    parsed.exitCode = kExitOk;
+    parsed.output = VersionLine() + "\n";
     return parsed;
   } catch (const CLI::ParseError& e) {
     parsed.exitCode = kExitBadInput;
@@ -154,6 +164,8 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   if (o.autoplay && o.control) bad("--autoplay and --control: choose one");
   return parsed;
 }
+
+std::string VersionLine() { return "shelter " + std::string(kVersion); }
 
 bool Unattended(const RunOptions& o) {
   return o.headless || o.frames || o.seconds || !o.screenshotPath.empty() || !o.inputPath.empty() || o.inputText ||

@@ -16,6 +16,9 @@ namespace shelter::app {
 struct RunOptions {
   std::string scenePath;  // empty: the bundled shelter
   std::string dataDir;    // empty: the per-user data folder
+  // The preferences file's folder; empty: the data folder when dataDir is given (a run
+  // that names its folder keeps everything there), else the per-user config folder.
+  std::string configDir;
   bool headless = false;
   std::optional<std::uint64_t> frames;
   std::optional<double> seconds;
@@ -65,6 +68,9 @@ struct ParsedOptions {
 };
 
 ParsedOptions ParseOptions(int argc, const char* const* argv);
+
+// "shelter 1.2.3", what --version prints.
+std::string VersionLine();
 
 // A run that nobody may be watching: it ends by itself (--frames, --seconds, --screenshot
 // at its end, --autoplay), a script or a program drives it (--input, --control), or it has

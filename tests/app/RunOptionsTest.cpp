@@ -85,6 +85,14 @@ TEST(RunOptions, OnlyAPlainWindowedRunCountsAsWatchedByAPlayer) {
   }
 }
 
+TEST(RunOptions, VersionPrintsTheProjectsVersionAndEndsTheCommand) {
+  const ParsedOptions parsed = Parse({"--version"});
+  ASSERT_TRUE(parsed.exitCode);
+  EXPECT_EQ(*parsed.exitCode, kExitOk);
+  EXPECT_EQ(parsed.output, "shelter " SHELTER_VERSION "\n");
+  EXPECT_EQ(VersionLine(), "shelter " SHELTER_VERSION);
+}
+
 // The command itself: values that once hung the first frame, ran for ever or wrapped
 // around now stop it at once with status 2.
 TEST(RunOptions, TheCommandExitsTwoOnThemWithoutStartingAGame) {

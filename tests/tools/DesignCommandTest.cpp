@@ -1,5 +1,6 @@
 #include "DesignToolFixture.h"
 
+#include "app/Version.h"
 #include "design/CanonicalJson.h"
 #include "engine/core/Random.h"
 
@@ -23,6 +24,13 @@ constexpr const char* kTemplates = R"({
     "Yard": { "name": "Yard", "children": [{ "name": "Bin", "components": [{ "type": "Junk", "maxHp": 5 }] }] }
   }
 })";
+
+TEST_F(DesignToolTest, VersionNeedsNoCommand) {
+  const DesignRun run = Run({"--version"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "shelter-design " + std::string(app::kVersion) + "\n");
+  EXPECT_THAT(run.out, ::testing::MatchesRegex("shelter-design [0-9]+\\.[0-9]+\\.[0-9]+\n"));
+}
 
 TEST_F(DesignToolTest, GuidsKeepEveryValidOneAndMakeTheRestUnique) {
   Write("t.json", kTemplates);

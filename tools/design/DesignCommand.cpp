@@ -1,6 +1,7 @@
 #include "design/DesignCommand.h"
 
 #include "app/Registration.h"
+#include "app/Version.h"
 #include "design/DesignOperations.h"
 #include "design/DesignScene.h"
 #include "design/SceneValidator.h"
@@ -225,10 +226,15 @@ int RunDesign(int argc, const char* const* argv, std::ostream& out, std::ostream
   auto* format = cli.add_subcommand("format", "lay scene or template files out in the canonical layout");
   format->add_option("files", files, "the scene or template files")->required();
   format->add_flag("--dry-run", c.dryRun, "print the changes instead of writing the files");
+  const std::string version = "shelter-design " + std::string(app::kVersion);
+  cli.set_version_flag("--version", version, "print the version and exit");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
     out << cli.help();
+    return kDesignOk;
+  } catch (const CLI::CallForVersion&) {
+    out << version << '\n';
     return kDesignOk;
   } catch (const CLI::ParseError& e) {
     err << "shelter-design: " << e.what() << "\nRun with --help for the commands.\n";

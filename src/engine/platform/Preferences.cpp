@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -97,10 +98,12 @@ void Preferences::Load() {
     });
   } catch (const std::exception& e) {
     Log::Errorf("Preferences {} can't be read, starting without them: {}", path_, e.what());
+    damaged_ = true;
     return;
   }
   if (!file.is_object()) {
     Log::Errorf("Preferences {} hold no object of keys, starting without them", path_);
+    damaged_ = true;
     return;
   }
   for (const auto& [key, value] : file.items()) {
@@ -114,8 +117,22 @@ void Preferences::Load() {
   }
 }
 
-void Preferences::Persist() const {
-  if (path_.empty()) return;
+bool Preferences::MoveTo(std::string_view folder) {
+  const std::string old = path_;
+  path_ = FileStore::JoinPath(folder, kFileName);
+  if (!Persist()) {
+    path_ = old;
+    return false;
+  }
+  if (old.empty() || damaged_ || !FileStore::Exists(old)) return true;
+  std::error_code ec;
+  if (!std::filesystem::remove(old, ec) && ec)
+    Log::Warningf("Preferences {} were copied to {} but can't be removed: {}", old, path_, ec.message());
+  return true;
+}
+
+bool Preferences::Persist() const {
+  if (path_.empty()) return true;
   nlohmann::ordered_json file = nlohmann::ordered_json::object();
   for (const auto& entry : values_) {
     const auto& key = entry.first;  // clang 14 cannot capture a structured binding
@@ -125,7 +142,9 @@ void Preferences::Persist() const {
     FileStore::ReplaceText(path_, file.dump(2) + "\n");
   } catch (const std::exception& e) {
     Log::Errorf("Preferences can't be written, kept for this run only: {}", e.what());
+    return false;
   }
+  return true;
 }
 
 Preferences& Preferences::Current() { return current ? *current : InMemory(); }

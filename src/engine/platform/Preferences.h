@@ -34,6 +34,11 @@ class Preferences {
   // Empty when in memory only.
   const std::string& path() const { return path_; }
 
+  // Makes kFileName in `folder` this store's file and writes every value there; once it is
+  // written the old file is removed, unless it could not be read whole: a damaged file is
+  // never deleted. False (and nothing removed) when the new file cannot be written.
+  bool MoveTo(std::string_view folder);
+
   // The process-wide store the game's static services use; an in-memory one until the
   // runner installs the data folder's.
   static Preferences& Current();
@@ -44,9 +49,12 @@ class Preferences {
   using Value = std::variant<int, std::string>;
 
   void Load();
-  void Persist() const;
+  // False when the file could not be written (logged); the values stay in memory.
+  bool Persist() const;
 
   std::string path_;
+  // The file existed but could not be read whole.
+  bool damaged_ = false;
   std::map<std::string, Value, std::less<>> values_;
 };
 

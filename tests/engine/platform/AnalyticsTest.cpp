@@ -118,6 +118,22 @@ TEST(JsonLinesAnalyticsSinkTest, AppendsOneFlushedObjectPerEvent) {
   EXPECT_EQ(lines[3]["value"], nullptr);
 }
 
+TEST(JsonLinesAnalyticsSinkTest, ASinkGivenTheGamesVersionWritesItInEveryLine) {
+  testing::TempFolder folder;
+  JsonLinesAnalyticsSink sink(folder.path(), "2.3.4");
+  AnalyticsEvent event;
+  event.kind = AnalyticsKind::Design;
+  event.name = "Tutorial:1:Completed";
+  sink.Send(event);
+  sink.Send(event);
+  const auto lines = Lines(folder.Read("analytics.jsonl"));
+  ASSERT_EQ(lines.size(), 2u);
+  for (const auto& line : lines) {
+    EXPECT_EQ(line["version"], "2.3.4");
+    EXPECT_EQ(line["name"], "Tutorial:1:Completed");
+  }
+}
+
 TEST(JsonLinesAnalyticsSinkTest, AnUnwritableFolderCostsOneErrorLineAndNoEvents) {
   testing::TempFolder folder;
   LogCapture log;
