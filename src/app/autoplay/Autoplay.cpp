@@ -260,8 +260,9 @@ bool Autoplay::ChooseGoal(const Json& state, Goal& goal) const {
   for (const Json* shop : Shops(state))
     if (WantsUpgrade(state, *shop))
       consider("shop", shop->value("path", ""), Position((*shop)["position"]), 0.8f, -1e4f);
+  // A junk that no tool cleans (its tools panel shows none lit) is left where it lies.
   for (const auto& junk : state["junk"])
-    if (junk.value("active", false) && junk.value("hp", 0.0) > 0)
+    if (junk.value("active", false) && junk.value("hp", 0.0) > 0 && !junk["tools"].empty())
       consider("junk", junk.value("path", ""), Position(junk["position"]), 1.1f, 0.f);
   return best < std::numeric_limits<float>::max();
 }

@@ -179,6 +179,34 @@ TEST(PacingContentTest, AWorkBarShowsOverTheJunkFillsAsItWearsAndGoesWhenTheWork
   }
 }
 
+// Level 2's boulder: no tool cleans it, so its tools panel shows (none lit) when the hero
+// comes near, and it is in no level's list, so the level completes without it.
+TEST(PacingContentTest, TheBoulderShowsItsToolsPanelAndCountsInNoLevel) {
+  Scenario s;
+  s.scene = ScenarioScene("shelter.json");
+  const Json level2 = ReadJson(std::string(SHELTER_SOURCE_DIR) + "/assets/templates/level2.json");
+  const Json* boulder = nullptr;
+  for (const auto& child : level2["templates"]["Level2.Junk"]["children"])
+    if (child["name"] == "Boulder") boulder = &child;
+  ASSERT_NE(boulder, nullptr);
+  const float x = (*boulder)["position"][0].get<float>(), z = (*boulder)["position"][2].get<float>();
+  s.dataFiles["save.txt"] = AlmostDoneSave("Grass 1", x - 2.2f, z);
+  s.seconds = 2;
+  const ScenarioResult r = s.Run();
+  ASSERT_EQ(r.exitCode, 0) << r.error;
+  const Json* junk = Find(r.dump["junk"], "Junk 2/Boulder");
+  ASSERT_NE(junk, nullptr);
+  EXPECT_TRUE((*junk)["tools"].empty());
+  EXPECT_GT((*junk)["hp"].get<double>(), 0.0);
+  bool panel = false;
+  for (const auto& control : r.dump["worldControls"])
+    panel = panel || (control["path"].get<std::string>().find("JunkTools") != std::string::npos &&
+                      control["visibility"].get<double>() > 0.9);
+  EXPECT_TRUE(panel) << r.dump["worldControls"];
+  for (const auto& level : r.dump["levels"])
+    for (const auto& listed : level["junks"]) EXPECT_NE(listed, "Junk 2/Boulder") << level["path"];
+}
+
 // Every resource type that junk or chests pay is a price somewhere: a building place
 // (resource 0) or a shop's upgrades.
 TEST(PacingContentTest, EveryResourceTheShelterPaysHasSomethingToBuy) {
