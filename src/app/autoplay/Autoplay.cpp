@@ -113,6 +113,12 @@ double JunkDps(const nlohmann::ordered_json& tools, const nlohmann::ordered_json
   return best;
 }
 
+// A junk that lists its tools and lists none.
+bool NoTool(const nlohmann::ordered_json& junk) {
+  const auto tools = junk.find("tools");
+  return tools != junk.end() && tools->is_array() && tools->empty();
+}
+
 ScriptEvent Event(ScriptEvent::Kind kind) {
   ScriptEvent e;
   e.kind = kind;
@@ -144,11 +150,12 @@ void Autoplay::Click(const std::string& path, std::vector<ScriptEvent>& out) {
 }
 
 std::vector<const Autoplay::Json*> Autoplay::Shops(const Json& state) {
+  // A state without the list (an older dump) has the first shop alone.
   std::vector<const Json*> shops;
-  if (state["shops"].is_array())
-    for (const auto& shop : state["shops"]) shops.push_back(&shop);
-  else if (state["shop"].is_object())
-    shops.push_back(&state["shop"]);
+  if (const auto list = state.find("shops"); list != state.end() && list->is_array())
+    for (const auto& shop : *list) shops.push_back(&shop);
+  else if (const auto first = state.find("shop"); first != state.end() && first->is_object())
+    shops.push_back(&*first);
   return shops;
 }
 
@@ -223,7 +230,8 @@ bool Autoplay::ClickControls(const Json& state, std::vector<ScriptEvent>& out) {
     // A shop's control: tapped only when that shop's upgrade pays off.
     const Json* shop = nullptr;
     for (const Json* s : Shops(state))
-      if ((*s)["control"].is_object() && (*s)["control"].value("path", "") == path) shop = s;
+      if (const auto live = s->find("control"); live != s->end() && live->is_object() && live->value("path", "") == path)
+        shop = s;
     if (!shop && path.find("Shop") != std::string::npos && !Shops(state).empty()) shop = Shops(state).front();
     if (shop && !WantsUpgrade(state, *shop)) continue;
     for (const auto& button : control["buttons"]) {
@@ -262,7 +270,7 @@ bool Autoplay::ChooseGoal(const Json& state, Goal& goal) const {
       consider("shop", shop->value("path", ""), Position((*shop)["position"]), 0.8f, -1e4f);
   // A junk that no tool cleans (its tools panel shows none lit) is left where it lies.
   for (const auto& junk : state["junk"])
-    if (junk.value("active", false) && junk.value("hp", 0.0) > 0 && !junk["tools"].empty())
+    if (junk.value("active", false) && junk.value("hp", 0.0) > 0 && !NoTool(junk))
       consider("junk", junk.value("path", ""), Position(junk["position"]), 1.1f, 0.f);
   return best < std::numeric_limits<float>::max();
 }

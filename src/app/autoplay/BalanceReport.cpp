@@ -135,7 +135,9 @@ void BalanceReport::ObserveEvents(const Json& state, const std::map<int, long>& 
   if (state["toolLevel"].is_number() && toolLevel_ >= 0 && state["toolLevel"].get<int>() > toolLevel_)
     events_.push_back(Event{time_, "upgrade", fmt::format("tools level {}", state["toolLevel"].get<int>() + 1), paid,
                             count(after, paid)});
-  for (const auto& place : state["buildings"]) {
+  const auto places = state.find("buildings");
+  if (places == state.end() || !places->is_array()) return;
+  for (const auto& place : *places) {
     const std::string path = place.value("path", "");
     const bool built = place.value("built", false);
     const auto [it, added] = placeBuilt_.try_emplace(path, built);
