@@ -1,5 +1,6 @@
-// One frame of free roaming in a shelter littered with junk: a hero pressing to move while
-// 10,000 junk and 1,000 world-control activators are registered with its location. Each
+// One frame of free roaming in a shelter littered with junk: a hero walking to and fro while
+// 10,000 junk and 1,000 world-control activators are registered with its location (a run
+// in which he did not walk fails; this scene has no tutorial to hold him). Each
 // frame the hero's free roaming weighs every registered object; every junk, outline and
 // activator runs its frame step; the one control near the hero is placed on screen.
 // Reports time per frame and heap allocations per steady frame; the frames in which the
@@ -38,6 +39,7 @@
 #include "game/junk/SimpleHeroJunkInteraction.h"
 #include "support/AutosaveFrames.h"
 #include "support/BenchMain.h"
+#include "support/PlayStart.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,6 +57,8 @@ using namespace shelter::game;
 
 constexpr float kFrame = 1.f / 60.f;
 constexpr float kSpacing = 4.f;
+// The hero turns round this often, so he stays among the junk and controls near his start.
+constexpr int kTurnFrames = 90;
 
 void BuildHero(Scene& scene) {
   GameObject& object = scene.CreateObject("Hero");
@@ -62,7 +66,7 @@ void BuildHero(Scene& scene) {
   object.AddComponent<HeroInstaller>();
   auto& body = object.AddComponent<Rigidbody>();
   body.useGravity = false;
-  body.constraints = kFreezeAll;  // pressing to move, staying on the spot: a steady frame
+  body.constraints = kFreezeRotationX | kFreezeRotationZ;
   auto& player = object.AddComponent<AnimationPlayer>();
   object.AddComponent<CharacterAnimationController>().animationPlayer = &player;
   object.AddComponent<MovementMechanic>();
@@ -176,7 +180,23 @@ void BM_FreeRoamFrame(benchmark::State& state) {
   FreeRoamWorld& world = *slot;
   Scene& scene = *world.scene;
 
-  world.autosaves.Measure(state, [&] { scene.Frame(kFrame); });
+  bench::HeroWalk walk;
+  walk.Start(scene);
+  auto& input = scene.System<InputState>();
+  int frame = 0;
+  const auto walkingFrame = [&] {
+    if (++frame % kTurnFrames == 0) {
+      const bool right = (frame / kTurnFrames) % 2 == 0;
+      input.SetKey(Key::Right, right);
+      input.SetKey(Key::Left, !right);
+    }
+    scene.Frame(kFrame);
+  };
+  world.autosaves.Measure(state, [&] {
+    walkingFrame();
+    walk.Step();
+  });
+  walk.Finish(state, kFrame, walkingFrame);
   state.counters["registered"] = static_cast<double>(world.Registered());
 }
 BENCHMARK(BM_FreeRoamFrame)->Args({10000, 1000})->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 // Frames of generated shelters with 1,000 to 100,000 more junk copied from the bundled
-// junk templates (support/JunkScene.h): the hero idle in its clearing, and the hero
-// walking to and fro past the junk. A frame should cost what is near the hero, not what
+// junk templates (support/JunkScene.h), played past the first-run tutorial
+// (support/PlayStart.h): the hero idle in its clearing, and the hero walking to and fro
+// past the junk (a walking run in which he did not move fails). A frame should cost what is near the hero, not what
 // the whole scene holds. Reports time per frame and heap allocations per steady frame;
 // the frames in which the 45-second autosave gathers and writes every record are counted
 // apart, as they are no steady frame.
@@ -16,6 +17,7 @@
 #include "support/AutosaveFrames.h"
 #include "support/BenchMain.h"
 #include "support/JunkScene.h"
+#include "support/PlayStart.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,15 +43,17 @@ std::string Folder(const char* name) {
 // One loaded scene per junk count, kept for the process as a game keeps its scene.
 class JunkWorld {
  public:
-  explicit JunkWorld(int junk) : data(Folder("data")) {
+  explicit JunkWorld(int junk) : data(Folder(("data-" + std::to_string(junk)).c_str())) {
     std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
+    const std::string scenePath = bench::WriteJunkScene(junk, Folder("scenes"));
+    bench::SeedPastTutorial(scenePath, data);
     app.persistentDataPath = data;
     scene = std::make_unique<Scene>(app);
     game::OnProcessStart(*scene);
-    file = SceneFile::Load(app::SharedRegistry(), bench::WriteJunkScene(junk, Folder("scenes")));
+    file = SceneFile::Load(app::SharedRegistry(), scenePath);
     SceneContext* context = StartMainScene(*scene, [&] { file->Build(*scene); });
     autosaves.Watch(*context);
+    autosaves.cpuClock = true;  // the 100k autosave's cost, away from a busy machine's noise
     for (int i = 0; i < 60; ++i) scene->Frame(kFrame);
   }
   ~JunkWorld() {
@@ -99,14 +103,21 @@ void BM_JunkSceneFrame(benchmark::State& state) {
   auto& slot = worlds[junk];
   if (!slot) slot = std::make_unique<JunkWorld>(junk);
   JunkWorld& world = *slot;
-  world.SetWalking(state.range(1) != 0);
+  const bool walking = state.range(1) != 0;
+  world.SetWalking(walking);
   for (int i = 0; i < 10; ++i) world.Frame();
 
-  world.autosaves.Measure(state, [&] { world.Frame(); });
+  bench::HeroWalk walk;
+  walk.Start(*world.scene);
+  world.autosaves.Measure(state, [&] {
+    world.Frame();
+    walk.Step();
+  });
+  if (walking) walk.Finish(state, kFrame, [&] { world.Frame(); });
   const auto* location = world.scene->FindObjectOfType<game::Location>();
   state.counters["registered"] = location ? static_cast<double>(location->TouchInteractiveObjects().size()) : 0.0;
 }
-// Arguments: more junk, hero walking (1) or idle (0).
+// Arguments: more junk, hero walking (1) or idle (0, no check that he moves).
 BENCHMARK(BM_JunkSceneFrame)
     ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
     ->ArgNames({"junk", "walking"})

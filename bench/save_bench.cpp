@@ -124,8 +124,9 @@ double BareDumpSeconds() {
   return best;
 }
 
-// What a save costs the game's thread: gather, serialise and hand the text to the writer
-// thread, which is idle at the start (saves come 45 seconds apart). Reports the ratio to
+// What a save costs the game's thread: gather, copy the store into the snapshot and hand
+// it to the writer thread, which serialises it (idle at the start: saves come 45 seconds
+// apart). Reports the ratio to
 // the bare dump as a counter ("vs_dump", the target is at most 1.5).
 void BM_GatherSerialiseWrite(benchmark::State& state) {
   SaveHolder& holder = Shelter().holder();

@@ -1,8 +1,9 @@
-// The headless runner's cost of a long input script: frames of the bundled shelter with
+// The headless runner's cost of a long input script: frames of the bundled shelter, played
+// past the first-run tutorial with the hero walking to and fro (support/PlayStart.h), with
 // the script's due events taken before each frame (as the runner does), for no script
 // and for a script of 1,000,000 lines. The script's key lines press and release a key
 // the game does not use, one line a frame, so both runs play the same game; the long
-// script should cost next to nothing per frame.
+// script should cost next to nothing per frame. A run in which the hero did not walk fails.
 #include "app/AppPaths.h"
 #include "app/InputScript.h"
 #include "app/Registration.h"
@@ -13,6 +14,8 @@
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/CanvasSystem.h"
 #include "game/core/GameStartup.h"
+#include "support/BenchMain.h"
+#include "support/PlayStart.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -29,6 +32,8 @@ namespace {
 using namespace shelter;
 
 constexpr float kFrame = 1.f / 60.f;
+// The hero turns round this often, so he stays near his start.
+constexpr std::uint64_t kTurnFrames = 90;
 
 const app::InputScript& MillionLines() {
   static const app::InputScript script = [] {
@@ -45,7 +50,7 @@ void BM_BundledFrameWithScript(benchmark::State& state) {
   const bool withScript = state.range(0) != 0;
   const auto data = std::filesystem::temp_directory_path() / "shelter-script-bench";
   std::filesystem::remove_all(data);
-  std::filesystem::create_directories(data);
+  bench::SeedPastTutorial(app::DefaultScenePath(), data.string());
   Application application;
   application.persistentDataPath = data.string();
   Scene scene(application);
@@ -58,8 +63,17 @@ void BM_BundledFrameWithScript(benchmark::State& state) {
   due.reserve(16);
   InputState& input = scene.System<InputState>();
   std::uint64_t applied = 0;
+  for (int i = 0; i < 60; ++i) scene.Frame(kFrame);  // the first frames start the game
   const std::uint64_t layoutsBefore = scene.System<CanvasSystem>().layoutCount();
+  bench::HeroWalk walk;
+  walk.Start(scene);
+  std::uint64_t frame = 0;
   for (auto _ : state) {
+    if (frame++ % kTurnFrames == 0) {
+      const bool right = (frame / kTurnFrames) % 2 == 0;
+      input.SetKey(Key::Right, right);
+      input.SetKey(Key::Left, !right);
+    }
     if (cursor) {
       cursor->TakeDue(scene.time().timeAsDouble() + kFrame, scene.time().frameCount() + 1, due);
       for (const std::uint32_t i : due) {
@@ -69,7 +83,16 @@ void BM_BundledFrameWithScript(benchmark::State& state) {
       }
     }
     scene.Frame(kFrame);
+    walk.Step();
   }
+  walk.Finish(state, kFrame, [&] {
+    if (frame++ % kTurnFrames == 0) {
+      const bool right = (frame / kTurnFrames) % 2 == 0;
+      input.SetKey(Key::Right, right);
+      input.SetKey(Key::Left, !right);
+    }
+    scene.Frame(kFrame);
+  });
   state.counters["events_applied"] = static_cast<double>(applied);
   // How often the HUD was laid out again: it changes now and then (a tween, a count), not
   // every frame.
@@ -83,4 +106,4 @@ BENCHMARK(BM_BundledFrameWithScript)->Arg(0)->Arg(1)->Unit(benchmark::kMicroseco
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return shelter::bench::RunBenchmarks(argc, argv); }

@@ -5,6 +5,7 @@
 #include "app/LockstepControl.h"
 #include "app/PreferencesFolder.h"
 #include "app/SessionRecorder.h"
+#include "app/StartLevelSave.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/Registration.h"
 #include "app/Version.h"
@@ -262,6 +263,24 @@ class ScriptPlayer {
   std::vector<ScriptEvent> pending_;
 };
 
+// --start-level: the save is made before the scene starts, so the game loads it as any
+// other. A save already there is a player's progress and is never written over.
+void WriteStartLevelSave(const SceneFile& file, const std::string& dataDir, int level) {
+  const std::string path = FileStore::JoinPath(dataDir, "save.txt");
+  if (std::error_code ec; std::filesystem::exists(path, ec))
+    throw RunStop{kExitBadInput, fmt::format("--start-level: {} holds a save already, left as it is; start in a fresh "
+                                             "--data-dir", path)};
+  const StartLevelSave save = BuildStartLevelSave(file, level);
+  if (!save.error.empty()) throw RunStop{kExitBadInput, save.error};
+  try {
+    FileStore::ReplaceText(path, save.text);
+  } catch (const FileError& e) {
+    throw RunStop{kExitFailure, fmt::format("--start-level: {}", e.what())};
+  }
+  Log::Infof("Starting at level {}: the levels before it complete, tools at level {}, {} to spend", level,
+             save.toolLevel + 1, save.money);
+}
+
 std::unique_ptr<FrontEnd> ChooseFrontEnd(const RunOptions& o, const FrontEndFactory& desktop) {
   if (!o.headless) {
     std::string why = "this build has no desktop front end";
@@ -363,6 +382,7 @@ void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result)
   game::OnProcessStart(scene);
   try {
     file = SceneFile::Load(SharedRegistry(), scenePath);
+    if (o.startLevel) WriteStartLevelSave(*file, dataDir, *o.startLevel);
     StartMainScene(scene, [&] { file->Build(scene); });
     // Haptics initialise once the first scene has loaded.
     game::HapticFeedbackService::Initialize();
@@ -443,8 +463,11 @@ void Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& result)
 
   app.NotifyQuit();
   front->Finish(scene);
-  result.finalDump = dump.Text(scene);
-  if (!o.dumpStatePath.empty()) WriteText(o.dumpStatePath, result.finalDump);
+  if (o.keepFinalDump || !o.dumpStatePath.empty()) {
+    std::string text = dump.Text(scene);
+    if (!o.dumpStatePath.empty()) WriteText(o.dumpStatePath, text);
+    if (o.keepFinalDump) result.finalDump = std::move(text);
+  }
   scene.UnloadMain();
   if (audioFile && !audioFile->Close())
     throw RunStop{kExitFailure, fmt::format("--record-audio {}: cannot write the file", o.recordAudioPath)};

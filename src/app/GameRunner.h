@@ -15,7 +15,8 @@ namespace shelter::app {
 struct RunResult {
   int exitCode = kExitOk;
   std::string error;  // the reason, for standard error
-  // The state at the end of the run, and at each `dump` line of the script (file, text).
+  // The state at the end of the run (when RunOptions::keepFinalDump asks for it), and at
+  // each `dump` line of the script (file, text).
   std::string finalDump;
   std::vector<std::pair<std::string, std::string>> scriptDumps;
   std::uint64_t frames = 0;

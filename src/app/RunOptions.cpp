@@ -112,6 +112,11 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   auto* noUpgradesOpt = cli.add_flag("--no-upgrades", o.autoplayNoUpgrades,
                                      "with --autoplay: never buy a tool upgrade (to see what upgrades are worth)");
   auto* reportOpt = cli.add_option("--report", o.reportDir, "with --autoplay: write the balance report to DIR");
+  std::string startLevel;
+  auto* startLevelOpt = cli.add_option(
+      "--start-level", startLevel,
+      "developer: start at level N (its LevelIndex) from a save with the levels before it complete; needs a data "
+      "folder without a save");
   cli.set_version_flag("--version", VersionLine(), "print the version and exit");
   try {
     cli.parse(argc, argv);
@@ -158,6 +163,11 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   if (glm::vec4 area; !safeArea.empty()) {
     if (ParseSafeArea(safeArea, area)) o.safeArea = area;
     else bad("--safe-area: expected X,Y,W,H in pixels (e.g. 0,0,1280,660), got " + Quoted(safeArea));
+  }
+  if (*startLevelOpt) {
+    std::uint64_t value = 0;
+    if (ParseCount(startLevel, std::numeric_limits<int>::max(), value) && value > 0) o.startLevel = static_cast<int>(value);
+    else bad("--start-level: expected a level's number, 1 or more, got " + Quoted(startLevel));
   }
   if (*reportOpt && !o.autoplay) bad("--report: needs --autoplay");
   if (*noUpgradesOpt && !o.autoplay) bad("--no-upgrades: needs --autoplay");

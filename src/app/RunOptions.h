@@ -31,6 +31,9 @@ struct RunOptions {
   std::optional<std::string> inputText;
   std::optional<std::uint32_t> seed;
   std::string dumpStatePath;
+  // Keep the state at the end in RunResult::finalDump (tests). Building it costs a walk of
+  // the whole world, so a run builds it only when this or dumpStatePath asks.
+  bool keepFinalDump = false;
   std::string screenshotPath;
   std::string logPath;
   // Desktop: start with the debug view on (lines, spheres and boxes of the scene's gizmos);
@@ -46,6 +49,9 @@ struct RunOptions {
   // With --autoplay: never buy a tool upgrade (how much the upgrades are worth).
   bool autoplayNoUpgrades = false;
   std::string reportDir;
+  // Developer: start in a fresh data folder from a save in which the levels before this
+  // LevelIndex are complete and the hero stands at its entry.
+  std::optional<int> startLevel;
   // Write the mixed sound of the run as a WAV file.
   std::string recordAudioPath;
   // A device that hears the run's sound as well (tests: a recording device); kept alive by

@@ -6,6 +6,8 @@
 #include "support/Scenario.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -150,6 +152,38 @@ TEST(RunnerTest, ClickNeedsAUIElement) {
   const ScenarioResult r = s.Run();
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_THAT(r.error, HasSubstr("<input>:1: click: \"HUD/Canvas\" is not a UI element"));
+}
+
+// The end-of-run dump walks the whole world (tens of megabytes of text in a large one), so
+// only a run that asks for it builds it: --dump-state writes it, tests keep it in memory.
+TEST(RunnerTest, TheFinalDumpIsBuiltOnlyWhenAskedFor) {
+  struct Case {
+    const char* name;
+    bool keep;
+    bool file;
+  };
+  for (const Case c : {Case{"neither", false, false}, Case{"file", false, true}, Case{"kept", true, false},
+                       Case{"both", true, true}}) {
+    SCOPED_TRACE(c.name);
+    const std::string dir = FreshFolder("runner");
+    app::RunOptions options;
+    options.scenePath = ScenarioScene("tiny.json");
+    options.dataDir = dir + "/data";
+    options.headless = true;
+    options.frames = 3;
+    options.keepFinalDump = c.keep;
+    if (c.file) options.dumpStatePath = dir + "/dump.json";
+    const app::RunResult r = app::RunGame(options);
+    ASSERT_EQ(r.exitCode, 0) << r.error;
+    EXPECT_EQ(r.finalDump.empty(), !c.keep);
+    if (c.keep) EXPECT_THAT(r.finalDump, HasSubstr("\"frame\": 3"));
+    EXPECT_EQ(std::filesystem::exists(dir + "/dump.json"), c.file);
+    if (c.keep && c.file) {
+      std::ifstream in(dir + "/dump.json");
+      const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      EXPECT_EQ(written, r.finalDump);
+    }
+  }
 }
 
 TEST(RunnerTest, WithoutAWindowTheRunSaysSoAndGoesOnHeadless) {

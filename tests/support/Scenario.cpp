@@ -66,7 +66,7 @@ ScenarioResult Scenario::Run() const {
   result.dataDir = dataDir.empty() ? FreshFolder("scenario") : dataDir;
   const bool bundled = scene.empty() || scene == ScenarioScene("shelter.json");
   for (const auto& [name, text] : dataFiles) std::ofstream(fs::path(result.dataDir) / name, std::ios::binary) << text;
-  if (bundled && tutorialShown && dataDir.empty()) {
+  if (bundled && tutorialShown && dataDir.empty() && !startLevel) {
     const auto given = dataFiles.find("save.txt");
     std::ofstream(fs::path(result.dataDir) / "save.txt", std::ios::binary)
         << WithTutorialShown(given == dataFiles.end() ? std::string() : given->second);
@@ -84,8 +84,10 @@ ScenarioResult Scenario::Run() const {
   options.safeArea = safeArea;
   options.inputText = script;
   options.seed = seed;
+  options.startLevel = startLevel;
   options.audioDevice = audio;
   options.recordAudioPath = recordAudio;
+  options.keepFinalDump = true;
 
   const LogCapture capture;
   const app::RunResult run = app::RunGame(options);

@@ -72,6 +72,8 @@ struct Scenario {
   // the first frame; false plays the tutorial as a new player meets it. No effect with a
   // dataDir, which holds what earlier runs left.
   bool tutorialShown = true;
+  // --start-level: the run makes its own save (no tutorialShown save is written).
+  std::optional<int> startLevel;
   // A device that hears the run's sound, pumped by the game's clock (an
   // audio::RecordingAudioDevice lists which clips started and when); kept by the test.
   audio::IAudioDevice* audio = nullptr;

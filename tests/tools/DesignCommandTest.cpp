@@ -41,22 +41,25 @@ TEST_F(DesignToolTest, GuidsKeepEveryValidOneAndMakeTheRestUnique) {
     { "name": "Empty", "components": [{ "type": "Junk" }] },
     { "name": "Twin", "components": [{ "type": "SceneSaveHandler", "guid": ")" + kKeep + R"(" }] },
     { "template": "Trash", "name": "Copy 1" },
-    { "template": "Yard", "name": "Yard 1" }
+    { "template": "Yard", "name": "Yard 1" },
+    { "template": "Trash", "name": "Copy 2" },
+    { "template": "Yard", "name": "Yard 2" }
   ]
 })");
   const DesignRun run = Run({"guids", scene});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_THAT(run.out, HasSubstr("4 fresh guids"));
+  EXPECT_THAT(run.out, HasSubstr("6 fresh guids"));
   const auto doc = ReadJson(scene);
   const auto& objects = doc["objects"];
   EXPECT_EQ(objects[0]["components"][0]["guid"], kKeep);
   const std::vector<std::string> fresh = {objects[1]["components"][0]["guid"], objects[2]["components"][0]["guid"],
-                                          objects[3]["set"]["Junk"]["guid"], objects[4]["set"]["Bin/Junk"]["guid"]};
+                                          objects[3]["set"]["Junk"]["guid"],   objects[4]["set"]["Bin/Junk"]["guid"],
+                                          objects[5]["set"]["Junk"]["guid"],   objects[6]["set"]["Bin/Junk"]["guid"]};
   std::set<std::string> unique(fresh.begin(), fresh.end());
   unique.insert(kKeep);
-  EXPECT_EQ(unique.size(), 5u);
+  EXPECT_EQ(unique.size(), 7u);
   for (const auto& guid : fresh) EXPECT_TRUE(IsGuidText(guid)) << guid;
-  // The template file is never touched; the instances carry their own guid.
+  // Templates placed more than once stay as they are: each instance carries its own guid.
   EXPECT_EQ(Read((dir / "t.json").string()), kTemplates);
 
   const std::string after = Read(scene);
@@ -64,6 +67,61 @@ TEST_F(DesignToolTest, GuidsKeepEveryValidOneAndMakeTheRestUnique) {
   EXPECT_EQ(again.status, 0);
   EXPECT_THAT(again.out, HasSubstr("unchanged"));
   EXPECT_EQ(Read(scene), after);
+}
+
+// An area's own template file, placed once: its guids go into that file, where the area's
+// objects are written. A template it places inside, placed elsewhere too, keeps none.
+TEST_F(DesignToolTest, GuidsOfATemplatePlacedOnceGoIntoItsFileAndEveryCopyStaysDistinct) {
+  Write("t.json", kTemplates);
+  const std::string area = CanonicalJson::Write(Json::parse(R"({
+  "templateFiles": ["t.json"],
+  "templates": {
+    "Area": { "name": "Area 4", "components": [{ "type": "SceneSaveHandler" }], "children": [
+      { "template": "Trash", "name": "Trash 1" },
+      { "template": "Trash", "name": "Trash 2", "set": { "Junk": { "maxHp": 9 } } },
+      { "name": "Keeper", "components": [{ "type": "Junk", "guid": "" }] } ] },
+    "Pair": { "name": "Pair", "components": [{ "type": "SceneSaveHandler" }] }
+  }
+})"));
+  Write("area.json", area);
+  const std::string scene = Write("s.json", R"({
+  "templateFiles": ["area.json"],
+  "objects": [
+    { "template": "Area" },
+    { "template": "Trash", "name": "Loose" },
+    { "template": "Pair", "name": "Pair 1" },
+    { "template": "Pair", "name": "Pair 2" }
+  ]
+})");
+  const DesignRun run = Run({"guids", scene});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_THAT(run.out, HasSubstr("7 fresh guids"));
+  EXPECT_THAT(run.out, HasSubstr("area.json: written"));
+  const auto file = ReadJson((dir / "area.json").string());
+  const auto& placed = file["templates"]["Area"];
+  const auto sceneDoc = ReadJson(scene);
+  const auto& objects = sceneDoc["objects"];
+  const std::vector<nlohmann::ordered_json> guids = {
+      placed["components"][0]["guid"],           placed["children"][0]["set"]["Junk"]["guid"],
+      placed["children"][1]["set"]["Junk"]["guid"], placed["children"][2]["components"][0]["guid"],
+      objects[1]["set"]["Junk"]["guid"],         objects[2]["set"]["SceneSaveHandler"]["guid"],
+      objects[3]["set"]["SceneSaveHandler"]["guid"]};
+  std::set<std::string> unique;
+  for (const auto& guid : guids) {
+    ASSERT_TRUE(guid.is_string()) << guid;
+    EXPECT_TRUE(IsGuidText(guid.get<std::string>())) << guid;
+    unique.insert(guid.get<std::string>());
+  }
+  EXPECT_EQ(unique.size(), guids.size());
+  EXPECT_EQ(placed["children"][1]["set"]["Junk"]["maxHp"], 9) << "what the instance set stays";
+  EXPECT_FALSE(objects[0].contains("set")) << "the area's guids are in its own file";
+  EXPECT_FALSE(file["templates"]["Pair"]["components"][0].contains("guid")) << "a template placed twice keeps none";
+  EXPECT_EQ(Read((dir / "t.json").string()), kTemplates);
+  EXPECT_EQ(Run({"validate", scene}).status, 0) << Run({"validate", scene}).out;
+
+  const std::string written = Read((dir / "area.json").string());
+  EXPECT_THAT(Run({"guids", scene}).out, HasSubstr("unchanged"));
+  EXPECT_EQ(Read((dir / "area.json").string()), written);
 }
 
 TEST_F(DesignToolTest, DryRunPrintsTheChangeAndLeavesTheFile) {
@@ -159,10 +217,11 @@ TEST_F(DesignToolTest, ValidateNamesEveryKindOfProblem) {
       R"(object "Place", component "SingleBuildingPlace", field "requireBuildings": the place's own building is its requirement)",
       R"(object "Paths/Alone", component "VisitorPathPoint": the path point is joined to no other point)",
       R"(object "Stray", component "VisitorPathPoint": the path point is not a node of the point graph "Paths")",
+      R"(object "Level", component "GameLevel", field "levelBounds": the level's box is not on the ground plane at (-5, -5))",
   };
   for (const char* line : expected) EXPECT_THAT(run.out, HasSubstr(line)) << line;
   EXPECT_THAT(run.out, HasSubstr("s.json: object"));
-  EXPECT_THAT(run.out, HasSubstr("10 problems"));
+  EXPECT_THAT(run.out, HasSubstr("11 problems"));
   EXPECT_THAT(run.out, Not(HasSubstr(R"(object "Listed", component "Junk":)")));
   EXPECT_THAT(run.out, Not(HasSubstr(R"(object "Paths/A")")));
 }

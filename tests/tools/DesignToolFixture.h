@@ -53,14 +53,15 @@ class DesignToolTest : public ::testing::Test {
 
 
  public:
-  static DesignRun Run(std::vector<std::string> args) {
+  static DesignRun Run(std::vector<std::string> args) { return Run(ToolRegistry(), std::move(args)); }
+  static DesignRun Run(const ComponentRegistry& registry, std::vector<std::string> args) {
     args.insert(args.begin(), "shelter-design");
     std::vector<const char*> argv;
     for (const auto& a : args) argv.push_back(a.c_str());
     std::ostringstream out;
     std::ostringstream err;
     DesignRun run;
-    run.status = RunDesign(static_cast<int>(argv.size()), argv.data(), out, err, ToolRegistry());
+    run.status = RunDesign(static_cast<int>(argv.size()), argv.data(), out, err, registry);
     run.out = out.str();
     run.err = err.str();
     return run;

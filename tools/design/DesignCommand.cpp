@@ -4,6 +4,7 @@
 #include "app/Version.h"
 #include "design/DesignOperations.h"
 #include "design/DesignScene.h"
+#include "design/NewLevel.h"
 #include "design/SceneValidator.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FileStore.h"
@@ -13,6 +14,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 
@@ -83,12 +85,46 @@ int Report(const OperationReport& report, Context& c) {
 
 // Writes the scene back when the operation changed its content: in the canonical layout,
 // atomically, after checking that the new text loads.
+// Template files a change reached (guids of a template the scene places once) are laid out
+// and written like the scene, before it.
+int FinishTemplates(DesignScene& scene, Context& c) {
+  for (const auto& [path, document] : scene.ChangedTemplateFiles()) {
+    const std::string text = CanonicalJson::Write(*document);
+    std::string before;
+    try {
+      before = FileStore::ReadText(path);
+    } catch (const FileError& e) {
+      c.err << e.what() << '\n';
+      return kDesignFailure;
+    }
+    if (text == before) continue;
+    if (c.dryRun) {
+      PrintDiff(path, before, text, c.out);
+      continue;
+    }
+    try {
+      FileStore::ReplaceText(path, text);
+    } catch (const FileError& e) {
+      c.err << e.what() << '\n';
+      return kDesignFailure;
+    }
+    c.out << path << ": written\n";
+  }
+  return kDesignOk;
+}
+
 int Finish(DesignScene& scene, const Json& original, const std::string& originalText, Context& c, int status) {
-  if (scene.document() == original) {
+  const bool templates = !scene.ChangedTemplateFiles().empty();
+  if (scene.document() == original && !templates) {
     c.out << scene.name() << ": unchanged\n";
     return status;
   }
   for (const auto& change : scene.changes()) c.out << change << '\n';
+  if (const int written = FinishTemplates(scene, c); written != kDesignOk) return written;
+  if (scene.document() == original) {
+    c.out << scene.name() << ": unchanged\n";
+    return status;
+  }
   const std::string text = scene.CanonicalText();
   try {
     DesignScene::Parse(scene.registry(), text, scene.name(), scene.folder());
@@ -183,13 +219,70 @@ int Format(const std::vector<std::string>& paths, Context& c) {
   return status;
 }
 
+// `guids`: the guids of templates placed once go into their own files.
+int Guids(DesignScene& scene, Context& c) {
+  scene.SetTemplateWrites(true);
+  GuidSource source;
+  return Report(AssignGuids(scene, source), c);
+}
+
+// Scaffolds the next level, writes every file it touched (back as they were when the
+// result does not load), then gives the new objects their guids.
+int NewLevelCommand(const std::string& path, Context& c) {
+  std::unique_ptr<DesignScene> scene = DesignScene::Load(c.registry, path);
+  NewLevelPlan plan;
+  const OperationReport report = PlanNewLevel(*scene, plan);
+  for (const auto& note : plan.notes) c.out << note << '\n';
+  if (const int status = Report(report, c); status != kDesignOk) return status;
+  if (std::error_code ec; std::filesystem::exists(plan.file, ec)) {
+    c.err << plan.file << ": exists already; new-level writes the new level into a file of its own\n";
+    return kDesignProblems;
+  }
+  std::vector<std::pair<std::string, std::string>> originals;
+  const auto restore = [&] {
+    for (const auto& [file, text] : originals) FileStore::ReplaceText(file, text);
+    std::error_code ec;
+    std::filesystem::remove(plan.file, ec);
+  };
+  try {
+    for (const auto& [file, document] : scene->ChangedTemplateFiles()) originals.emplace_back(file, FileStore::ReadText(file));
+    originals.emplace_back(path, scene->originalText());
+    FileStore::ReplaceText(plan.file, CanonicalJson::Write(plan.document));
+    for (const auto& [file, document] : scene->ChangedTemplateFiles()) FileStore::ReplaceText(file, CanonicalJson::Write(*document));
+    FileStore::ReplaceText(path, scene->CanonicalText());
+    DesignScene::Load(c.registry, path);
+  } catch (const SceneLoadError& e) {
+    restore();
+    c.err << "the scene with the new level would not load, nothing written: " << e.what() << '\n';
+    return kDesignFailure;
+  } catch (const FileError& e) {
+    restore();
+    c.err << e.what() << '\n';
+    return kDesignFailure;
+  }
+  c.out << plan.file << ": written\n";
+  for (const auto& [file, document] : scene->ChangedTemplateFiles()) c.out << file << ": written\n";
+  c.out << path << ": written\n";
+  const int status = Modify(path, c, Guids);
+  c.out << fmt::format("level {} is in place. Next (docs/level-design.md, \"Add a level\"): junk under \"Junk {}\" and "
+                       "places under \"Level {} Places\" in {}, a path point per place, then guids, fill-levels, "
+                       "fill-zones and validate\n",
+                       plan.levelIndex, plan.levelIndex, plan.levelIndex, plan.file);
+  return status;
+}
+
 int Validate(const std::string& path, Context& c) {
   std::vector<std::string> references;
   std::unique_ptr<DesignScene> scene = DesignScene::Load(c.registry, path, &references);
-  const auto problems = SceneValidator::Check(*scene, std::move(references));
+  std::vector<std::string> warnings;
+  const auto problems = SceneValidator::Check(*scene, std::move(references), &warnings);
   for (const auto& p : problems) c.out << p << '\n';
+  // Warnings do not fail the check: the scene plays, but probably not as meant.
+  for (const auto& w : warnings) c.out << "warning: " << w << '\n';
   if (problems.empty()) {
-    c.out << path << ": no problems\n";
+    c.out << path << (warnings.empty() ? ": no problems\n"
+                                       : fmt::format(": no problems, {} warning{}\n", warnings.size(),
+                                                     warnings.size() == 1 ? "" : "s"));
     return kDesignOk;
   }
   c.out << fmt::format("{}: {} problem{}\n", path, problems.size(), problems.size() == 1 ? "" : "s");
@@ -221,7 +314,12 @@ int RunDesign(int argc, const char* const* argv, std::ostream& out, std::ostream
   auto* fillZones = withScene(cli.add_subcommand("fill-zones", "fill every group junk zone with the single zones in its range"), true);
   fillZones->add_flag("--refill", refill, "replace the members instead of adding the missing ones");
   auto* dress = withScene(cli.add_subcommand("dress", "place the copies of every dressing generator"), true);
+  auto* newLevel = withScene(
+      cli.add_subcommand("new-level", "scaffold the next level beyond the last one, in a template file of its own"), false);
   auto* summary = withScene(cli.add_subcommand("summary", "per level: junk, health, reward, buildings and price"), false);
+  std::string typeName;
+  auto* fields = cli.add_subcommand("fields", "a component type's fields with their types, defaults and meanings");
+  fields->add_option("type", typeName, "the component type; without it, the list of types");
   std::vector<std::string> files;
   auto* format = cli.add_subcommand("format", "lay scene or template files out in the canonical layout");
   format->add_option("files", files, "the scene or template files")->required();
@@ -244,17 +342,27 @@ int RunDesign(int argc, const char* const* argv, std::ostream& out, std::ostream
   // The game's log lines are not the tool's output; operations collect the errors.
   Log::SetConsoleEnabled(false);
   try {
+    if (*fields) {
+      if (typeName.empty()) {
+        out << TypeList(registry);
+        return kDesignOk;
+      }
+      const std::string table = FieldTable(registry, typeName);
+      if (table.empty()) {
+        err << "shelter-design fields: no component type \"" << typeName << "\" (shelter-design fields lists them)\n";
+        return kDesignProblems;
+      }
+      out << table;
+      return kDesignOk;
+    }
     if (*validate) return Validate(path, c);
+    if (*newLevel) return NewLevelCommand(path, c);
     if (*format) return Format(files, c);
     if (*summary) {
       out << Summary(*DesignScene::Load(registry, path));
       return kDesignOk;
     }
-    if (*guids)
-      return Modify(path, c, [](DesignScene& s, Context& ctx) {
-        GuidSource source;
-        return Report(AssignGuids(s, source), ctx);
-      });
+    if (*guids) return Modify(path, c, Guids);
     if (*fillLevels) return Modify(path, c, [](DesignScene& s, Context& ctx) { return Report(FillLevels(s), ctx); });
     if (*fillZones)
       return Modify(path, c, [refill](DesignScene& s, Context& ctx) { return Report(FillZones(s, refill), ctx); });

@@ -8,6 +8,7 @@
 #include "game/buildings/SingleBuildingPlace.h"
 #include "game/junk/GroupJunkZone.h"
 #include "game/junk/Junk.h"
+#include "game/junk/JunkReward.h"
 #include "game/levels/GameLevel.h"
 #include "game/utilities/FenceSpawner.h"
 #include "game/utilities/PrefabEdgeSpawner.h"
@@ -157,6 +158,11 @@ std::vector<GameObject*> DressingCopies(DesignScene& scene) {
 
 OperationReport FillLevels(DesignScene& scene) {
   return ChangeFields(scene, [&](OperationReport& report) {
+    // The payout is JunkReward's: the junk's own amount, which the level's sums read,
+    // follows it, so a designer sets a reward in one place.
+    for (game::Junk* junk : All<game::Junk>(scene))
+      if (const auto* reward = junk->GetComponent<game::JunkReward>())
+        junk->junkResourceAmount = static_cast<int>(reward->RewardAmount.ItemCount);
     const auto levels = All<game::GameLevel>(scene);
     for (game::GameLevel* level : levels) level->FillByDistance();
     if (levels.empty()) report.notes.push_back("no GameLevel in the scene");
@@ -229,6 +235,30 @@ OperationReport Dress(DesignScene& scene) {
   }
   if (generators.empty()) report.notes.push_back("no dressing generator in the scene");
   return report;
+}
+
+std::string FieldTable(const ComponentRegistry& registry, std::string_view type) {
+  const ComponentTypeInfo* info = registry.Find(type);
+  if (!info) return {};
+  const nlohmann::json defaults = info->Defaults();
+  std::string out = fmt::format("{} ({} field{})\n", info->name, info->fields.all().size(),
+                                info->fields.all().size() == 1 ? "" : "s");
+  for (const FieldInfo& field : info->fields.all()) {
+    std::string shown = "-";
+    if (const auto it = defaults.find(field.name); it != defaults.end())
+      shown = it->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (shown.size() > 60) shown = shown.substr(0, 57) + "...";
+    out += fmt::format("  {}: {}; default {}{}\n      {}\n", field.name, field.codec->Expected(), shown,
+                       field.saveGuid ? "; a save guid" : "",
+                       field.meaning.empty() ? "(no meaning written yet)" : field.meaning);
+  }
+  return out;
+}
+
+std::string TypeList(const ComponentRegistry& registry) {
+  std::string out;
+  for (const std::string& name : registry.Names()) out += name + "\n";
+  return out;
 }
 
 std::string Summary(DesignScene& scene) {

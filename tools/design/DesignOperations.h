@@ -36,7 +36,8 @@ OperationReport AssignGuids(DesignScene& scene, GuidSource& source,
 // The stored copies of every dressing generator.
 std::vector<GameObject*> DressingCopies(DesignScene& scene);
 
-// GameLevel.FillByDistance on every level: its junk, places and summary figures.
+// Copies every junk's payout (JunkReward.RewardAmount.ItemCount) into its junkResourceAmount,
+// then GameLevel.FillByDistance on every level: its junk, places and summary figures.
 OperationReport FillLevels(DesignScene& scene);
 // GroupJunkZone.FillByDistance (or RefillByDistance) on every group zone.
 OperationReport FillZones(DesignScene& scene, bool refill);
@@ -45,6 +46,13 @@ OperationReport FillZones(DesignScene& scene, bool refill);
 // the same file; a copy in the same slot with the same template keeps its overrides (its
 // save guid).
 OperationReport Dress(DesignScene& scene);
+
+// `fields TYPE`: every field of a registered component type, one a line, with what a file
+// writes for it, its default and its meaning, read from the registry itself. Empty when the
+// registry has no such type.
+std::string FieldTable(const ComponentRegistry& registry, std::string_view type);
+// `fields` alone: the registered component types, one a line.
+std::string TypeList(const ComponentRegistry& registry);
 
 // Per level: junk count, total health and reward, building count and total price.
 std::string Summary(DesignScene& scene);

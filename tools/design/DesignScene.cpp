@@ -76,7 +76,9 @@ void DesignScene::Open(std::vector<std::string>* referenceProblems) {
       referenceProblems ? file_->Build(*scene_, *referenceProblems) : file_->Build(*scene_);
   roots_ = built.roots;
   Json& objects = document_["objects"];
-  for (std::size_t i = 0; i < roots_.size() && i < objects.size(); ++i) Walk(objects[i], true, *roots_[i], nullptr, nullptr);
+  for (std::size_t i = 0; i < roots_.size() && i < objects.size(); ++i)
+    Walk(objects[i], *roots_[i], WalkAt{true, nullptr, nullptr, {}, nullptr, nullptr, {}});
+  changedFiles_.assign(templateDocuments_.size(), false);
 }
 
 void DesignScene::ReadTemplates(const std::string& documentName, const std::string& folder, int depth) {
@@ -92,7 +94,10 @@ void DesignScene::ReadTemplates(const std::string& documentName, const std::stri
     templateDocuments_.push_back(std::make_unique<Json>(Json::parse(ReadText(path))));
     Json& doc = *templateDocuments_.back();
     if (const auto it = doc.find("templates"); it != doc.end())
-      for (auto& [templateName, node] : it->items()) templates_.emplace(templateName, &node);
+      for (auto& [templateName, node] : it->items()) {
+        templates_.emplace(templateName, &node);
+        templateFile_.emplace(templateName, templateDocuments_.size() - 1);
+      }
     ReadTemplates(path, FolderOf(path), depth + 1);
   }
 }
@@ -110,26 +115,43 @@ std::size_t DesignScene::ChildCount(const Json& node) const {
   return own;
 }
 
-void DesignScene::Walk(Json& node, bool inScene, GameObject& object, Json* instance, GameObject* instanceRoot) {
-  if (inScene) sceneNodes_[&object] = &node;
+void DesignScene::Walk(Json& node, GameObject& object, const WalkAt& at) {
+  if (at.inScene) sceneNodes_[&object] = &node;
   std::size_t base = 0;
   if (const auto it = node.find("template"); it != node.end()) {
-    Json* inner = Template(it->get<std::string>());
+    const std::string name = it->get<std::string>();
+    Json* inner = Template(name);
     if (!inner) return;  // the engine's reader refused such a file already
-    if (inScene) {
-      instance = &node;
-      instanceRoot = &object;
+    ++copies_[name];
+    WalkAt within = at;
+    if (at.inScene) {
+      within.instance = &node;
+      within.instanceRoot = &object;
     }
-    // The template's own tree first; the instance's children come after its children.
-    Walk(*inner, false, object, instance, instanceRoot);
+    within.inScene = false;
+    within.inner = &node;
+    within.innerRoot = &object;
+    within.innerEnclosing = at.enclosing;
+    within.enclosing = name;
+    // The template's own tree first; the instance's children come after its children, in
+    // the file the instance is written in.
+    Walk(*inner, object, within);
     base = ChildCount(*inner);
-  } else {
-    origins_[&object] = Origin{&node, inScene, instance, instanceRoot};
+    WalkAt children = within;
+    children.inScene = at.inScene;
+    children.enclosing = at.enclosing;
+    const auto list = node.find("children");
+    if (list == node.end()) return;
+    for (std::size_t i = 0; i < list->size() && base + i < object.childCount(); ++i)
+      Walk((*list)[i], object.child(base + i), children);
+    return;
   }
+  origins_[&object] =
+      Origin{&node, at.inScene, at.instance, at.instanceRoot, at.enclosing, at.inner, at.innerRoot, at.innerEnclosing};
   const auto children = node.find("children");
   if (children == node.end()) return;
   for (std::size_t i = 0; i < children->size() && base + i < object.childCount(); ++i)
-    Walk((*children)[i], inScene, object.child(base + i), instance, instanceRoot);
+    Walk((*children)[i], object.child(base + i), at);
 }
 
 std::vector<GameObject*> DesignScene::Objects() const {
@@ -202,21 +224,83 @@ bool DesignScene::SetField(const Component& component, const std::string& field,
     problem = Where(component, field) + ": the object comes from a template that the scene file does not place";
     return false;
   }
+  const std::string key = SetKey(component, *origin.instanceRoot, field, problem);
+  if (key.empty()) return false;
+  // What the scene's instance sets already wins over its templates, so it is changed there.
+  const auto set = origin.instance->find("set");
+  const bool setInScene = set != origin.instance->end() && set->contains(key) && (*set)[key].contains(field);
+  if (templateWrites_ && !setInScene && SetInTemplate(component, origin, field, value)) return true;
+  (*origin.instance)["set"][key][field] = std::move(value);
+  return true;
+}
+
+std::string DesignScene::SetKey(const Component& component, const GameObject& root, std::string_view field,
+                                std::string& problem) const {
+  const GameObject& object = component.gameObject();
+  const ComponentTypeInfo* type = registry_.TypeOf(component);
   // An instance's `set` names the first component of a type on an object of the copy.
   if (object.ComponentOfType(type->type) != &component) {
     problem = Where(component, field) + ": not the first " + type->name +
               " of its object, so the scene file cannot set it; set it in the template";
-    return false;
+    return {};
   }
-  const std::string below = PathBelow(*origin.instanceRoot, object);
-  if (!below.empty() && origin.instanceRoot->Find(below) != &object) {
+  const std::string below = PathBelow(root, object);
+  if (!below.empty() && root.Find(below) != &object) {
     problem = Where(component, field) + ": another object of the template has the path \"" + below +
               "\"; rename one so the scene file can name it";
-    return false;
+    return {};
   }
-  const std::string key = below.empty() ? type->name : below + "/" + type->name;
-  (*origin.instance)["set"][key][field] = std::move(value);
-  return true;
+  return below.empty() ? type->name : below + "/" + type->name;
+}
+
+bool DesignScene::SetInTemplate(const Component& component, const Origin& origin, const std::string& field,
+                                Json& value) {
+  const auto once = [this](const std::string& name) {
+    const auto it = copies_.find(name);
+    return it != copies_.end() && it->second == 1 && templateFile_.count(name);
+  };
+  const GameObject& object = component.gameObject();
+  // Declared in a template that is built once: its own entry.
+  if (once(origin.enclosing)) {
+    std::size_t index = 0;
+    while (index < object.componentCount() && &object.component(index) != &component) ++index;
+    Json& components = (*origin.node)["components"];
+    if (index >= components.size()) return false;
+    components[index][field] = std::move(value);
+    MarkChanged(origin.enclosing);
+    return true;
+  }
+  // A copy placed by an instance inside a template that is built once: that instance's set.
+  if (origin.inner && !origin.innerEnclosing.empty() && once(origin.innerEnclosing)) {
+    std::string problem;
+    const std::string key = SetKey(component, *origin.innerRoot, field, problem);
+    if (key.empty()) return false;
+    (*origin.inner)["set"][key][field] = std::move(value);
+    MarkChanged(origin.innerEnclosing);
+    return true;
+  }
+  return false;
+}
+
+std::string DesignScene::FileOfTemplate(const std::string& name) const {
+  const auto it = templateFile_.find(name);
+  return it == templateFile_.end() ? std::string() : templateFileNames_[it->second];
+}
+
+Json* DesignScene::DeclaringNode(const GameObject& object) const {
+  const auto it = origins_.find(&object);
+  return it == origins_.end() ? nullptr : it->second.node;
+}
+
+void DesignScene::MarkChanged(const std::string& templateName) {
+  if (const auto it = templateFile_.find(templateName); it != templateFile_.end()) changedFiles_[it->second] = true;
+}
+
+std::vector<std::pair<std::string, const Json*>> DesignScene::ChangedTemplateFiles() const {
+  std::vector<std::pair<std::string, const Json*>> out;
+  for (std::size_t i = 0; i < changedFiles_.size(); ++i)
+    if (changedFiles_[i]) out.emplace_back(templateFileNames_[i], templateDocuments_[i].get());
+  return out;
 }
 
 std::string DesignScene::Where(const GameObject& object) const {

@@ -61,18 +61,53 @@ class DesignScene {
   // One line per field written ("<where>: <new value>"), in the order they were written.
   const std::vector<std::string>& changes() const { return changes_; }
 
+  // With it on, a field of an object that comes from a template the scene places once is
+  // written into that template's file (the per-area templates keep their own save guids);
+  // a template placed more than once gets the field in each placing instance's `set`, so
+  // its copies stay distinct.
+  void SetTemplateWrites(bool on) { templateWrites_ = on; }
+  // A template's node (in whichever file holds it), or null; the file it is written in
+  // (empty for a template of the scene file itself).
+  Json* FindTemplate(const std::string& name) const { return Template(name); }
+  std::string FileOfTemplate(const std::string& name) const;
+  // The node that declares the object's components, in whichever file, or null.
+  Json* DeclaringNode(const GameObject& object) const;
+  // A template's file is to be written back (an operation changed its node).
+  void MarkTemplateChanged(const std::string& name) { MarkChanged(name); }
+  // The template files changed so far: their names and documents.
+  std::vector<std::pair<std::string, const Json*>> ChangedTemplateFiles() const;
+
  private:
   struct Origin {
     Json* node = nullptr;           // the plain node that declares the object's components
     bool inScene = false;           // that node is in the scene file
     Json* instance = nullptr;       // the innermost scene-file instance whose copy holds it
     GameObject* instanceRoot = nullptr;
+    std::string enclosing;          // the template whose tree holds `node`
+    Json* inner = nullptr;          // the innermost instance anywhere whose copy holds it
+    GameObject* innerRoot = nullptr;
+    std::string innerEnclosing;     // the template whose tree holds `inner`; empty: the scene
+  };
+  struct WalkAt {
+    bool inScene;
+    Json* instance;
+    GameObject* instanceRoot;
+    std::string enclosing;
+    Json* inner;
+    GameObject* innerRoot;
+    std::string innerEnclosing;
   };
 
   DesignScene(const ComponentRegistry& registry, std::string name, std::string folder, std::string text);
   void Open(std::vector<std::string>* referenceProblems);
   void ReadTemplates(const std::string& documentName, const std::string& folder, int depth);
-  void Walk(Json& node, bool inScene, GameObject& object, Json* instance, GameObject* instanceRoot);
+  void Walk(Json& node, GameObject& object, const WalkAt& at);
+  // The key of `set` that names the component on `object` in the instance made at `root`,
+  // or empty with the reason in `problem`.
+  std::string SetKey(const Component& component, const GameObject& root, std::string_view field,
+                     std::string& problem) const;
+  bool SetInTemplate(const Component& component, const Origin& origin, const std::string& field, Json& value);
+  void MarkChanged(const std::string& templateName);
   std::size_t ChildCount(const Json& node) const;
   Json* Template(const std::string& name) const;
 
@@ -92,6 +127,12 @@ class DesignScene {
   std::unordered_map<const GameObject*, Origin> origins_;
   std::unordered_map<const GameObject*, Json*> sceneNodes_;
   std::vector<std::string> changes_;
+  bool templateWrites_ = false;
+  // Copies of each template the scene builds, and the file each template is written in
+  // (an index into templateDocuments_; templates of the scene file itself are not listed).
+  std::map<std::string, int, std::less<>> copies_;
+  std::map<std::string, std::size_t, std::less<>> templateFile_;
+  std::vector<bool> changedFiles_;
 };
 
 }  // namespace shelter::design

@@ -11,14 +11,24 @@ namespace shelter::design {
 
 class SceneValidator {
  public:
-  // `referenceProblems` are those the build listed; they come first.
-  static std::vector<std::string> Check(DesignScene& scene, std::vector<std::string> referenceProblems);
+  // `referenceProblems` are those the build listed; they come first. With `warnings`,
+  // what is allowed but probably not meant (a price nothing reads, a level that cannot pay
+  // for itself) is listed there.
+  static std::vector<std::string> Check(DesignScene& scene, std::vector<std::string> referenceProblems,
+                                        std::vector<std::string>* warnings = nullptr);
 
   static void CheckGuids(DesignScene& scene, std::vector<std::string>& out);
   static void CheckJunkTools(DesignScene& scene, std::vector<std::string>& out);
   static void CheckLevelLists(DesignScene& scene, std::vector<std::string>& out);
   static void CheckBuildingRequirements(DesignScene& scene, std::vector<std::string>& out);
   static void CheckPathPoints(DesignScene& scene, std::vector<std::string>& out);
+  static void CheckJunkRewards(DesignScene& scene, std::vector<std::string>& out);
+  static void CheckBridges(DesignScene& scene, std::vector<std::string>& out);
+  static void CheckLevelBounds(DesignScene& scene, std::vector<std::string>& out);
+  static void CheckPointGraphReach(DesignScene& scene, std::vector<std::string>& out);
+  // Warnings.
+  static void CheckChoicePrices(DesignScene& scene, std::vector<std::string>& out);
+  static void CheckLevelBudgets(DesignScene& scene, std::vector<std::string>& out);
 };
 
 }  // namespace shelter::design

@@ -37,6 +37,12 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text) {
   return static_cast<bool>(out);
 }
 
+// "first message at 3.2 s", or "no first message" for a run that never saw one (a
+// continued save, whose tutorial was done before).
+std::string Moment(std::string_view what, double at) {
+  return at < 0 ? fmt::format("no {}", what) : fmt::format("{} at {:.1f} s", what, at);
+}
+
 }  // namespace
 
 BalanceReport::Level* BalanceReport::Current() {
@@ -71,6 +77,24 @@ void BalanceReport::Observe(const Json& state, double dt, bool walking) {
   }
   std::map<int, long> stock;
   for (const auto& item : state["inventory"]) stock[item.value("type", 0)] += item.value("count", 0L);
+  // The first look finds what a continued save brought along: its money is no earning of
+  // any level, and levels already complete were done before this run.
+  if (!looked_) {
+    looked_ = true;
+    stock_ = stock;
+    startingMoney_ = stock.contains(0) ? stock[0] : 0;
+    for (const auto& [type, count] : stock)
+      if (std::find(types_.begin(), types_.end(), type) == types_.end()) types_.push_back(type);
+    for (const auto& l : state["levels"])
+      for (Level& x : levels_)
+        if (x.path == l.value("path", "") && l.value("complete", false)) {
+          x.before = true;
+          x.start = x.complete = time_;
+        }
+    for (Level& x : levels_)
+      if (!x.before) x.start = time_;
+    level = Current();
+  }
   long before = 0;
   long after = 0;
   for (const auto& [type, count] : stock) {
@@ -186,10 +210,19 @@ std::string BalanceReport::Table() const {
                                  "longest");
   for (const Level& l : levels_)
     text += fmt::format("{:<12} {:>9} {:>5} {:>7} {:>6} {:>8} {:>7.0f}s {:>7.0f}s {:>7.0f}s {:>8.1f}s {:>8.1f}s\n", l.path,
-                        l.complete < 0 ? std::string("-") : fmt::format("{:.2f}", (l.complete - l.start) / 60), l.junkCleared,
+                        l.before ? std::string("before")
+                        : l.complete < 0 ? std::string("-")
+                                         : fmt::format("{:.2f}", (l.complete - l.start) / 60),
+                        l.junkCleared,
                         l.earned, l.spent, l.upgrades, l.walking, l.working, l.waiting, StandingMean(l), l.standingMax);
-  text += fmt::format("first message at {:.1f} s, first reward at {:.1f} s; the run took {:.1f} min of game time\n",
-                      firstMessage_, firstReward_, time_ / 60);
+  std::string earlier;
+  for (const Level& l : levels_)
+    if (l.before) earlier += (earlier.empty() ? "" : ", ") + l.path;
+  if (!earlier.empty())
+    text += fmt::format("continued from a save: {} complete before the run, starting money {}\n", earlier,
+                        startingMoney_);
+  text += fmt::format("{}, {}; the run took {:.1f} min of game time\n", Moment("first message", firstMessage_),
+                      Moment("first reward", firstReward_), time_ / 60);
   return text;
 }
 
@@ -250,11 +283,12 @@ bool BalanceReport::Write(const std::string& dir, std::string& error) const {
                      "<style>body{font-family:sans-serif;margin:2em}table{border-collapse:collapse}"
                      "td,th{border:1px solid #999;padding:4px 8px;text-align:right}</style></head><body>\n"
                      "<h1>Shelter balance report</h1>\n";
-  html += fmt::format("<p>The whole run: {:.1f} minutes of game time. First message at {:.1f} s, first reward at "
-                      "{:.1f} s.</p>\n<table><tr><th>level</th><th>minutes</th><th>junk cleared</th><th>money "
+  html += fmt::format("<p>The whole run: {:.1f} minutes of game time; {}, {}. Starting money {}.</p>\n"
+                      "<table><tr><th>level</th><th>minutes</th><th>junk cleared</th><th>money "
                       "earned</th><th>money spent</th><th>upgrades</th><th>walking s</th><th>working s</th>"
                       "<th>waiting s</th></tr>\n",
-                      time_ / 60, firstMessage_, firstReward_);
+                      time_ / 60, Moment("first message", firstMessage_), Moment("first reward", firstReward_),
+                      startingMoney_);
   for (const Level& l : levels_)
     html += fmt::format("<tr><td>{}</td><td>{}</td><td>{}</td><td>{}</td><td>{}</td><td>{}</td><td>{:.0f}</td>"
                         "<td>{:.0f}</td><td>{:.0f}</td></tr>\n",

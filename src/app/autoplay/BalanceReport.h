@@ -27,6 +27,8 @@ class BalanceReport {
     double walking = 0;
     double working = 0;
     double waiting = 0;
+    // Complete at the first look: done in an earlier session of a continued save.
+    bool before = false;
     // Standing at each junk cleared in the level: the longest and the sum.
     double standingMax = 0;
     double standingSum = 0;
@@ -51,6 +53,8 @@ class BalanceReport {
   double firstMessage() const { return firstMessage_; }
   double firstReward() const { return firstReward_; }
   double endTime() const { return time_; }
+  // Money (resource 0) at the first look: a continued save's, not earned in this run.
+  long startingMoney() const { return startingMoney_; }
 
   // Writes levels.csv, resources.csv, the plots and index.html into `dir`; false with a
   // reason when it cannot.
@@ -83,6 +87,8 @@ class BalanceReport {
   double firstReward_ = -1;
   std::vector<std::pair<double, std::map<int, long>>> samples_;
   std::vector<int> types_;
+  bool looked_ = false;
+  long startingMoney_ = 0;
 };
 
 }  // namespace shelter::app

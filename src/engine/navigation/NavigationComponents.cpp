@@ -11,9 +11,12 @@ void RegisterNavigationComponents(ComponentRegistry& registry) {
       .Field("from", &PointConnection::from)
       .Field("to", &PointConnection::to);
   registry.Add<PointGraph>()
-      .Field("nodes", &PointGraph::nodes)
-      .Field("root", &PointGraph::root)
-      .Field("connections", &PointGraph::connections);
+      .Field("nodes", &PointGraph::nodes,
+             "points of the graph besides the children of root (the later levels' path points)")
+      .Field("root", &PointGraph::root,
+             "every child of this object is a point of the graph")
+      .Field("connections", &PointGraph::connections,
+             "pairs of points (from, to) walked both ways");
   registry.Add<PathAgent>()
       .Field("maxSpeed", &PathAgent::maxSpeed)
       .Field("reachDistance", &PathAgent::reachDistance)

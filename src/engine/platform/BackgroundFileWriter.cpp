@@ -19,6 +19,13 @@ BackgroundFileWriter::~BackgroundFileWriter() {
 }
 
 void BackgroundFileWriter::Submit(const std::string& path, std::string& text) {
+  Hand(path, &text, nullptr);
+  text.clear();
+}
+
+void BackgroundFileWriter::Submit(const std::string& path, Producer produce) { Hand(path, nullptr, &produce); }
+
+void BackgroundFileWriter::Hand(const std::string& path, std::string* text, Producer* produce) {
   {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return !hasPending_; });
@@ -26,10 +33,10 @@ void BackgroundFileWriter::Submit(const std::string& path, std::string& text) {
     // that nobody would write.
     if (!worker_.joinable()) worker_ = std::thread([this] { Run(); });
     pendingPath_ = path;
-    pending_.swap(text);
+    if (text) pending_.swap(*text);
+    pendingProducer_ = produce ? std::move(*produce) : Producer();
     hasPending_ = true;
   }
-  text.clear();
   changed_.notify_all();
 }
 
@@ -51,17 +58,26 @@ void BackgroundFileWriter::Fail(const std::string& what) noexcept {
 void BackgroundFileWriter::Run() {
   std::string path;
   std::string text;
+  Producer produce;
   std::unique_lock lock(mutex_);
   for (;;) {
     changed_.wait(lock, [this] { return hasPending_ || stopping_; });
     if (!hasPending_) return;
     path.swap(pendingPath_);
-    text.swap(pending_);
+    // A producer writes into the worker's own buffer, kept from the last text it made.
+    if (!pendingProducer_) text.swap(pending_);
+    produce.swap(pendingProducer_);
+    pendingProducer_ = nullptr;
     hasPending_ = false;
     writing_ = true;
     lock.unlock();
     changed_.notify_all();
     try {
+      if (produce) {
+        text.clear();
+        produce(text);
+        produce = nullptr;
+      }
       FileStore::ReplaceText(path, text);
     } catch (const std::exception& e) {
       Fail(e.what());

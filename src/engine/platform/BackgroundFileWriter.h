@@ -7,6 +7,9 @@
 //
 // Buffers are swapped, not copied: Submit leaves the caller a spare buffer of earlier
 // capacity, so steady saves allocate nothing. The worker starts at the first Submit.
+// A text that is costly to make (a large store's serialisation) can be made on the worker
+// as well: Submit a producer, which the worker runs into a buffer of its own just before
+// writing; what the producer reads is the caller's to keep unchanged until Wait returns.
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -29,11 +32,16 @@ class BackgroundFileWriter {
   // Takes `text` as the file's next content; `text` comes back empty (a spare buffer).
   // Blocks only while an earlier text is still waiting for the worker.
   void Submit(const std::string& path, std::string& text);
+  // Takes a producer of the file's next content, run on the worker (its exceptions count as
+  // failed writes). Blocks like the other Submit.
+  using Producer = std::function<void(std::string& text)>;
+  void Submit(const std::string& path, Producer produce);
   // Returns once everything submitted so far is written or has failed.
   void Wait();
 
  private:
   void Run();
+  void Hand(const std::string& path, std::string* text, Producer* produce);
   void Fail(const std::string& what) noexcept;
 
   FailureHandler onFailure_;
@@ -41,6 +49,7 @@ class BackgroundFileWriter {
   std::condition_variable changed_;
   std::string pendingPath_;
   std::string pending_;
+  Producer pendingProducer_;
   bool hasPending_ = false;
   bool writing_ = false;
   bool stopping_ = false;

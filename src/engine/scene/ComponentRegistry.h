@@ -38,6 +38,9 @@ struct FieldInfo {
   alignas(std::max_align_t) unsigned char member[sizeof(void*) * 2] = {};
   // Save keys must be unique in a scene; the loader warns about repeats.
   bool saveGuid = false;
+  // One line for the designers (`shelter-design fields`), given where the field is
+  // registered so it cannot drift from the code; empty when nobody wrote one.
+  std::string meaning;
 
   void* In(void* owner) const { return access(owner, member); }
   const void* In(const void* owner) const { return access(const_cast<void*>(owner), member); }
@@ -121,6 +124,14 @@ class ComponentType {
   // the codec must outlive the registry.
   template <class V, class B>
   ComponentType& Field(std::string name, V B::*member, const FieldCodec& codec);
+  // The same with its one-line meaning for the designers:
+  // .Field("price", &Building::price, "what the player pays to build it").
+  template <class V, class B>
+  ComponentType& Field(std::string name, V B::*member, const char* meaning) {
+    Field(std::move(name), member);
+    const_cast<FieldInfo&>(info_.fields.all().back()).meaning = meaning;
+    return *this;
+  }
   // A method callback lists in scene files may call: `call(T&)`, e.g.
   // .Method("Stop", [](AnimationPlayer& p) { p.Stop(); }).
   template <class F>
@@ -130,9 +141,11 @@ class ComponentType {
     return *this;
   }
   template <class B>
-  ComponentType& SaveGuid(std::string name, std::string B::*member) {
+  ComponentType& SaveGuid(std::string name, std::string B::*member, const char* meaning = "") {
     Field(std::move(name), member);
-    const_cast<FieldInfo&>(info_.fields.all().back()).saveGuid = true;
+    auto& field = const_cast<FieldInfo&>(info_.fields.all().back());
+    field.saveGuid = true;
+    field.meaning = *meaning ? meaning : "the save file's key for this component's record (shelter-design guids)";
     return *this;
   }
   const ComponentTypeInfo& info() const { return info_; }

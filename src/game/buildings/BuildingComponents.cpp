@@ -122,19 +122,28 @@ StateDump::Json WorldControlsSection(Scene& scene) {
 
 void RegisterBuildingComponents(ComponentRegistry& registry) {
   registry.Add<Building>()
-      .Field("DestroyedVersion", &Building::DestroyedVersion)
-      .Field("buildingName", &Building::buildingName)
-      .Field("price", &Building::price)
+      .Field("DestroyedVersion", &Building::DestroyedVersion,
+             "the object shown while it is not built (a ruin), hidden once built")
+      .Field("buildingName", &Building::buildingName,
+             "the name the buy control shows")
+      .Field("price", &Building::price,
+             "what the player pays (resource 0) at a SingleBuildingPlace (a BuildingPlace's choices are free)")
       .SaveGuid("guid", &Building::guid)
       .Method("Build", [](Building& b) { b.Build(); })
       .Method("Disassemble", [](Building& b) { b.Disassemble(); });
   registry.Add<SingleBuildingPlace>()
-      .Field("building", &SingleBuildingPlace::building)
-      .Field("uiControlPrefab", &SingleBuildingPlace::uiControlPrefab)
-      .Field("junkZone", &SingleBuildingPlace::junkZone)
-      .Field("requireBuildings", &SingleBuildingPlace::requireBuildings)
-      .Field("DefaultStay", &SingleBuildingPlace::DefaultStay)
-      .Field("purchaseSound", &SingleBuildingPlace::purchaseSound);
+      .Field("building", &SingleBuildingPlace::building,
+             "the building this place builds")
+      .Field("uiControlPrefab", &SingleBuildingPlace::uiControlPrefab,
+             "the control template shown near the place (UI.BuyBuilding)")
+      .Field("junkZone", &SingleBuildingPlace::junkZone,
+             "a junk zone that must be clean before the place is offered")
+      .Field("requireBuildings", &SingleBuildingPlace::requireBuildings,
+             "buildings that must stand before the place is offered")
+      .Field("DefaultStay", &SingleBuildingPlace::DefaultStay,
+             "true: the building stands from the start (left out of the level's list)")
+      .Field("purchaseSound", &SingleBuildingPlace::purchaseSound,
+             "the sound played when it is bought");
   registry.Add<BuyBuildingUIControl>()
       .Field("buildingNameText", &BuyBuildingUIControl::buildingNameText)
       .Field("buyButtonTextFormat", &BuyBuildingUIControl::buyButtonTextFormat)
@@ -142,9 +151,12 @@ void RegisterBuildingComponents(ComponentRegistry& registry) {
       .Field("buyButton", &BuyBuildingUIControl::buyButton)
       .Field("disabledButtonColor", &BuyBuildingUIControl::disabledButtonColor);
   registry.Add<BuildingPlace>()
-      .Field("buildings", &BuildingPlace::buildings)
-      .Field("controlPrefab", &BuildingPlace::controlPrefab)
-      .Field("purchaseSound", &BuildingPlace::purchaseSound);
+      .Field("buildings", &BuildingPlace::buildings,
+             "the buildings to choose from, free of charge: the chosen one stands")
+      .Field("controlPrefab", &BuildingPlace::controlPrefab,
+             "the choice control template")
+      .Field("purchaseSound", &BuildingPlace::purchaseSound,
+             "the sound played when one is chosen");
   registry.Add<SelectBuildingUIControl>()
       .Field("buttonPrototype", &SelectBuildingUIControl::buttonPrototype)
       .Field("buttonPrefab", &SelectBuildingUIControl::buttonPrefab);

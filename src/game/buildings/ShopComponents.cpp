@@ -131,9 +131,12 @@ void RegisterShopComponents(ComponentRegistry& registry) {
       .Field("upgradeSound", &ShopUiControl::upgradeSound)
       .Field("panelAnimation", &ShopUiControl::panelAnimation);
   registry.Add<Chest>()
-      .Field("rewardType", &Chest::rewardType)
-      .Field("rewardCount", &Chest::rewardCount)
-      .Field("coinsCount", &Chest::coinsCount)
+      .Field("rewardType", &Chest::rewardType,
+             "the resource the chest pays (0: money)")
+      .Field("rewardCount", &Chest::rewardCount,
+             "how much of it the chest pays, once")
+      .Field("coinsCount", &Chest::coinsCount,
+             "how many coins fly to the hero when it opens")
       .Field("coinsSpawnPoint", &Chest::coinsSpawnPoint)
       .Field("coinsSpawnRadius", &Chest::coinsSpawnRadius)
       .Field("coinsScale", &Chest::coinsScale)

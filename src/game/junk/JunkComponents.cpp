@@ -64,9 +64,12 @@ void RegisterJunkComponents(ComponentRegistry& registry) {
       .Field("tool", &JunkToolsInfoView::ToolIcon::tool);
 
   registry.Add<Junk>()
-      .Field("maxHp", &Junk::maxHp)
-      .Field("junkResourceAmount", &Junk::junkResourceAmount)
-      .Field("clearedSound", &Junk::clearedSound)
+      .Field("maxHp", &Junk::maxHp,
+             "health: damage the hero's tools must deal to clear it")
+      .Field("junkResourceAmount", &Junk::junkResourceAmount,
+             "the reward the designers' sums use: fill-levels copies JunkReward.RewardAmount.ItemCount here")
+      .Field("clearedSound", &Junk::clearedSound,
+             "the sound played when it is cleared")
       .SaveGuid("guid", &Junk::guid);
   registry.Add<InteractiveJunk>()
       .Field("interactDistance", &InteractiveJunk::interactDistance)
@@ -88,9 +91,12 @@ void RegisterJunkComponents(ComponentRegistry& registry) {
       .Field("CleaningEffectPoint", &HandGatheringInteraction::CleaningEffectPoint)
       .Field("workSound", &HandGatheringInteraction::workSound);
   registry.Add<JunkReward>()
-      .Field("RewardAmount", &JunkReward::RewardAmount)
-      .Field("rewardEffect", &JunkReward::rewardEffect)
-      .Field("rewardSound", &JunkReward::rewardSound);
+      .Field("RewardAmount", &JunkReward::RewardAmount,
+             "what clearing it pays the player (ItemType, ItemCount): the payout")
+      .Field("rewardEffect", &JunkReward::rewardEffect,
+             "the effect template played where the reward flies from")
+      .Field("rewardSound", &JunkReward::rewardSound,
+             "the sound played with the reward");
   registry.Add<JunkToolsInfo>()
       .Field("junk", &JunkToolsInfo::junk)
       .Field("interactiveJunk", &JunkToolsInfo::interactiveJunk)

@@ -57,18 +57,31 @@ void RegisterLevelsComponents(ComponentRegistry& registry) {
 
   registry.Add<GameLevel>()
       .Method("Finish", [](GameLevel& level) { level.Finish(); })
-      .Field("LevelIndex", &GameLevel::LevelIndex)
-      .Field("junks", &GameLevel::junks)
-      .Field("buildings", &GameLevel::buildings)
-      .Field("levelBounds", &GameLevel::levelBounds)
-      .Field("JunkCount", &GameLevel::JunkCount)
-      .Field("BuildingsCount", &GameLevel::BuildingsCount)
-      .Field("totalHealth", &GameLevel::totalHealth)
-      .Field("totalReward", &GameLevel::totalReward)
-      .Field("totalBuildingPrice", &GameLevel::totalBuildingPrice)
-      .Field("music", &GameLevel::music)
-      .Field("musicFadeDuration", &GameLevel::musicFadeDuration);
-  registry.Add<GameLevelEnabler>().Field("root", &GameLevelEnabler::root).Field("size", &GameLevelEnabler::size);
+      .Field("LevelIndex", &GameLevel::LevelIndex,
+             "the level's number, as analytics and the level bar show it (1, 2, ...)")
+      .Field("junks", &GameLevel::junks,
+             "the junk the level needs cleared (shelter-design fill-levels fills it from the bounds)")
+      .Field("buildings", &GameLevel::buildings,
+             "the building places the level needs built (fill-levels fills it)")
+      .Field("levelBounds", &GameLevel::levelBounds,
+             "the box collider whose box is the level's area (\".\": its own)")
+      .Field("JunkCount", &GameLevel::JunkCount,
+             "summary written by fill-levels (the number of junks), nothing reads it in play")
+      .Field("BuildingsCount", &GameLevel::BuildingsCount,
+             "summary written by fill-levels: the number of places")
+      .Field("totalHealth", &GameLevel::totalHealth,
+             "summary written by fill-levels: the junks' health added up")
+      .Field("totalReward", &GameLevel::totalReward,
+             "summary written by fill-levels: the junks' rewards added up")
+      .Field("totalBuildingPrice", &GameLevel::totalBuildingPrice,
+             "summary written by fill-levels: the places' prices added up")
+      .Field("music", &GameLevel::music,
+             "the sound played in a loop while the hero is in the area")
+      .Field("musicFadeDuration", &GameLevel::musicFadeDuration,
+             "seconds over which the previous area's music fades into this one");
+  registry.Add<GameLevelEnabler>().Field("root", &GameLevelEnabler::root,
+             "the object switched off while the level's box is out of view").Field("size", &GameLevelEnabler::size,
+             "the box (centred on the object) that counts as in view");
   registry.Add<LevelProgressbar>()
       .Field("progressbarGroup", &LevelProgressbar::progressbarGroup)
       .Field("progressSlider", &LevelProgressbar::progressSlider)
@@ -79,31 +92,53 @@ void RegisterLevelsComponents(ComponentRegistry& registry) {
       .Field("levelLabelFormat", &LevelProgressbar::levelLabelFormat);
   registry.Add<LevelProgressbarSetter>().Field("target", &LevelProgressbarSetter::target);
   registry.Add<BridgeBuildingPlace>()
-      .Field("bridgeBuildingPoint", &BridgeBuildingPlace::bridgeBuildingPoint)
-      .Field("bridgeLockedBuildingPoint", &BridgeBuildingPlace::bridgeLockedBuildingPoint);
+      .Field("bridgeBuildingPoint", &BridgeBuildingPlace::bridgeBuildingPoint,
+             "the object holding the bridge onward, shown once the level is complete")
+      .Field("bridgeLockedBuildingPoint", &BridgeBuildingPlace::bridgeLockedBuildingPoint,
+             "the locked gate, shown while the level is not complete");
   registry.Add<VisitorPathPoint>()
-      .Field("building", &VisitorPathPoint::building)
-      .Field("Walkable", &VisitorPathPoint::Walkable);
+      .Field("building", &VisitorPathPoint::building,
+             "the building a visitor stands at here: the point is used once that building stands")
+      .Field("Walkable", &VisitorPathPoint::Walkable,
+             "false: only the celebration sends visitors here");
   registry.Add<Visitor>()
-      .Field("startPoint", &Visitor::startPoint)
-      .Field("stayDurationRange", &Visitor::stayDurationRange)
-      .Field("animationPlayer", &Visitor::animationPlayer)
-      .Field("movementClip", &Visitor::movementClip)
-      .Field("idleClip", &Visitor::idleClip);
+      .Field("startPoint", &Visitor::startPoint,
+             "the path point the visitor starts from")
+      .Field("stayDurationRange", &Visitor::stayDurationRange,
+             "seconds, least and most, that the visitor stays at a point")
+      .Field("animationPlayer", &Visitor::animationPlayer,
+             "the player of the walking and idle clips")
+      .Field("movementClip", &Visitor::movementClip,
+             "the clip played while walking")
+      .Field("idleClip", &Visitor::idleClip,
+             "the clip played while standing");
   registry.Add<GameLevelFinishEffect>()
-      .Field("visitorsPoints", &GameLevelFinishEffect::visitorsPoints)
-      .Field("customCamera", &GameLevelFinishEffect::customCamera)
-      .Field("animals", &GameLevelFinishEffect::animals)
-      .Field("animalAppearEffect", &GameLevelFinishEffect::animalAppearEffect)
-      .Field("animalPoofEffect", &GameLevelFinishEffect::animalPoofEffect)
-      .Field("appearPreparationDuration", &GameLevelFinishEffect::appearPreparationDuration)
-      .Field("emojiParticles", &GameLevelFinishEffect::emojiParticles)
-      .Field("particlesObjects", &GameLevelFinishEffect::particlesObjects)
-      .Field("particlesCount", &GameLevelFinishEffect::particlesCount)
-      .Field("particlesZone", &GameLevelFinishEffect::particlesZone)
-      .Field("effectsFrequencyDelay", &GameLevelFinishEffect::effectsFrequencyDelay)
-      .Field("celebrationSound", &GameLevelFinishEffect::celebrationSound)
-      .Field("animalAppearSound", &GameLevelFinishEffect::animalAppearSound);
+      .Field("visitorsPoints", &GameLevelFinishEffect::visitorsPoints,
+             "each visitor with the path point it walks to when the level is complete")
+      .Field("customCamera", &GameLevelFinishEffect::customCamera,
+             "the camera that shows the celebration")
+      .Field("animals", &GameLevelFinishEffect::animals,
+             "the animals (switched off until then) that appear when the level is complete")
+      .Field("animalAppearEffect", &GameLevelFinishEffect::animalAppearEffect,
+             "the effect template played where each animal appears")
+      .Field("animalPoofEffect", &GameLevelFinishEffect::animalPoofEffect,
+             "the effect template played as each animal shows")
+      .Field("appearPreparationDuration", &GameLevelFinishEffect::appearPreparationDuration,
+             "seconds between the start of the celebration and the animals")
+      .Field("emojiParticles", &GameLevelFinishEffect::emojiParticles,
+             "effect templates shown above the visitors")
+      .Field("particlesObjects", &GameLevelFinishEffect::particlesObjects,
+             "effect templates burst over the area")
+      .Field("particlesCount", &GameLevelFinishEffect::particlesCount,
+             "how many bursts")
+      .Field("particlesZone", &GameLevelFinishEffect::particlesZone,
+             "the box (size, centred on the object) the bursts appear in")
+      .Field("effectsFrequencyDelay", &GameLevelFinishEffect::effectsFrequencyDelay,
+             "seconds, least and most, between two bursts")
+      .Field("celebrationSound", &GameLevelFinishEffect::celebrationSound,
+             "the sound played when the celebration starts")
+      .Field("animalAppearSound", &GameLevelFinishEffect::animalAppearSound,
+             "the sound played as each animal appears");
   registry.Add<AnimalMovement>()
       .Field("MovementZone", &AnimalMovement::MovementZone)
       .Field("MovementSpeed", &AnimalMovement::MovementSpeed)

@@ -55,6 +55,21 @@ class OrderedStringMap {
     return at == kNone ? nullptr : &entries_[at].value;
   }
 
+  // The same, trying first the entry after `last` and `last` itself (then hashing): a
+  // walk that asks for the keys in the map's own order, or for one key again and again (as
+  // every gather does), finds them without hashing. `last` becomes the entry found.
+  V* Find(std::string_view key, std::size_t& last) {
+    for (const std::size_t at : {last + 1, last})
+      if (at < entries_.size() && KeyOf(at) == key) {
+        last = at;
+        return &entries_[at].value;
+      }
+    const std::size_t at = FindEntry(key, Hash(key));
+    if (at == kNone) return nullptr;
+    last = at;
+    return &entries_[at].value;
+  }
+
   // Replaces the value in place when the key is there, else appends it.
   V& Set(std::string_view key, V value) {
     const std::size_t hash = Hash(key);
@@ -67,6 +82,22 @@ class OrderedStringMap {
     entries_.push_back(Entry{keys_.size(), key.size(), std::move(value)});
     keys_.append(key);
     return entries_.back().value;
+  }
+
+  // Becomes a copy of `other` for walking (a snapshot to serialise): entries and keys
+  // without the hash index, so looking a key up in it takes a linear search until a Set
+  // of a new key rebuilds the index. `copy(to, from)` copies each value. Reuses this map's
+  // buffers.
+  template <class Copy>
+  void AssignForWalking(const OrderedStringMap& other, Copy&& copy) {
+    keys_ = other.keys_;
+    slots_.clear();
+    entries_.resize(other.entries_.size(), Entry{0, 0, V{}});
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      entries_[i].keyOffset = other.entries_[i].keyOffset;
+      entries_[i].keyLength = other.entries_[i].keyLength;
+      copy(entries_[i].value, other.entries_[i].value);
+    }
   }
 
   void Reserve(std::size_t count) {
@@ -103,7 +134,12 @@ class OrderedStringMap {
   }
 
   std::size_t FindEntry(std::string_view key, std::size_t hash) const {
-    if (slots_.empty()) return kNone;
+    if (slots_.empty()) {
+      // A copy made for walking has no index: searched anyway, it is searched slowly.
+      for (std::size_t e = 0; e < entries_.size(); ++e)
+        if (KeyOf(e) == key) return e;
+      return kNone;
+    }
     const std::size_t mask = slots_.size() - 1;
     const std::uint32_t bits = Bits(hash);
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {

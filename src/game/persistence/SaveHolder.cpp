@@ -19,11 +19,35 @@ namespace shelter::game {
 
 SaveRecord& SaveHolder::SaveData::Slot(std::string_view key, std::string_view secondaryKey) {
   if (!Data) Data.emplace();
-  std::optional<RecordMap>* records = Data->Find(key);
-  if (!records) records = &Data->Set(key, RecordMap{});
+  std::size_t handler = lastHandler_;
+  std::optional<RecordMap>* records = Data->Find(key, handler);
+  if (!records) {
+    records = &Data->Set(key, RecordMap{});
+    handler = Data->size() - 1;
+  }
   if (!*records) records->emplace();
-  if (SaveRecord* existing = (*records)->Find(secondaryKey)) return *existing;
+  // The record hint belongs to the handler it was found in.
+  if (handler != lastHandler_) lastRecord_ = static_cast<std::size_t>(-1);
+  lastHandler_ = handler;
+  if (SaveRecord* existing = (*records)->Find(secondaryKey, lastRecord_)) return *existing;
+  lastRecord_ = (*records)->size();
   return (*records)->Set(secondaryKey, SaveRecord{});
+}
+
+void SaveHolder::SaveData::AssignForWriting(const SaveData& from) {
+  if (!from.Data) {
+    Data.reset();
+    return;
+  }
+  if (!Data) Data.emplace();
+  Data->AssignForWalking(*from.Data, [](std::optional<RecordMap>& to, const std::optional<RecordMap>& records) {
+    if (!records) {
+      to.reset();
+      return;
+    }
+    if (!to) to.emplace();
+    to->AssignForWalking(*records, [](SaveRecord& record, const SaveRecord& stored) { record = stored; });
+  });
 }
 
 const SaveRecord* SaveHolder::SaveData::Lookup(std::string_view key, std::string_view secondaryKey) const {
@@ -168,9 +192,11 @@ void SaveHolder::Save() {
     if (!loadFailure.empty()) NotSaving(loadFailure);
     return;
   }
-  text.clear();
-  SaveSerializer::WriteTo(text, *data);
-  writer.Submit(SavePath(), text);
+  // The writer may still be serialising the previous snapshot (saves come 45 seconds apart,
+  // but quit and teardown save back to back).
+  writer.Wait();
+  snapshot.AssignForWriting(*data);
+  writer.Submit(SavePath(), [this](std::string& out) { SaveSerializer::WriteTo(out, snapshot); });
 }
 
 }  // namespace shelter::game

@@ -9,9 +9,11 @@
 // written over, and the session saves anew. Every failed save logs that progress is not
 // being saved, and the player is told once.
 //
-// A save gathers and serialises on the caller's thread, then leaves the durable file
-// replacement to a writer thread, so no frame waits on the disk. The teardown save waits
-// for it: when the container is gone, the file is on the disk.
+// A save gathers on the caller's thread (every savable writes its record, as the trigger's
+// publish asks) and copies the store into a snapshot; serialising the snapshot and the
+// durable file replacement are left to a writer thread, so no frame waits on a large
+// store's text or on the disk. The teardown save waits for it: when the container is gone,
+// the file is on the disk.
 #include "engine/core/MessageBroker.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/Container.h"
@@ -49,6 +51,9 @@ class SaveHolder final : public IInitializable, public IDisposable {
     void SetSaveData(std::string_view key, std::string_view secondaryKey, T record) {
       Slot(key, secondaryKey) = std::move(record);
     }
+    // Becomes a copy of `from` to be serialised, not searched (see AssignForWalking).
+    void AssignForWriting(const SaveData& from);
+
     template <SaveRecordType T>
     std::optional<T> GetSaveData(std::string_view key, std::string_view secondaryKey) const {
       const SaveRecord* found = Lookup(key, secondaryKey);
@@ -60,6 +65,10 @@ class SaveHolder final : public IInitializable, public IDisposable {
    private:
     SaveRecord& Slot(std::string_view key, std::string_view secondaryKey);
     const SaveRecord* Lookup(std::string_view key, std::string_view secondaryKey) const;
+
+    // Where the last record was stored: a gather stores records in the store's own order.
+    std::size_t lastHandler_ = 0;
+    std::size_t lastRecord_ = 0;
   };
 
   static constexpr std::string_view kFileName = "save.txt";
@@ -112,9 +121,10 @@ class SaveHolder final : public IInitializable, public IDisposable {
   // Why the file could not be loaded, while the store stays unloaded for it.
   std::string loadFailure;
   std::atomic<bool> playerTold{false};
-  // The file's text, kept between saves so a large store is not re-allocated (and its pages
-  // faulted in again) on every save.
-  std::string text;
+  // The store as the last save gathered it, serialised by the writer thread; kept between
+  // saves so copying a large store into it reuses its buffers. Declared before the writer,
+  // whose thread reads it until the writer is gone.
+  SaveData snapshot;
   BackgroundFileWriter writer;
   Application& application;
   IntervalTimers& timers;

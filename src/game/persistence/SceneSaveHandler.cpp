@@ -49,11 +49,15 @@ void SceneSaveHandler::ForEachSavable(F&& visit) {
     ~Walk() { flag = false; }
   } walk(walking);
   // A large shelter's savables are scattered through memory; fetching each one's key a
-  // few savables ahead hides most of the wait for it.
+  // few savables ahead hides most of the wait for it. The state a savable writes sits in
+  // its component's fields around its ISavable part, a few cache lines either side.
   constexpr std::size_t kAhead = 8;
   const std::size_t count = savables.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (i + 2 * kAhead < count) __builtin_prefetch(savables[i + 2 * kAhead]);
+    if (i + 2 * kAhead < count) {
+      const char* at = reinterpret_cast<const char*>(savables[i + 2 * kAhead]);
+      for (int line = -2; line <= 2; ++line) __builtin_prefetch(at + line * 64);
+    }
     if (i + kAhead < count) __builtin_prefetch(savables[i + kAhead]->Key().data());
     visit(*savables[i]);
   }

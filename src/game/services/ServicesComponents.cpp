@@ -9,8 +9,10 @@ namespace shelter::game {
 
 void RegisterServicesComponents(ComponentRegistry& registry) {
   registry.Add<GameLevelAnalyticsTracker>()
-      .Field("levelIndex", &GameLevelAnalyticsTracker::levelIndex)
-      .Field("levelBridge", &GameLevelAnalyticsTracker::levelBridge);
+      .Field("levelIndex", &GameLevelAnalyticsTracker::levelIndex,
+             "the level this bridge opens: its start is reported when the bridge is bought")
+      .Field("levelBridge", &GameLevelAnalyticsTracker::levelBridge,
+             "the bridge's Building");
   registry.Add<PlaytimeCalculator>();
 }
 

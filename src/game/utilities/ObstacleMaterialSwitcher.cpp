@@ -11,6 +11,10 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+#include <utility>
 
 namespace shelter::game {
 
@@ -24,6 +28,62 @@ void ObstacleMaterialSwitcher::Start() {
 }
 
 namespace {
+
+// The scene's one camera-to-hero cast of the frame, into its buffer of kMaxHits hits.
+class SharedHeroRay final : public SceneSystem {
+ public:
+  using SceneSystem::SceneSystem;
+
+  // The hits of the ray from `from` through `to`: this frame's cast when it was along the
+  // same line, else a new one (always a new one when `fresh`).
+  std::span<const RaycastHit> Hits(const glm::vec3& from, const glm::vec3& to, bool fresh) {
+    const std::uint64_t frame = scene().time().frameCount();
+    if (fresh || !cast_ || frame != frame_ || from != from_ || to != to_) {
+      const glm::vec3 line = to - from;
+      count_ = static_cast<std::size_t>(
+          std::max(0, Physics::RaycastNonAlloc(scene(), Ray{from, line / glm::length(line)}, outHits)));
+      cast_ = true;
+      ++casts_;
+      frame_ = frame;
+      from_ = from;
+      to_ = to;
+    }
+    return {outHits.data(), count_};
+  }
+  std::uint64_t casts() const { return casts_; }
+
+ private:
+  std::array<RaycastHit, ObstacleMaterialSwitcher::kMaxHits> outHits{};
+  std::size_t count_ = 0;
+  std::uint64_t casts_ = 0;
+  bool cast_ = false;
+  std::uint64_t frame_ = 0;
+  glm::vec3 from_{0.f};
+  glm::vec3 to_{0.f};
+};
+
+// Whether the ray (from `from` along `dir`, up to the physics world's longest ray) passes
+// through `box` grown by `margin`: the slab test.
+bool RayMeetsBox(const glm::vec3& from, const glm::vec3& dir, const Bounds& box, float margin) {
+  float near = 0.f;
+  float far = Physics::kMaxRayLength;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float lo = box.min[axis] - margin;
+    const float hi = box.max[axis] + margin;
+    if (std::abs(dir[axis]) < 1e-12f) {
+      if (from[axis] < lo || from[axis] > hi) return false;
+      continue;
+    }
+    float t0 = (lo - from[axis]) / dir[axis];
+    float t1 = (hi - from[axis]) / dir[axis];
+    if (t0 > t1) std::swap(t0, t1);
+    near = std::max(near, t0);
+    far = std::min(far, t1);
+    if (near > far) return false;
+  }
+  return true;
+}
+
 bool SameGeometry(const ColliderGeometry& a, const ColliderGeometry& b) {
   return a.shape == b.shape && a.center == b.center && a.size == b.size && a.radius == b.radius &&
          a.height == b.height && a.direction == b.direction;
@@ -46,6 +106,11 @@ bool ObstacleMaterialSwitcher::Capture(const glm::vec3& from, const glm::vec3& t
   return true;
 }
 
+std::uint64_t ObstacleMaterialSwitcher::RayCasts(Scene& scene) {
+  const auto* ray = scene.FindSystem<SharedHeroRay>();
+  return ray ? ray->casts() : 0;
+}
+
 void ObstacleMaterialSwitcher::Update() {
   const Camera* camera = Camera::main();
   if (!camera || !hero || !renderer || !obstacle) return;
@@ -59,20 +124,31 @@ void ObstacleMaterialSwitcher::Update() {
   const auto sameCollider = [](const ColliderState& a, const ColliderState& b) {
     return a.collider == b.collider && a.on == b.on && SameGeometry(a.geometry, b.geometry);
   };
-  if (known && cast_ && inputs.from == lastCast_.from && inputs.to == lastCast_.to &&
-      inputs.obstacle == lastCast_.obstacle && inputs.obstacleVersion == lastCast_.obstacleVersion &&
+  const bool obstacleSame =
+      known && cast_ && inputs.obstacle == lastCast_.obstacle && inputs.obstacleVersion == lastCast_.obstacleVersion &&
       inputs.obstacleOn == lastCast_.obstacleOn && inputs.colliderCount == lastCast_.colliderCount &&
       std::equal(inputs.colliders.begin(), inputs.colliders.begin() + static_cast<std::ptrdiff_t>(inputs.colliderCount),
-                 lastCast_.colliders.begin(), sameCollider))
-    return;
+                 lastCast_.colliders.begin(), sameCollider);
+  if (obstacleSame && inputs.from == lastCast_.from && inputs.to == lastCast_.to) return;
   cast_ = known;
   lastCast_ = inputs;
-  const int count = Physics::RaycastNonAlloc(scene(), Ray{from, toHero / length}, outHits);
+  // A cast can only record the obstacle when the ray passes through one of its colliders,
+  // so an obstacle whose boxes the ray misses needs no cast at all (most frames, for most
+  // obstacles). The boxes are grown a little for the physics world's collision margins.
+  constexpr float kMargin = 0.1f;
+  const glm::vec3 dir = toHero / length;
+  bool onTheLine = false;
+  if (obstacle->activeInHierarchy())
+    for (std::size_t i = 0; i < obstacle->componentCount() && !onTheLine; ++i) {
+      const auto* collider = dynamic_cast<const Collider*>(&obstacle->component(i));
+      onTheLine = collider && collider->isActiveAndEnabled() && RayMeetsBox(from, dir, collider->bounds(), kMargin);
+    }
   bool hit = false;
-  for (int i = 0; i < count && !hit; ++i) {
-    const Collider* collider = outHits[static_cast<std::size_t>(i)].collider;
-    hit = collider && &collider->gameObject() == obstacle;
-  }
+  if (onTheLine)
+    for (const RaycastHit& h : scene().System<SharedHeroRay>().Hits(from, heroAt, !obstacleSame)) {
+      hit = h.collider && &h.collider->gameObject() == obstacle;
+      if (hit) break;
+    }
   // Only a change touches the renderer, so a steady view leaves its material alone.
   if (hit == ghosted_) return;
   ghosted_ = hit;

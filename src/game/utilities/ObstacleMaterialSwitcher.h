@@ -7,7 +7,10 @@
 // The ray is cast again only when something it depends on changed: the camera's or the
 // hero's position, or the obstacle (its pose, whether it is on, its colliders' shapes and
 // whether they are on). Other colliders on the line decide nothing unless more than ten
-// are hit, and which ten a cast records is not set anyway.
+// are hit, and which ten a cast records is not set anyway. Every switcher casts the same
+// ray, so the switchers of a scene share one cast a frame (the first that needs it casts;
+// one whose own obstacle changed casts afresh, for the others' hits predate the change),
+// and none casts while the ray misses the boxes around its obstacle's colliders.
 #include "engine/core/Component.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -43,6 +46,8 @@ class ObstacleMaterialSwitcher final : public Component, public GizmoSource {
   void DrawGizmos(DebugDraw& draw) override;
 
   bool ghosted() const { return ghosted_; }
+  // How many camera-to-hero casts the switchers of `scene` have made between them.
+  static std::uint64_t RayCasts(Scene& scene);
   const std::shared_ptr<Material>& initialMaterial() const { return initialMaterial_; }
   // Set by injection; tests place their own.
   Hero* hero = nullptr;
@@ -69,7 +74,6 @@ class ObstacleMaterialSwitcher final : public Component, public GizmoSource {
   bool Capture(const glm::vec3& from, const glm::vec3& to, CastInputs& inputs) const;
 
   std::shared_ptr<Material> initialMaterial_;
-  std::array<RaycastHit, kMaxHits> outHits{};
   bool ghosted_ = false;
   bool cast_ = false;
   CastInputs lastCast_;

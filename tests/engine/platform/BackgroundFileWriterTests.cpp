@@ -10,6 +10,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace shelter {
@@ -50,6 +51,34 @@ TEST(BackgroundFileWriter, WritesEveryTextInTheOrderGiven) {
   for (int f = 0; f < 20; ++f) EXPECT_EQ(folder.Read("file" + std::to_string(f) + ".txt"), "text " + std::to_string(40 + f));
   EXPECT_TRUE(failures.Seen().empty());
   EXPECT_EQ(folder.EntryCount(), 20u);  // no temporary file left beside them
+}
+
+// A producer makes its text on the worker, in turn with plain texts; one that throws is a
+// failed write like any other, and the texts after it still land.
+TEST(BackgroundFileWriter, ProducersRunOnTheWorkerInTurnAndAThrowingOneIsAFailure) {
+  TempFolder folder;
+  Failures failures;
+  BackgroundFileWriter writer(failures.Handler());
+  const std::string path = folder / "save.txt";
+  std::string plain = "plain first";
+  writer.Submit(path, plain);
+  std::thread::id producedOn;
+  writer.Submit(path, [&](std::string& out) {
+    producedOn = std::this_thread::get_id();
+    out += "produced";
+  });
+  writer.Wait();
+  EXPECT_EQ(folder.Read("save.txt"), "produced");
+  EXPECT_NE(producedOn, std::this_thread::get_id());
+  writer.Submit(path, [](std::string&) -> void { throw std::runtime_error("no text today"); });
+  writer.Wait();
+  EXPECT_EQ(folder.Read("save.txt"), "produced") << "a failed producer leaves the file as it was";
+  ASSERT_EQ(failures.Seen().size(), 1u);
+  EXPECT_THAT(failures.Seen()[0], HasSubstr("no text today"));
+  plain = "plain after";
+  writer.Submit(path, plain);
+  writer.Wait();
+  EXPECT_EQ(folder.Read("save.txt"), "plain after");
 }
 
 TEST(BackgroundFileWriter, AFailureGoesToTheHandlerAndLaterTextsStillLand) {

@@ -1,65 +1,48 @@
 // The last area is where the game ends and the hero roams longest: between its play
 // bounds and the world's north wall the player must see a finished edge (fence, trees,
-// rocks), not bare grass.
+// rocks), not bare grass. The last area is the level with the highest index the scene
+// places, whichever it is.
+#include "game/content/ContentRules.h"
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <vector>
+#include <unistd.h>
 
 namespace shelter::test {
 namespace {
 
-using Json = nlohmann::json;
-
-Json ReadJson(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return Json::parse(text.str());
-}
-
-float At(const Json& object, int axis) {
-  return object.contains("position") ? object["position"][axis].get<float>() : 0.f;
-}
-
-// The x of every scenery prop of `object`'s tree that stands at local z `fromZ` or beyond.
-void PropsBeyond(const Json& object, float x, float z, float fromZ, std::vector<float>& xs) {
-  static const std::vector<std::string> kProps = {"Fence", "Tree", "Pine", "Rock", "TallTree"};
-  const float ox = x + At(object, 0);
-  const float oz = z + At(object, 2);
-  if (object.contains("template") &&
-      std::find(kProps.begin(), kProps.end(), object["template"].get<std::string>()) != kProps.end() && oz >= fromZ)
-    xs.push_back(ox);
-  if (object.contains("children"))
-    for (const Json& child : object["children"]) PropsBeyond(child, ox, oz, fromZ, xs);
-}
+using ::testing::HasSubstr;
 
 TEST(FarEdgeDressingTest, TheLastAreasFarEdgeIsDressedAcrossItsWidth) {
-  const Json level = ReadJson(std::string(SHELTER_SOURCE_DIR) + "/assets/templates/level3.json")["templates"]["Level3"];
-  float halfWidth = 0.f;
-  float farEdge = 0.f;
-  for (const Json& c : level["components"])
-    if (c["type"] == "BoxCollider") {
-      halfWidth = c["size"][0].get<float>() / 2.f;
-      farEdge = c["size"][2].get<float>() / 2.f;
-    }
-  ASSERT_GT(farEdge, 0.f) << "the level's bounds are its box collider";
+  const std::string scene = std::string(SHELTER_SOURCE_DIR) + "/assets/scenes/shelter.json";
+  ASSERT_GE(content::PlacedLevels(scene).size(), 1u);
+  EXPECT_EQ(content::Lines(content::FarEdgeRule(scene)), "");
+}
 
-  std::vector<float> xs;
-  PropsBeyond(level, -At(level, 0), -At(level, 2), farEdge, xs);
-  ASSERT_GE(xs.size(), 10u);
-  xs.push_back(-halfWidth);
-  xs.push_back(halfWidth);
-  std::sort(xs.begin(), xs.end());
-  float widest = 0.f;
-  for (std::size_t i = 1; i < xs.size(); ++i)
-    if (xs[i] >= -halfWidth && xs[i - 1] <= halfWidth) widest = std::max(widest, xs[i] - xs[i - 1]);
-  EXPECT_LE(widest, 3.f) << "a bare stretch along the far edge";
+// The rule names itself and the level it found last, here the second of two, whose edge
+// is dressed on one side only.
+TEST(FarEdgeDressingTest, ABareEdgeIsReportedAtTheLevelFoundLast) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("shelter_far_edge_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::ofstream(dir / "levels.json") << R"({ "templates": {
+    "Near": { "name": "Level 1", "components": [{ "type": "GameLevel", "LevelIndex": 1 },
+      { "type": "BoxCollider", "size": [10, 3, 10] }] },
+    "Far": { "name": "Level 2", "components": [{ "type": "GameLevel", "LevelIndex": 2 },
+      { "type": "BoxCollider", "size": [10, 3, 10] }],
+      "children": [{ "name": "Far Edge", "children": [
+        { "template": "Fence", "position": [-5, 0, 6] }, { "template": "Fence", "position": [-4, 0, 6] },
+        { "template": "Fence", "position": [-3, 0, 6] }, { "template": "Fence", "position": [-2, 0, 6] },
+        { "template": "Fence", "position": [-1, 0, 6] }, { "template": "Tree", "position": [-5, 0, 7] },
+        { "template": "Tree", "position": [-3, 0, 7] }, { "template": "Tree", "position": [-1, 0, 7] },
+        { "template": "Rock", "position": [-4, 0, 8] }, { "template": "Rock", "position": [-2, 0, 8] } ] }] } } })";
+  std::ofstream(dir / "s.json") << R"({ "templateFiles": ["levels.json"], "objects": [
+    { "template": "Far", "position": [0, 0, 20] }, { "template": "Near" } ] })";
+  const std::string broken = content::Lines(content::FarEdgeRule((dir / "s.json").string()));
+  EXPECT_THAT(broken, HasSubstr("far edge: level 2 (template Far in "));
+  EXPECT_THAT(broken, HasSubstr("is bare from x -1.0"));
+  fs::remove_all(dir);
 }
 
 }  // namespace

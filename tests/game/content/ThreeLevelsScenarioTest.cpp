@@ -1,7 +1,8 @@
-// The bundled shelter's three levels: each area beyond the first lies across a river, its
-// lists are filled, and its junk calls for the heavier tools. The hero gets across the
+// The bundled shelter's levels: each area beyond the first lies across a river, its lists
+// are filled, and its junk is heavier. The hero gets across the
 // river from level 1 only once level 1 is complete and its bridge is built; then level
 // 2's junk is in reach and is worked with the tool it calls for.
+#include "game/content/ContentRules.h"
 #include "support/Scenario.h"
 
 #include <gtest/gtest.h>
@@ -73,49 +74,15 @@ const Json* Find(const Json& list, const std::string& path) {
   return nullptr;
 }
 
+// As many levels as the scene places, each by its index (ContentRules.h says which rules).
 TEST(ThreeLevelsScenarioTest, EachLevelHasItsAreaJunkPlacesAndCelebration) {
   Scenario s;
   s.scene = ScenarioScene("shelter.json");
   s.frames = 3;
   const ScenarioResult r = s.Run();
   ASSERT_EQ(r.exitCode, 0) << r.error;
-
-  ASSERT_EQ(r.dump["levels"].size(), 3u);
-  for (int index = 1; index <= 3; ++index) {
-    SCOPED_TRACE(index);
-    const std::string name = "Level " + std::to_string(index);
-    const Json* level = Find(r.dump["levels"], name);
-    ASSERT_NE(level, nullptr);
-    EXPECT_EQ((*level)["index"], index);
-    EXPECT_FALSE((*level)["complete"].get<bool>());
-    EXPECT_EQ((*level)["places"].size(), 3u);
-    for (const auto& place : (*level)["places"]) EXPECT_NE(Find(r.dump["buildings"], place), nullptr) << place;
-    EXPECT_NE(Find(r.dump["celebrations"], name + "/Celebration"), nullptr);
-    if (index == 1) continue;
-
-    // Its own junk: at least 15 of at least three kinds, all at full health.
-    const std::string prefix = "Junk " + std::to_string(index) + "/";
-    int count = 0;
-    std::set<std::string> kinds;
-    for (const auto& junk : r.dump["junk"]) {
-      const std::string path = junk["path"];
-      if (path.rfind(prefix, 0) != 0) continue;
-      ++count;
-      kinds.insert(path.substr(prefix.size(), path.find(' ', prefix.size()) - prefix.size()));
-      EXPECT_EQ(junk["hp"], junk["maxHp"]);
-    }
-    EXPECT_GE(count, 15);
-    // Big pieces, the smaller ones between them and litter picked up by hand.
-    for (const char* kind : {"Tree", "Rock", "Branch", "Stone", "Board", "Litter"}) EXPECT_TRUE(kinds.contains(kind)) << kind;
-    // A choice place and a chest of its own, and animals that wait for the celebration.
-    EXPECT_NE(Find(r.dump["buildings"], "Level " + std::to_string(index) + " Places/Decorations Place"), nullptr);
-    EXPECT_NE(Find(r.dump["chests"], "Level " + std::to_string(index) + " Places/Chest"), nullptr);
-  }
-  // Heavier junk pays more and holds out longer further on.
-  EXPECT_GT((*Find(r.dump["junk"], "Junk 3/Rock 1"))["maxHp"].get<double>(),
-            (*Find(r.dump["junk"], "Junk 2/Rock 1"))["maxHp"].get<double>());
-  // Only level 1's bridge leads on from level 1; level 2's bridge waits behind level 2.
-  EXPECT_NE(Find(r.dump["buildings"], "Bridge 3/Bridge Place"), nullptr);
+  ASSERT_GE(content::PlacedLevels(s.scene).size(), 2u) << "a shelter of more than one area";
+  EXPECT_EQ(content::Lines(content::LevelRules(s.scene, nlohmann::json::parse(r.dump.dump()))), "");
 }
 
 TEST(ThreeLevelsScenarioTest, TheHeroCrossesToLevelTwoOnlyOverTheBuiltBridge) {

@@ -55,6 +55,71 @@ TEST(OrderedStringMap, SettingAKnownKeyReplacesItsValueInPlace) {
   EXPECT_EQ(KeysOf(copy), (std::vector<std::string>{"b", "a", "c", "d"}));
 }
 
+// A gather asks for the keys in the map's own order, or for one key again and again; the
+// hint must never hand back another key's value, whatever order the keys come in.
+TEST(OrderedStringMap, FindingFromTheLastEntryGivesTheSameAsHashingInAnyOrder) {
+  OrderedStringMap<int> map;
+  for (int i = 0; i < 50; ++i) map.Set(fmt::format("k{}", i), i);
+  struct Case {
+    const char* order;
+    std::vector<int> keys;  // -1: a key the map does not hold
+  };
+  std::vector<int> forwards, backwards, strided;
+  for (int i = 0; i < 50; ++i) forwards.push_back(i);
+  for (int i = 49; i >= 0; --i) backwards.push_back(i);
+  for (int i = 0; i < 50; ++i) strided.push_back((i * 17) % 50);
+  const std::vector<Case> cases = {
+      {"the map's order", forwards},        {"backwards", backwards},        {"strided", strided},
+      {"one key again", {7, 7, 7, 8, 8}},   {"missing keys between", {0, -1, 1, -1, -1, 2}},
+      {"from the end round", {48, 49, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    std::size_t last = static_cast<std::size_t>(-1);  // as a fresh store starts
+    for (const int k : c.keys) {
+      const std::string key = k < 0 ? "absent" : fmt::format("k{}", k);
+      const int* found = map.Find(key, last);
+      if (k < 0) {
+        EXPECT_EQ(found, nullptr) << c.order;
+        continue;
+      }
+      ASSERT_NE(found, nullptr) << c.order << " " << key;
+      EXPECT_EQ(*found, k) << c.order;
+      EXPECT_EQ(found, map.Find(key)) << c.order;
+    }
+  }
+}
+
+// The save's snapshot: the same entries in the same order, reusing its buffers; a later Set
+// (which nothing does to a snapshot, but may) rebuilds the index it left out.
+TEST(OrderedStringMap, ACopyForWalkingWalksAsTheOriginalAndStaysUsable) {
+  OrderedStringMap<int> map;
+  for (const char* key : {"b", "a", "", "c"}) map.Set(key, static_cast<int>(std::string(key).size()) + 1);
+  OrderedStringMap<int> snapshot;
+  snapshot.Set("stale", 99);
+  struct Round {
+    std::vector<std::string> keys;
+    std::vector<int> values;
+  };
+  const std::vector<Round> rounds = {{{"b", "a", "", "c"}, {20, 20, 10, 20}},
+                                     {{"b", "a", "", "c", "d"}, {20, 20, 10, 20, 40}}};
+  for (const Round& round : rounds) {
+    snapshot.AssignForWalking(map, [](int& to, const int& from) { to = from * 10; });
+    EXPECT_EQ(KeysOf(snapshot), round.keys);
+    std::vector<int> values;
+    for (const auto& [key, value] : snapshot) values.push_back(value);
+    EXPECT_EQ(values, round.values);
+    EXPECT_EQ(snapshot.Find("stale"), nullptr);
+    ASSERT_NE(snapshot.Find("c"), nullptr);
+    EXPECT_EQ(*snapshot.Find("c"), 20);
+    map.Set("d", 4);  // the next round's original has grown
+  }
+  snapshot.Set("a", 7);
+  snapshot.Set("e", 8);
+  EXPECT_EQ(*snapshot.Find("a"), 7);
+  EXPECT_EQ(*snapshot.Find("d"), 40);
+  EXPECT_EQ(KeysOf(snapshot), (std::vector<std::string>{"b", "a", "", "c", "d", "e"}));
+}
+
 // The reader must build exactly the tree nlohmann's own parser builds, errors included.
 TEST(OrderedJsonParser, BuildsTheTreeNlohmannBuildsAndFailsWhereItFails) {
   const char* texts[] = {

@@ -122,6 +122,8 @@ class ObstacleSwitcherTest : public ::testing::Test {
     return s;
   }
 
+  void Frame() { scene.Frame(0.1f); }
+
   Application app;
   Scene scene{app};
   Hero* hero = nullptr;
@@ -166,6 +168,43 @@ TEST_F(ObstacleSwitcherTest, OnlyTheTenRecordedHitsAreExamined) {
   seen.Update();
   EXPECT_FALSE(left.ghosted());
   EXPECT_TRUE(seen.ghosted());
+}
+
+TEST_F(ObstacleSwitcherTest, TheSwitchersShareOneCastAFrameAndNoneWhileTheViewStandsStill) {
+  auto& front = Switcher(Block("Front", 5.f));
+  auto& behind = Switcher(Block("Behind", 15.f));
+  auto& aside = Switcher(Block("Aside", 5.f, 3.f));
+  hero->SetEnabled(false);  // only its place matters here; it has no location to walk in
+  Frame();
+  // The two on the line cast on their first update (they have never seen their obstacles);
+  // the one aside needs no cast, the ray misses its box.
+  const std::uint64_t first = ObstacleMaterialSwitcher::RayCasts(scene);
+  EXPECT_EQ(first, 2u);
+  // The hero walks along the line, then off it: one cast a frame serves all three.
+  for (int i = 1; i <= 4; ++i) {
+    hero->transform().SetPosition({0.f, 0.f, 10.f + 0.5f * static_cast<float>(i)});
+    Frame();
+    EXPECT_TRUE(front.ghosted());
+    EXPECT_TRUE(behind.ghosted());
+    EXPECT_FALSE(aside.ghosted());
+  }
+  EXPECT_EQ(ObstacleMaterialSwitcher::RayCasts(scene), first + 4);
+  hero->transform().SetPosition({6.f, 0.f, 10.f});  // the line passes x = 3 at z = 5
+  Frame();
+  EXPECT_FALSE(front.ghosted());
+  EXPECT_FALSE(behind.ghosted());
+  EXPECT_TRUE(aside.ghosted());
+  EXPECT_EQ(ObstacleMaterialSwitcher::RayCasts(scene), first + 5) << "only the one now on the line casts";
+  // Standing still costs no cast at all.
+  const std::uint64_t moved = ObstacleMaterialSwitcher::RayCasts(scene);
+  for (int i = 0; i < 5; ++i) Frame();
+  EXPECT_EQ(ObstacleMaterialSwitcher::RayCasts(scene), moved);
+  // One obstacle moving onto the line while the view stands still casts afresh.
+  scene.Find("Front")->transform().SetPosition({3.f, 0.f, 5.5f});
+  Frame();
+  EXPECT_EQ(ObstacleMaterialSwitcher::RayCasts(scene), moved + 1);
+  EXPECT_TRUE(front.ghosted());
+  EXPECT_TRUE(aside.ghosted());
 }
 
 TEST_F(ObstacleSwitcherTest, FollowsTheObstacleWhileCameraAndHeroStandStill) {
