@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -42,7 +43,7 @@ std::string AlmostDoneSave(const std::string& leftJunk, float x = 2.2f, float z 
   for (const auto& object : scene["objects"]) {
     if (object.value("name", "") != "Junk") continue;
     for (const auto& child : object["children"]) {
-      if (child["name"] == leftJunk) continue;
+      if (child["name"] == leftJunk || child["name"] == "Boulder") continue;
       if (!junk.empty()) junk += ",";
       junk += Record(child["set"]["Junk"]["guid"], "Junk+JunkState", R"("IsCleared":true)");
     }
@@ -179,22 +180,25 @@ TEST(PacingContentTest, AWorkBarShowsOverTheJunkFillsAsItWearsAndGoesWhenTheWork
   }
 }
 
-// Level 2's boulder: no tool cleans it, so its tools panel shows (none lit) when the hero
+// The boulder behind the start: no tool cleans it, so its tools panel shows (none lit) when the hero
 // comes near, and it is in no level's list, so the level completes without it.
 TEST(PacingContentTest, TheBoulderShowsItsToolsPanelAndCountsInNoLevel) {
   Scenario s;
   s.scene = ScenarioScene("shelter.json");
-  const Json level2 = ReadJson(std::string(SHELTER_SOURCE_DIR) + "/assets/templates/level2.json");
+  const Json scene = ReadJson(std::string(SHELTER_SOURCE_DIR) + "/assets/scenes/shelter.json");
   const Json* boulder = nullptr;
-  for (const auto& child : level2["templates"]["Level2.Junk"]["children"])
-    if (child["name"] == "Boulder") boulder = &child;
+  for (const auto& object : scene["objects"])
+    if (object.value("name", "") == "Junk")
+      for (const auto& child : object["children"])
+        if (child["name"] == "Boulder") boulder = &child;
   ASSERT_NE(boulder, nullptr);
-  const float x = (*boulder)["position"][0].get<float>(), z = (*boulder)["position"][2].get<float>();
-  s.dataFiles["save.txt"] = AlmostDoneSave("Grass 1", x - 2.2f, z);
+  // Just south of it, where nothing else is within reach.
+  s.dataFiles["save.txt"] =
+      AlmostDoneSave("Grass 1", (*boulder)["position"][0].get<float>(), (*boulder)["position"][2].get<float>() - 1.7f);
   s.seconds = 2;
   const ScenarioResult r = s.Run();
   ASSERT_EQ(r.exitCode, 0) << r.error;
-  const Json* junk = Find(r.dump["junk"], "Junk 2/Boulder");
+  const Json* junk = Find(r.dump["junk"], "Junk/Boulder");
   ASSERT_NE(junk, nullptr);
   EXPECT_TRUE((*junk)["tools"].empty());
   EXPECT_GT((*junk)["hp"].get<double>(), 0.0);
@@ -204,7 +208,7 @@ TEST(PacingContentTest, TheBoulderShowsItsToolsPanelAndCountsInNoLevel) {
                       control["visibility"].get<double>() > 0.9);
   EXPECT_TRUE(panel) << r.dump["worldControls"];
   for (const auto& level : r.dump["levels"])
-    for (const auto& listed : level["junks"]) EXPECT_NE(listed, "Junk 2/Boulder") << level["path"];
+    for (const auto& listed : level["junks"]) EXPECT_NE(listed, "Junk/Boulder") << level["path"];
 }
 
 // Every resource type that junk or chests pay is a price somewhere: a building place
