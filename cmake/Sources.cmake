@@ -34,9 +34,10 @@ function(shelter_link module visibility)
 endfunction()
 
 shelter_engine_module(core)
-target_include_directories(shelter_core SYSTEM PUBLIC ${BULLET_INCLUDE_DIRS})
 target_link_libraries(shelter_core PUBLIC glm::glm nlohmann_json::nlohmann_json spdlog::spdlog fmt::fmt)
 target_compile_definitions(shelter_core PUBLIC GLM_ENABLE_EXPERIMENTAL SPDLOG_FMT_EXTERNAL)
+# GUIDs are Boost.Uuid's (header-only), drawn from the engine's seeded generator.
+target_link_libraries(shelter_core PRIVATE Boost::headers)
 list(APPEND SHELTER_ENGINE_LIBS shelter_core)
 
 foreach(module ${SHELTER_ENGINE_MODULES})
@@ -59,7 +60,9 @@ foreach(module ${SHELTER_ENGINE_MODULES})
     endforeach()
   endif()
 endforeach()
+# Bullet's headers are the physics module's own business: no other module includes them.
 if(TARGET shelter_physics)
+  target_include_directories(shelter_physics SYSTEM PRIVATE ${BULLET_INCLUDE_DIRS})
   shelter_link(physics PUBLIC ${BULLET_LIBRARIES})
 endif()
 # Path search on the point graph is Boost.Graph's A* (header-only).

@@ -53,11 +53,11 @@ struct RunStop {
 };
 
 std::string ReadText(const std::string& path, std::string_view what) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw RunStop{kExitBadInput, fmt::format("{}: cannot read the {}", path, what)};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  try {
+    return FileStore::ReadText(path);
+  } catch (const FileError&) {
+    throw RunStop{kExitBadInput, fmt::format("{}: cannot read the {}", path, what)};
+  }
 }
 
 void WriteText(const std::string& path, const std::string& text) {

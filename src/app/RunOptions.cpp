@@ -92,7 +92,9 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
                  "when that is given");
   cli.add_flag("--headless", o.headless, "no window, fixed frame time, nothing drawn");
   auto* framesOpt = cli.add_option("--frames", frames, "quit through the normal quit path after N frames");
-  auto* secondsOpt = cli.add_option("--seconds", seconds, "quit through the normal quit path after S seconds of game time");
+  auto* secondsOpt = cli.add_option(
+      "--seconds", seconds,
+      "quit through the normal quit path after S seconds of the run's clock (which goes on while the game is paused)");
   auto* dtOpt = cli.add_option("--dt", dt, "the headless frame time in seconds; default 1/60");
   cli.add_option("--screen", screen, "screen size in pixels, WxH; default 1280x720");
   cli.add_option("--input", o.inputPath, "scripted input file (see docs/cli.md)");

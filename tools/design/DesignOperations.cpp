@@ -103,21 +103,16 @@ void Collect(DesignScene& scene, std::vector<Generator>& out) {
 
 }  // namespace
 
-std::string GuidSource::Next() {
-  static constexpr char kHex[] = "0123456789abcdef";
-  const std::uint64_t a = engine_();
-  const std::uint64_t b = engine_();
-  std::string text;
-  text.reserve(36);
-  for (int i = 0; i < 32; ++i) {
-    const std::uint64_t word = i < 16 ? a : b;
-    auto nibble = static_cast<unsigned>((word >> ((i % 16) * 4)) & 0xf);
-    if (i == 12) nibble = 4;                  // version 4: random
-    if (i == 16) nibble = 8 | (nibble & 3);   // the RFC 4122 variant
-    if (i == 8 || i == 12 || i == 16 || i == 20) text += '-';
-    text += kHex[nibble];
-  }
-  return text;
+// The whole state of the generator from the system, not just one word of it.
+GuidSource::GuidSource() {
+  std::random_device device;
+  std::seed_seq seed{device(), device(), device(), device(), device(), device(), device(), device()};
+  random_.Seed(seed);
+}
+
+GuidSource::GuidSource(std::uint64_t seed) {
+  std::seed_seq words{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
+  random_.Seed(words);
 }
 
 OperationReport AssignGuids(DesignScene& scene, GuidSource& source,

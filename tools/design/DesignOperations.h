@@ -3,6 +3,7 @@
 // objects (or, for dressing, the document) and leaves writing the file to the caller; each
 // returns the lines it has to report (what it could not do).
 #include "design/DesignScene.h"
+#include "engine/core/Random.h"
 
 #include <functional>
 #include <random>
@@ -20,12 +21,13 @@ struct OperationReport {
 // designer's run, so the game's fixed seed is no use here.
 class GuidSource {
  public:
-  GuidSource() : engine_(std::random_device{}()) {}
-  explicit GuidSource(std::uint64_t seed) : engine_(seed) {}
-  std::string Next();
+  GuidSource();
+  explicit GuidSource(std::uint64_t seed);
+  // The engine's GUID maker (Random::GuidText), fed from this source.
+  std::string Next() { return random_.GuidText(); }
 
  private:
-  std::mt19937_64 engine_;
+  Random random_;
 };
 
 // Every empty guid, and every guid already used by an earlier component in hierarchy order,

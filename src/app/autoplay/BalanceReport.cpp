@@ -2,13 +2,23 @@
 
 #include "game/hud/ResourceNames.h"
 
+#include <csv.h>
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace shelter::app {
 namespace {
@@ -16,25 +26,112 @@ namespace {
 // Resource counts are sampled once a second of game time.
 constexpr double kSampleEvery = 1.0;
 
-std::string HtmlText(std::string_view text) {
-  std::string out;
-  for (const char ch : text) {
-    switch (ch) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += ch;
-    }
-  }
-  return out;
-}
-
 bool WriteFile(const std::filesystem::path& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << text;
   out.flush();
   return static_cast<bool>(out);
+}
+
+using CsvRow = std::vector<std::string>;
+
+// Rows through libcsv's writer: a field with a separator, a quote or a line break is quoted
+// (a level path is the designer's text); plain fields are written as they are, so the
+// files stay easy to read and diff.
+bool WriteCsv(const std::filesystem::path& path, const std::vector<CsvRow>& rows) {
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  if (!out) return false;
+  bool ok = true;
+  for (const CsvRow& row : rows) {
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      const std::string& field = row[i];
+      if (i) ok = ok && std::fputc(',', out) != EOF;
+      if (field.find_first_of(",\"\r\n") != std::string::npos)
+        ok = ok && csv_fwrite(out, field.data(), field.size()) == 0;
+      else
+        ok = ok && std::fwrite(field.data(), 1, field.size(), out) == field.size();
+    }
+    ok = ok && std::fputc('\n', out) != EOF;
+  }
+  return std::fclose(out) == 0 && ok;
+}
+
+std::string EscapeHtml(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&#39;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+// A path inside one of gnuplot's single-quoted strings, where nothing is expanded and a
+// quote is written twice. A line break would end the command, so such a name gets no plots.
+bool GnuplotQuoted(const std::filesystem::path& path, std::string& out) {
+  const std::string text = path.string();
+  if (text.find_first_of("\r\n") != std::string::npos) return false;
+  out.assign(1, '\'');
+  for (const char c : text) {
+    out.push_back(c);
+    if (c == '\'') out.push_back(c);
+  }
+  out.push_back('\'');
+  return true;
+}
+
+// A text in one of gnuplot's single-quoted strings (a resource's name from the data file).
+std::string GnuplotText(std::string_view text) {
+  std::string out(1, '\'');
+  for (const char c : text) {
+    if (c == '\r' || c == '\n') continue;
+    out.push_back(c);
+    if (c == '\'') out.push_back(c);
+  }
+  out.push_back('\'');
+  return out;
+}
+
+// The program as the shell's `command -v` finds it: the first executable of that name on PATH.
+std::string FindOnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::string_view dirs = path ? path : "/usr/bin:/bin";
+  while (true) {
+    const std::size_t colon = dirs.find(':');
+    const std::string dir(dirs.substr(0, colon));
+    const std::string candidate = (dir.empty() ? std::string(".") : dir) + "/" + name;
+    if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+    if (colon == std::string_view::npos) return {};
+    dirs.remove_prefix(colon + 1);
+  }
+}
+
+// Runs the program with these arguments and no shell between, its output dropped; true
+// when it exits with 0.
+bool RunQuietly(const std::string& program, std::vector<std::string> args) {
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return false;
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // "first message at 3.2 s", or "no first message" for a run that never saw one (a
@@ -180,14 +277,11 @@ std::string BalanceReport::ResourceTitle(int type) const {
   return name.empty() ? fmt::format("resource {}", type) : fmt::format("resource {} ({})", type, name);
 }
 
-std::string BalanceReport::EventsCsv() const {
-  std::string csv = "time_s,kind,what,resource,count_after\n";
-  for (const Event& e : events_) {
-    std::string what = e.what;  // quoted: a path may hold anything
-    for (std::size_t at = what.find('"'); at != std::string::npos; at = what.find('"', at + 2)) what.insert(at, "\"");
-    csv += fmt::format("{:.2f},{},\"{}\",{},{}\n", e.time, e.kind, what, e.type, e.count);
-  }
-  return csv;
+std::vector<std::vector<std::string>> BalanceReport::EventRows() const {
+  std::vector<CsvRow> rows{{"time_s", "kind", "what", "resource", "count_after"}};
+  for (const Event& e : events_)
+    rows.push_back({fmt::format("{:.2f}", e.time), e.kind, e.what, fmt::format("{}", e.type), fmt::format("{}", e.count)});
+  return rows;
 }
 
 std::string BalanceReport::StandingHtml() const {
@@ -195,12 +289,12 @@ std::string BalanceReport::StandingHtml() const {
                      "<th>mean per junk s</th><th>longest s</th></tr>\n";
   for (const Level& l : levels_)
     html += fmt::format("<tr><td>{}</td><td>{}</td><td>{:.0f}</td><td>{:.1f}</td><td>{:.1f}</td></tr>\n",
-                        HtmlText(l.path), l.junkCleared, l.working, StandingMean(l), l.standingMax);
+                        EscapeHtml(l.path), l.junkCleared, l.working, StandingMean(l), l.standingMax);
   html += "</table>\n<h2>Upgrades and purchases</h2>\n<table><tr><th>game s</th><th>what</th><th>paid in</th>"
           "<th>left</th></tr>\n";
   for (const Event& e : events_)
     html += fmt::format("<tr><td>{:.1f}</td><td>{} {}</td><td>{}</td><td>{}</td></tr>\n", e.time, e.kind,
-                        HtmlText(e.what), HtmlText(ResourceTitle(e.type)), e.count);
+                        EscapeHtml(e.what), EscapeHtml(ResourceTitle(e.type)), e.count);
   return html + "</table>\n";
 }
 
@@ -231,53 +325,60 @@ bool BalanceReport::Write(const std::string& dir, std::string& error) const {
   std::error_code ec;
   fs::create_directories(dir, ec);
   const fs::path root(dir);
-  std::string levels = "level,index,start_s,complete_s,duration_s,junk_cleared,money_earned,money_spent,upgrades,"
-                       "walking_s,working_s,waiting_s,standing_mean_s,standing_max_s\n";
+  std::vector<CsvRow> levels{{"level", "index", "start_s", "complete_s", "duration_s", "junk_cleared", "money_earned",
+                              "money_spent", "upgrades", "walking_s", "working_s", "waiting_s", "standing_mean_s",
+                              "standing_max_s"}};
   for (const Level& l : levels_)
-    levels += fmt::format("{},{},{:.2f},{},{},{},{},{},{},{:.2f},{:.2f},{:.2f},{:.2f},{:.2f}\n", l.path, l.index, l.start,
-                          l.complete < 0 ? std::string() : fmt::format("{:.2f}", l.complete),
-                          l.complete < 0 ? std::string() : fmt::format("{:.2f}", l.complete - l.start), l.junkCleared,
-                          l.earned, l.spent, l.upgrades, l.walking, l.working, l.waiting, StandingMean(l), l.standingMax);
+    levels.push_back({l.path, fmt::format("{}", l.index), fmt::format("{:.2f}", l.start),
+                      l.complete < 0 ? std::string() : fmt::format("{:.2f}", l.complete),
+                      l.complete < 0 ? std::string() : fmt::format("{:.2f}", l.complete - l.start),
+                      fmt::format("{}", l.junkCleared), fmt::format("{}", l.earned), fmt::format("{}", l.spent),
+                      fmt::format("{}", l.upgrades), fmt::format("{:.2f}", l.walking), fmt::format("{:.2f}", l.working),
+                      fmt::format("{:.2f}", l.waiting), fmt::format("{:.2f}", StandingMean(l)),
+                      fmt::format("{:.2f}", l.standingMax)});
   std::vector<int> types = types_;
   std::sort(types.begin(), types.end());
-  std::string resources = "time_s";
-  for (int type : types) resources += fmt::format(",type_{}", type);
-  resources += "\n";
+  std::vector<CsvRow> resources(1, CsvRow{"time_s"});
+  for (int type : types) resources[0].push_back(fmt::format("type_{}", type));
   auto samples = samples_;
   if (samples.empty() || samples.back().first < time_) samples.emplace_back(time_, stock_);  // the end of the run
   for (const auto& [t, stock] : samples) {
-    resources += fmt::format("{:.2f}", t);
-    for (int type : types) resources += fmt::format(",{}", stock.contains(type) ? stock.at(type) : 0);
-    resources += "\n";
+    CsvRow& row = resources.emplace_back(CsvRow{fmt::format("{:.2f}", t)});
+    for (int type : types) row.push_back(fmt::format("{}", stock.contains(type) ? stock.at(type) : 0));
   }
-  if (!WriteFile(root / "levels.csv", levels) || !WriteFile(root / "resources.csv", resources) ||
-      !WriteFile(root / "events.csv", EventsCsv())) {
+  if (!WriteCsv(root / "levels.csv", levels) || !WriteCsv(root / "resources.csv", resources) ||
+      !WriteCsv(root / "events.csv", EventRows())) {
     error = fmt::format("--report {}: cannot write the report", dir);
     return false;
   }
   // Plots when gnuplot is there; the CSV files alone otherwise.
   bool plots = false;
-  if (std::system("command -v gnuplot >/dev/null 2>&1") == 0) {
+  const std::string gnuplot = FindOnPath("gnuplot");
+  std::string resourcesPng, resourcesCsv, levelsPng, levelsCsv;
+  if (!gnuplot.empty() && GnuplotQuoted(root / "resources.png", resourcesPng) &&
+      GnuplotQuoted(root / "resources.csv", resourcesCsv) && GnuplotQuoted(root / "levels.png", levelsPng) &&
+      GnuplotQuoted(root / "levels.csv", levelsCsv)) {
     // Keys top left, where both plots leave room; bars apart.
-    std::string script = "set terminal png size 900,400 noenhanced font 'WenQuanYi Micro Hei,10'\nset datafile separator ','\nset key top left\n";
-    script += fmt::format("set output '{}'\nset xlabel 'game seconds'\nset ylabel 'count'\nplot ",
-                          (root / "resources.png").string());
+    std::string script =
+        "set terminal png size 900,400 noenhanced font 'WenQuanYi Micro Hei,10'\nset datafile separator ','\nset key top left\n";
+    script += fmt::format("set output {}\nset xlabel 'game seconds'\nset ylabel 'count'\nplot ", resourcesPng);
     for (std::size_t i = 0; i < types.size(); ++i)
-      script += fmt::format("{}'{}' every ::1 using 1:{} with steps title '{}'", i ? ", " : "",
-                            (root / "resources.csv").string(), i + 2, ResourceTitle(types[i]));
-    // Each upgrade and purchase, marked where it left the money it was paid from.
-    if (!events_.empty())
-      script += fmt::format(", '{}' every ::1 using 1:5 with points pointtype 7 pointsize 1.2 title 'upgrades and purchases'",
-                            (root / "events.csv").string());
+      script += fmt::format("{}{} every ::1 using 1:{} with steps title {}", i ? ", " : "", resourcesCsv, i + 2,
+                            GnuplotText(ResourceTitle(types[i])));
+    // Each upgrade and purchase, marked where it left the resource it was paid from.
+    if (std::string eventsCsv; !events_.empty() && GnuplotQuoted(root / "events.csv", eventsCsv))
+      script += fmt::format(", {} every ::1 using 1:5 with points pointtype 7 pointsize 1.2 title 'upgrades and purchases'",
+                            eventsCsv);
     if (types.empty()) script += "0 title 'no resources'";
-    script += fmt::format("\nset output '{}'\nset style data histograms\nset style histogram rowstacked\n"
-                          "set style fill solid border -1\nset boxwidth 0.6\nset yrange [0:*]\n"
-                          "set ylabel 'game seconds'\nset xlabel 'level'\n"
-                          "plot '{}' every ::1 using 10:xtic(1) title 'walking', '' every ::1 using 11 title 'working', "
-                          "'' every ::1 using 12 title 'waiting'\n",
-                          (root / "levels.png").string(), (root / "levels.csv").string());
+    script += fmt::format(
+        "\nset output {}\nset style data histograms\nset style histogram rowstacked\n"
+        "set style fill solid border -1\nset boxwidth 0.6\nset yrange [0:*]\n"
+        "set ylabel 'game seconds'\nset xlabel 'level'\n"
+        "plot {} every ::1 using 10:xtic(1) title 'walking', '' every ::1 using 11 title 'working', "
+        "'' every ::1 using 12 title 'waiting'\n",
+        levelsPng, levelsCsv);
     WriteFile(root / "plots.gnuplot", script);
-    plots = std::system(fmt::format("gnuplot '{}' >/dev/null 2>&1", (root / "plots.gnuplot").string()).c_str()) == 0;
+    plots = RunQuietly(gnuplot, {(root / "plots.gnuplot").string()});
   }
   std::string html = "<!doctype html>\n<html><head><meta charset=\"utf-8\"><title>Shelter balance report</title>"
                      "<style>body{font-family:sans-serif;margin:2em}table{border-collapse:collapse}"
@@ -290,17 +391,19 @@ bool BalanceReport::Write(const std::string& dir, std::string& error) const {
                       time_ / 60, Moment("first message", firstMessage_), Moment("first reward", firstReward_),
                       startingMoney_);
   for (const Level& l : levels_)
-    html += fmt::format("<tr><td>{}</td><td>{}</td><td>{}</td><td>{}</td><td>{}</td><td>{}</td><td>{:.0f}</td>"
-                        "<td>{:.0f}</td><td>{:.0f}</td></tr>\n",
-                        l.path, l.complete < 0 ? std::string("-") : fmt::format("{:.2f}", (l.complete - l.start) / 60),
-                        l.junkCleared, l.earned, l.spent, l.upgrades, l.walking, l.working, l.waiting);
+    html += fmt::format(
+        "<tr><td>{}</td><td>{}</td><td>{}</td><td>{}</td><td>{}</td><td>{}</td><td>{:.0f}</td>"
+        "<td>{:.0f}</td><td>{:.0f}</td></tr>\n",
+        EscapeHtml(l.path), l.complete < 0 ? std::string("-") : fmt::format("{:.2f}", (l.complete - l.start) / 60),
+        l.junkCleared, l.earned, l.spent, l.upgrades, l.walking, l.working, l.waiting);
   html += "</table>\n";
   html += StandingHtml();
   if (plots)
     html += "<h2>Resources over time</h2><img src=\"resources.png\" alt=\"resources over time\">\n"
             "<h2>Time per level</h2><img src=\"levels.png\" alt=\"walking, working and waiting per level\">\n";
   else
-    html += "<p>No plots: gnuplot is not installed.</p>\n";
+    html += gnuplot.empty() ? "<p>No plots: gnuplot is not installed.</p>\n"
+                            : "<p>No plots: gnuplot could not draw them.</p>\n";
   html += "<p>Data: <a href=\"levels.csv\">levels.csv</a>, <a href=\"resources.csv\">resources.csv</a>, "
           "<a href=\"events.csv\">events.csv</a></p>\n"
           "</body></html>\n";

@@ -69,7 +69,7 @@ class BalanceReport {
   void ObserveEvents(const Json& state, const std::map<int, long>& before, const std::map<int, long>& after);
   // The report's parts beyond the level table: the resource names, the events, standing.
   std::string ResourceTitle(int type) const;
-  std::string EventsCsv() const;
+  std::vector<std::vector<std::string>> EventRows() const;
   std::string StandingHtml() const;
 
   std::vector<Level> levels_;

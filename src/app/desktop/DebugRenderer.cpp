@@ -1,5 +1,6 @@
 #include "app/desktop/DebugRenderer.h"
 
+#include "app/desktop/OverlayState.h"
 #include "engine/render/DebugDraw.h"
 
 #include <algorithm>
@@ -54,11 +55,7 @@ void DebugRenderer::Draw(const DebugDraw& draw, const glm::mat4& viewProj, Rende
 
   program_.Use();
   glUniformMatrix4fv(viewProj_, 1, GL_FALSE, &viewProj[0][0]);
-  glEnable(GL_DEPTH_TEST);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  BeginOverlay();
   const auto count = static_cast<GLsizei>(staging_.size());
   glLineWidth(lineWidth_);
   // Hidden parts first, faint; then the visible parts at full strength.
@@ -70,8 +67,7 @@ void DebugRenderer::Draw(const DebugDraw& draw, const glm::mat4& viewProj, Rende
   glDrawArrays(GL_LINES, 0, count);
   stats.drawCalls += 2;
   glLineWidth(1.f);
-  glDisable(GL_BLEND);
-  glDepthMask(GL_TRUE);
+  EndOverlay();
   glBindVertexArray(0);
 }
 

@@ -1,6 +1,7 @@
 #include "app/desktop/FontSet.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileStore.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -57,10 +58,11 @@ void FontSet::ReadTexts(const std::string& folder, std::vector<std::string>& out
   for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
        !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
     if (!it->is_regular_file(ec) || !IsTextFile(it->path())) continue;
-    std::ifstream in(it->path(), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    out.push_back(text.str());
+    try {
+      out.push_back(FileStore::ReadText(it->path().string()));
+    } catch (const FileError& e) {
+      Log::Warningf("UI font: {}", e.what());
+    }
   }
 }
 

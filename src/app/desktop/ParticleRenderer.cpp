@@ -1,5 +1,6 @@
 #include "app/desktop/ParticleRenderer.h"
 
+#include "app/desktop/OverlayState.h"
 #include "engine/core/Scene.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/particles/ParticlesSystem.h"
@@ -78,16 +79,11 @@ void ParticleRenderer::Draw(const Scene& scene, const glm::mat4& viewProj, const
   glUniformMatrix4fv(viewProj_, 1, GL_FALSE, &viewProj[0][0]);
   glUniform3f(right_, right.x, right.y, right.z);
   glUniform3f(up_, up.x, up.y, up.z);
-  glEnable(GL_DEPTH_TEST);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  BeginOverlay();
   const auto count = static_cast<GLsizei>(staging_.size());
   glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, count);
   stats.Add(2u * static_cast<std::uint64_t>(count));
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
+  EndOverlay();
   glBindVertexArray(0);
 }
 

@@ -1,5 +1,6 @@
 #include "app/desktop/SpriteArt.h"
 
+#include "engine/platform/FileStore.h"
 #include "engine/ui/RichText.h"
 
 #include <nlohmann/json.hpp>
@@ -73,15 +74,15 @@ bool Visible(const Color& c) { return c.a > 0.f; }
 }  // namespace
 
 bool SpriteArt::Load(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string text;
+  try {
+    text = FileStore::ReadText(path);
+  } catch (const FileError&) {
     sprites_.clear();
     error = path + ": cannot read the sprite sheet";
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (LoadText(text.str(), error)) return true;
+  if (LoadText(text, error)) return true;
   error = path + ": " + error;
   return false;
 }

@@ -94,13 +94,6 @@ void AudioSystem::AdvanceMusicFade(float seconds) {
   }
 }
 
-void AudioSystem::StopMusic() {
-  mixer_.Stop(music_.voice);
-  mixer_.Stop(fading_.voice);
-  music_ = {};
-  fading_ = {};
-}
-
 void AudioSystem::SetMuted(bool muted) {
   userMuted_ = muted;
   ApplyMute();

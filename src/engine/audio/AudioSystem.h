@@ -42,8 +42,6 @@ class AudioSystem final : public SceneSystem {
   // a hard cut); the first music starts at full volume. Going back to the music that is
   // still fading out turns it round from where it is.
   VoiceHandle PlayMusic(const SoundEffect& music, float fadeSeconds = kDefaultMusicFade);
-  // Silences every music at once.
-  void StopMusic();
   VoiceHandle music() const { return music_.voice; }
   // The music playing (or fading in), or null.
   const SoundClip* musicClip() const { return mixer_.IsPlaying(music_.voice) ? music_.clip : nullptr; }

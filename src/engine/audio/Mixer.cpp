@@ -50,12 +50,6 @@ void Mixer::StopAll() {
   for (Voice& v : voices_) v.active = false;
 }
 
-void Mixer::StopChannel(AudioChannel channel) {
-  for (Voice& v : voices_) {
-    if (v.options.channel == channel) v.active = false;
-  }
-}
-
 bool Mixer::IsPlaying(VoiceHandle handle) const { return Find(handle) != nullptr; }
 
 void Mixer::SetVoicePosition(VoiceHandle handle, const glm::vec3& position) {

@@ -62,7 +62,6 @@ class Mixer {
   VoiceHandle Play(const SoundClip& clip, const PlayOptions& options = {});
   void Stop(VoiceHandle handle);
   void StopAll();
-  void StopChannel(AudioChannel channel);
   bool IsPlaying(VoiceHandle handle) const;
   // Moves a positional voice (a sound that follows its source).
   void SetVoicePosition(VoiceHandle handle, const glm::vec3& position);

@@ -1,10 +1,14 @@
 #include "engine/audio/Wav.h"
 
+#include "engine/platform/FileStore.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <span>
+#include <string>
 
 namespace shelter::audio {
 namespace {
@@ -58,9 +62,13 @@ bool WriteWav(const std::filesystem::path& path, std::span<const float> stereo, 
 }
 
 std::optional<WavData> ReadWav(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::string text;
+  try {
+    text = FileStore::ReadText(path.string());
+  } catch (const FileError&) {
+    return std::nullopt;
+  }
+  const std::span<const unsigned char> bytes(reinterpret_cast<const unsigned char*>(text.data()), text.size());
   if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
     return std::nullopt;
   WavData wav;

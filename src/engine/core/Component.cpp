@@ -66,8 +66,4 @@ void Component::StopRoutine(RoutineHandle handle) {
   if (scene_) scene_->routines().Stop(handle);
 }
 
-void Component::StopAllRoutines() {
-  if (scene_) scene_->routines().StopHostedBy(this);
-}
-
 }  // namespace shelter

@@ -78,7 +78,6 @@ class Component : public Object {
   // Routines hosted by this component stop when its object is deactivated or destroyed.
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(RoutineHandle handle);
-  void StopAllRoutines();
 
   // Dependency injection: one line per dependency, see engine/di/Injector.h.
   virtual void Inject(Injector&) {}

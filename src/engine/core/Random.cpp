@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include <boost/uuid/random_generator.hpp>
+#include <boost/uuid/uuid_io.hpp>
 #include <glm/geometric.hpp>
 
 namespace shelter {
@@ -27,14 +29,10 @@ glm::vec3 Random::OnUnitSphere() {
 }
 
 std::string Random::GuidText() {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out;
-  out.reserve(36);
-  for (int i = 0; i < 32; ++i) {
-    if (i == 8 || i == 12 || i == 16 || i == 20) out.push_back('-');
-    out.push_back(kHex[NextU32() & 15u]);
-  }
-  return out;
+  // Boost's own distribution turns the engine's bits into bytes, so a seed gives the same
+  // guids on every standard library.
+  boost::uuids::basic_random_generator<std::mt19937> make(&engine_);
+  return boost::uuids::to_string(make());
 }
 
 Random& Random::Global() {

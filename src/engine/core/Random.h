@@ -13,6 +13,7 @@ class Random {
  public:
   explicit Random(std::uint32_t seed = 1) : engine_(seed) {}
   void Seed(std::uint32_t seed) { engine_.seed(seed); }
+  void Seed(std::seed_seq& seed) { engine_.seed(seed); }
 
   std::uint32_t NextU32() { return static_cast<std::uint32_t>(engine_()); }
   // [0, 1)
@@ -23,7 +24,8 @@ class Random {
   int Range(int min, int max);
   glm::vec3 InsideUnitSphere();
   glm::vec3 OnUnitSphere();
-  // Random GUID text: 36 characters, lower-case hex, 8-4-4-4-12.
+  // A random RFC 4122 (version 4) GUID as lower-case 8-4-4-4-12 text, drawn from this
+  // generator: a seeded one gives the same guids on every run, so replays stay the same.
   std::string GuidText();
 
   static Random& Global();

@@ -196,12 +196,7 @@ void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const { return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.f)); }
-glm::vec3 Transform::TransformDirection(const glm::vec3& d) const { return rotation() * d; }
 glm::vec3 Transform::TransformVector(const glm::vec3& v) const { return glm::vec3(localToWorldMatrix() * glm::vec4(v, 0.f)); }
-glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
-  return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.f));
-}
-glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const { return glm::inverse(rotation()) * d; }
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
   const glm::vec3 dir = target - position();
@@ -242,19 +237,6 @@ Transform& Transform::GetChild(std::size_t index) const { return owner_->child(i
 Transform* Transform::Find(std::string_view path) const {
   GameObject* found = owner_->Find(path);
   return found ? &found->transform() : nullptr;
-}
-
-int Transform::GetSiblingIndex() const {
-  const GameObject* p = owner_->parent();
-  if (!p) {
-    Scene& s = owner_->scene();
-    for (std::size_t i = 0; i < s.rootCount(); ++i)
-      if (&s.root(i) == owner_) return static_cast<int>(i);
-    return 0;
-  }
-  for (std::size_t i = 0; i < p->childCount(); ++i)
-    if (&p->child(i) == owner_) return static_cast<int>(i);
-  return 0;
 }
 
 void Transform::SetSiblingIndex(int index) {

@@ -73,10 +73,7 @@ class Transform {
   const glm::mat4& localToWorldMatrix() const;
   glm::mat4 worldToLocalMatrix() const;
   glm::vec3 TransformPoint(const glm::vec3& p) const;
-  glm::vec3 TransformDirection(const glm::vec3& d) const;  // rotation only
-  glm::vec3 TransformVector(const glm::vec3& v) const;     // rotation and scale
-  glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
-  glm::vec3 InverseTransformDirection(const glm::vec3& d) const;
+  glm::vec3 TransformVector(const glm::vec3& v) const;  // rotation and scale
 
   glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
   glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
@@ -90,7 +87,6 @@ class Transform {
   Transform& GetChild(std::size_t index) const;
   // Finds a descendant by a slash-separated path of names relative to this transform.
   Transform* Find(std::string_view path) const;
-  int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
   bool IsChildOf(const Transform& ancestor) const;
 

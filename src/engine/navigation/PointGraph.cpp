@@ -19,8 +19,11 @@
 namespace shelter {
 
 // Boost.Graph's A*, driven through its own breadth-first visit with a priority queue and
-// property maps that live here: the library's convenience entry points make a fresh queue
-// and heap-index map on every call, which would allocate in the frame.
+// property maps that live here: the library's entry points (astar_search_no_init too) make
+// a fresh queue and heap-index map on every call, which would allocate in the frame. The
+// visitor that does the A* relaxing, boost::detail::astar_bfs_visitor, is no promised
+// interface, so the Boost it was written against is pinned by
+// tests/engine/navigation/BoostVersionTest.cpp.
 struct PointGraph::Search {
   using Graph = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS, boost::no_property,
                                       boost::property<boost::edge_weight_t, float>>;

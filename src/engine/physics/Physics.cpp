@@ -14,7 +14,6 @@ Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedR
 Transform* RaycastHit::transform() const { return collider ? &collider->transform() : nullptr; }
 
 glm::vec3 Physics::Gravity() { return g_gravity; }
-void Physics::SetGravity(const glm::vec3& gravity) { g_gravity = gravity; }
 
 int Physics::RaycastNonAlloc(Scene& scene, const Ray& ray, std::span<RaycastHit> hits, float maxDistance,
                              QueryTriggerInteraction triggers) {

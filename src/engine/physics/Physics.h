@@ -43,7 +43,6 @@ class Physics {
   static constexpr float kMaxRayLength = 100000.f;
 
   static glm::vec3 Gravity();
-  static void SetGravity(const glm::vec3& gravity);
 
   // Records at most hits.size() hits, in no set order, and returns how many it recorded.
   static int RaycastNonAlloc(Scene& scene, const Ray& ray, std::span<RaycastHit> hits, float maxDistance = kInfinity,

@@ -33,9 +33,6 @@ class PhysicsWorld : public SceneSystem {
   bool RaycastClosest(const Ray& ray, RaycastHit& hit, float maxDistance = Physics::kInfinity,
                       QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
 
-  // Hands code-made changes to the simulation now instead of at the next step.
-  void SyncTransforms();
-
   std::size_t colliderCount() const;
   std::size_t bodyCount() const;
   // How many times a collider or body has been re-read from its component so far: each

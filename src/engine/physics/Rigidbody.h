@@ -75,12 +75,13 @@ class Rigidbody final : public Component {
   void OnDestroy() override;
 
  private:
-  friend class PhysicsWorld;
-  template <class, class>
-  friend class PhysicsField;
   bool ShowsInterpolated() const;
   // Hands an edited field, a move or a force to the world at its next step.
   void FieldEdited();
+  // The world reads the fields and the forces given, and writes the simulated state back.
+  friend class PhysicsWorld;
+  template <class, class>
+  friend class PhysicsField;
 
   PhysicsWorld* world_ = nullptr;
   detail::BodyEntry* entry_ = nullptr;

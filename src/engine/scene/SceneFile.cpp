@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/FileStore.h"
 #include "engine/scene/SceneBuilder.h"
 
 #include <fmt/format.h>
@@ -56,12 +57,11 @@ nlohmann::json ParseWithinDepth(std::string_view text) {
 }
 
 std::string ReadWholeFile(const std::string& path, const std::string& what) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw SceneLoadError(fmt::format("{}: cannot read the {}", path, what));
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw SceneLoadError(fmt::format("{}: cannot read the {}", path, what));
-  return text.str();
+  try {
+    return FileStore::ReadText(path);
+  } catch (const FileError&) {
+    throw SceneLoadError(fmt::format("{}: cannot read the {}", path, what));
+  }
 }
 
 // nlohmann's message without its own prefix and position, which we give as file:line:col.

@@ -146,18 +146,6 @@ void Tween::Kill(bool complete) {
   system.ReleaseKilled();
 }
 
-void Tween::Goto(float seconds) {
-  auto* s = system_ ? system_->Find(*this) : nullptr;
-  if (!s) return;
-  TweenSystem& system = *system_;
-  ++system.iterating_;
-  s->delayLeft = 0.f;
-  s->complete = false;
-  if (s->started || (system.Startup(*s), system.Fire(*s, &TweenSystem::Slot::onStart))) system.SetPosition(*s, seconds);
-  --system.iterating_;
-  system.ReleaseKilled();
-}
-
 bool Tween::IsActive() const { return system_ && system_->Find(*this); }
 
 bool Tween::IsPlaying() const {
@@ -178,11 +166,6 @@ float Tween::Duration() const {
 float Tween::Elapsed() const {
   const auto* s = system_ ? system_->Find(*this) : nullptr;
   return s ? s->elapsed : 0.f;
-}
-
-int Tween::CompletedLoops() const {
-  const auto* s = system_ ? system_->Find(*this) : nullptr;
-  return s ? s->completedLoops : 0;
 }
 
 float Tween::delay() const {

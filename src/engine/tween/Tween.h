@@ -70,8 +70,6 @@ class Tween {
   void Complete();
   // Ends the tween; with `complete`, it first jumps to its end and runs OnComplete.
   void Kill(bool complete = false);
-  // Jumps to `seconds` into the tween (loops included), keeping it playing or paused.
-  void Goto(float seconds);
 
   bool IsActive() const;
   bool IsPlaying() const;
@@ -80,7 +78,6 @@ class Tween {
   float Duration() const;
   // Seconds run since the delay ended, loops included.
   float Elapsed() const;
-  int CompletedLoops() const;
   float delay() const;
 
   bool operator==(const Tween&) const = default;

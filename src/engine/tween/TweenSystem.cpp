@@ -240,20 +240,6 @@ int TweenSystem::KillTarget(std::uint64_t targetId, bool complete) {
   return killed;
 }
 
-int TweenSystem::KillAll(bool complete) {
-  int killed = 0;
-  ++iterating_;
-  for (std::size_t i = 0; i < active_.size(); ++i) {
-    Slot& s = At(active_[i]);
-    if (!s.used || s.killed) continue;
-    Tween(this, active_[i], s.generation).Kill(complete);
-    ++killed;
-  }
-  --iterating_;
-  ReleaseKilled();
-  return killed;
-}
-
 std::size_t TweenSystem::activeCount() const {
   return static_cast<std::size_t>(std::count_if(active_.begin(), active_.end(), [this](std::uint32_t i) {
     const Slot& s = At(i);

@@ -40,7 +40,6 @@ class TweenSystem final : public SceneSystem {
 
   // Kills every live tween tied to the object with this id; returns how many.
   int KillTarget(std::uint64_t targetId, bool complete = false);
-  int KillAll(bool complete = false);
   // Live tweens (not killed), and those of them playing.
   std::size_t activeCount() const;
   std::size_t playingCount() const;

@@ -253,9 +253,6 @@ Tween LocalRotate(Transform& t, const glm::vec3& endEuler, float duration) {
 Tween RotateQuaternion(Transform& t, const glm::quat& end, float duration) {
   return OnTransform<RotatePlugin>(t, duration, Space::World, end);
 }
-Tween LocalRotateQuaternion(Transform& t, const glm::quat& end, float duration) {
-  return OnTransform<RotatePlugin>(t, duration, Space::Local, end);
-}
 
 Tween ShakeRotation(Transform& t, float duration, const glm::vec3& strength, int vibrato, float randomness,
                     bool fadeOut) {

@@ -50,7 +50,6 @@ Tween Scale(Transform& target, float uniformEnd, float duration);
 Tween Rotate(Transform& target, const glm::vec3& endEulerDegrees, float duration);
 Tween LocalRotate(Transform& target, const glm::vec3& endEulerDegrees, float duration);
 Tween RotateQuaternion(Transform& target, const glm::quat& end, float duration);
-Tween LocalRotateQuaternion(Transform& target, const glm::quat& end, float duration);
 // Shakes the local rotation around where it was when the shake began, ending there:
 // `strength` degrees per axis at most, `vibrato` swings per second, directions varying by
 // up to `randomness` degrees; with `fadeOut` the swings die down towards the end.

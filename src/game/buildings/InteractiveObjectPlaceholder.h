@@ -21,6 +21,8 @@ class InteractiveObjectPlaceholder final : public Component, public IUIInteracti
   IUIWorldControl* GetUIWorldControl() override;
   void DisposeUIWorldControl() override;
   bool IsAvailable() override { return true; }
+  // The control is a plain copy of the template with none of the owner's data in it, so
+  // there is nothing to refresh.
   void UpdateUIControlData() {}
 
   SimpleUiControl* UiControl() const { return uiControl.Get(); }

@@ -24,6 +24,15 @@
 namespace shelter::game {
 namespace {
 
+// Where the element is on screen, in pixels from the bottom left: x, y, width, height.
+void PutRect(StateDump::Json& entry, const char* key, const GameObject& object) {
+  if (const auto* rect = object.GetComponent<RectTransform>()) {
+    const Rect r = rect->ScreenRect();
+    entry[key] = {StateDump::Number(r.min.x), StateDump::Number(r.min.y), StateDump::Number(r.size().x),
+                  StateDump::Number(r.size().y)};
+  }
+}
+
 StateDump::Json LabelsOf(Scene& scene) {
   std::vector<ResourceLabel*> labels;
   scene.FindObjectsOfType(labels, false);
@@ -34,6 +43,9 @@ StateDump::Json LabelsOf(Scene& scene) {
     entry["type"] = l->ItemType;
     entry["text"] = l->label ? l->label->text : "";
     entry["iconScale"] = l->iconRect ? StateDump::Number(l->iconRect->transform().localScale().x) : 1.0;
+    // The icon's place, not the label's: a label is as wide as its text, which the
+    // desktop's font and a headless run measure differently.
+    if (l->iconRect) PutRect(entry, "iconRect", l->iconRect->gameObject());
     list.push_back(std::move(entry));
   }
   return list;
@@ -67,6 +79,7 @@ StateDump::Json HudSection(Scene& scene) {
     entry["path"] = bar->gameObject().path();
     entry["real"] = StateDump::Number(bar->RealProgress ? bar->RealProgress->GetFillAmount() : bar->RealFill());
     entry["target"] = StateDump::Number(bar->TargetProgress ? bar->TargetProgress->GetFillAmount() : bar->TargetFill());
+    PutRect(entry, "rect", bar->gameObject());
     progressbars.push_back(std::move(entry));
   }
   hud["progressbars"] = std::move(progressbars);
@@ -75,8 +88,15 @@ StateDump::Json HudSection(Scene& scene) {
   const Toggle* toggle = toggles.empty() ? nullptr : toggles.front()->controlToggle.Get();
   if (toggle) {
     hud["haptics"] = {{"path", toggle->gameObject().path()}, {"isOn", toggle->isOn}};
+    PutRect(hud["haptics"], "rect", toggle->gameObject());
   } else {
     hud["haptics"] = nullptr;
+  }
+  std::vector<UnstackButton*> unstuck;
+  scene.FindObjectsOfType(unstuck, false);
+  if (!unstuck.empty()) {
+    hud["unstuck"] = {{"path", unstuck.front()->gameObject().path()}};
+    PutRect(hud["unstuck"], "rect", unstuck.front()->gameObject());
   }
   std::vector<SafeAreaSetter*> fitters;
   scene.FindObjectsOfType(fitters, false);

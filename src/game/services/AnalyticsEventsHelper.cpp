@@ -14,13 +14,16 @@
 namespace shelter::game {
 namespace {
 
-// Runs one report; whatever it throws is logged and swallowed.
+// Runs one report; whatever it throws is logged and swallowed: a failing report (a sink
+// throwing anything at all) never reaches play.
 template <class F>
 void Report(F&& report) {
   try {
     report();
   } catch (const std::exception& e) {
     Log::Exception(e);
+  } catch (...) {
+    Log::Error("Exception: unknown error in an analytics report");
   }
 }
 

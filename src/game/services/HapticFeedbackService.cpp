@@ -26,35 +26,42 @@ Multicast<bool>& HapticFeedbackService::HapticsChanged() {
   return changed;
 }
 
+namespace {
+
+// Runs one call to the device; whatever it throws is logged and swallowed, so a failing
+// device (throwing anything at all) never reaches play.
+template <class F>
+void Guarded(F&& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    Log::Exception(e);
+  } catch (...) {
+    Log::Error("Exception: unknown error in the haptics device");
+  }
+}
+
+}  // namespace
+
 void HapticFeedbackService::Initialize() {
-  isHapticsSupported = Haptics::Device().IsSupported();
+  bool supported = false;  // a device that cannot say is taken for one without haptics
+  Guarded([&] { supported = Haptics::Device().IsSupported(); });
+  isHapticsSupported = supported;
   Log::Infof("{}{}", kInitializedLine, isHapticsSupported ? "True" : "False");
 }
 
 void HapticFeedbackService::DoHaptic(HapticKind type) {
   if (!HapticsEnabledByUser()) return;
   if (!isHapticsSupported) return;
-  try {
-    Haptics::Device().Play(type, HapticPlayOptions{});
-  } catch (const std::exception& e) {
-    Log::Exception(e);
-  }
+  Guarded([&] { Haptics::Device().Play(type, HapticPlayOptions{}); });
 }
 
 void HapticFeedbackService::StopAllHaptics() {
-  try {
-    Haptics::Device().StopAll();
-  } catch (const std::exception& e) {
-    Log::Exception(e);
-  }
+  Guarded([] { Haptics::Device().StopAll(); });
 }
 
 void HapticFeedbackService::InternalCallVibrate() {
-  try {
-    Haptics::Device().Vibrate();
-  } catch (const std::exception& e) {
-    Log::Exception(e);
-  }
+  Guarded([] { Haptics::Device().Vibrate(); });
 }
 
 }  // namespace shelter::game

@@ -43,5 +43,21 @@ TEST(RandomTest, GuidTextHasTheCanonicalShape) {
   EXPECT_TRUE(IsGuidText("01234567-89ab-cdef-0123-456789abcdef"));
 }
 
+// Version 4 with the RFC 4122 variant, and the same seed gives the same guids (replays and
+// scenes written by the design tool stay reproducible).
+TEST(RandomTest, GuidsAreVersionFourAndFollowTheSeed) {
+  Random a(5), b(5), c(6);
+  for (int i = 0; i < 64; ++i) {
+    const std::string g = a.GuidText();
+    ASSERT_TRUE(IsGuidText(g)) << g;
+    EXPECT_EQ(g[14], '4') << g;
+    EXPECT_NE(std::string("89ab").find(g[19]), std::string::npos) << g;
+    EXPECT_EQ(g, b.GuidText());
+    EXPECT_NE(g, c.GuidText());
+  }
+  // The generator moves on: what follows the guids is the same for the same seed.
+  EXPECT_EQ(a.NextU32(), b.NextU32());
+}
+
 }  // namespace
 }  // namespace shelter

@@ -55,7 +55,5 @@ TEST(Ease, OutBackOvershootsAndMoreOvershootGoesFurther) {
   EXPECT_GT(peakStrong, peak);
 }
 
-TEST(Ease, DefaultIsOutQuad) { EXPECT_EQ(kDefaultEase, Ease::OutQuad); }
-
 }  // namespace
 }  // namespace shelter

@@ -79,6 +79,22 @@ TEST_F(TweenKinds, TransformTweensReachTheirEndValues) {
   }
 }
 
+// A tween given no ease slows down towards its end as 1 - (1 - t)^2 does, for values and
+// transforms alike.
+TEST_F(TweenKinds, ATweenWithoutAnEaseSlowsDownQuadratically) {
+  float f = 0.f;
+  tween::To<float>(
+      scene, [&] { return f; }, [&](const float& x) { f = x; }, 1.f, 1.f);
+  GameObject& object = Object();
+  tween::Move(object.transform(), glm::vec3(0.f, 0.f, 8.f), 1.f);
+  for (const float t : {0.25f, 0.5f, 0.75f}) {
+    Run(0.25f);
+    const float expected = 1.f - (1.f - t) * (1.f - t);
+    EXPECT_NEAR(f, expected, 1e-4f) << "at " << t << " s";
+    EXPECT_NEAR(object.transform().position().z, 8.f * expected, 1e-3f) << "at " << t << " s";
+  }
+}
+
 TEST_F(TweenKinds, ValueTweensReachTheirEndValues) {
   float f = 1.f;
   glm::vec2 v2(0.f);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 namespace shelter::test {
 namespace {
 
@@ -77,13 +80,45 @@ TEST(HudScenarioTest, HapticsToggleStartsOnAndAClickStoresOff) {
   EXPECT_EQ(second.dump["hud"]["haptics"]["isOn"], false) << "the stored choice is shown";
 }
 
+// The screen rectangles of the HUD's label icons, level bar and buttons, by path.
+std::map<std::string, nlohmann::ordered_json> HudRects(const nlohmann::ordered_json& hud) {
+  std::map<std::string, nlohmann::ordered_json> rects;
+  for (const auto& e : hud["labels"]) rects[e["path"].get<std::string>()] = e["iconRect"];
+  for (const auto& e : hud["progressbars"]) rects[e["path"].get<std::string>()] = e["rect"];
+  for (const char* one : {"haptics", "unstuck"}) rects[hud[one]["path"].get<std::string>()] = hud[one]["rect"];
+  return rects;
+}
+
+// A notch on the left and a bar at the bottom: every element of the HUD moves inside what
+// is left of the screen.
 TEST(HudScenarioTest, ThePretendedSafeAreaHoldsTheHud) {
-  Scenario s;
+  Scenario full;
+  full.frames = 2;
+  const ScenarioResult whole = full.Run();
+  ASSERT_EQ(whole.exitCode, 0) << whole.error;
+  Scenario s = full;
   s.safeArea = glm::vec4(128.f, 36.f, 1024.f, 684.f);
-  s.frames = 2;
   const ScenarioResult r = s.Run();
   ASSERT_EQ(r.exitCode, 0) << r.error;
   EXPECT_EQ(r.dump["hud"]["safeArea"], nlohmann::ordered_json::parse("[128.0, 36.0, 1024.0, 684.0]"));
+
+  const auto before = HudRects(whole.dump["hud"]);
+  const auto rects = HudRects(r.dump["hud"]);
+  ASSERT_EQ(rects.size(), 5u) << "two labels, the level bar, the haptics and unstuck buttons";
+  int moved = 0;
+  for (const auto& [path, rect] : rects) {
+    SCOPED_TRACE(path);
+    ASSERT_TRUE(rect.is_array() && rect.size() == 4u) << rect;
+    const double x = rect[0], y = rect[1], w = rect[2], h = rect[3];
+    EXPECT_GT(w, 0.0);
+    EXPECT_GT(h, 0.0);
+    EXPECT_GE(x, 128.0 - 1e-3);
+    EXPECT_GE(y, 36.0 - 1e-3);
+    EXPECT_LE(x + w, 128.0 + 1024.0 + 1e-3);
+    EXPECT_LE(y + h, 36.0 + 684.0 + 1e-3);
+    moved += rect != before.at(path);
+  }
+  EXPECT_GT(moved, 0) << "the safe area moved nothing";
 }
 
 }  // namespace

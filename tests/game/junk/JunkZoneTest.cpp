@@ -131,15 +131,24 @@ TEST(JunkZoneTest, ZoneWithoutJunkIsLoggedAndNeverClean) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "SingleJunkZone \"Lonely\" has no Junk on its object; it never becomes clean"));
 }
 
+// A member destroyed before its group is skipped when the group goes (under the sanitizers,
+// a use of the destroyed member would fail the run); the member still there is let go: it
+// no longer calls the group, and clearing it afterwards raises nothing.
 TEST(JunkZoneTest, DestroyedMemberIsLetGoWhenTheGroupGoesLater) {
   ZoneWorld w;
   auto& a = w.AddSingle("A");
-  auto& group = w.AddGroup("Group", {&a});
+  auto& b = w.AddSingle("B");
+  auto& group = w.AddGroup("Group", {&a, &b});
+  ASSERT_EQ(b.BecameClean.Count(), 1u) << "the group listens to its member";
   w.scene.Destroy(a.gameObject());
   w.scene.Frame(0.1f);
   w.scene.Destroy(group.gameObject());
-  w.scene.Frame(0.1f);  // under the sanitizers: no use of the destroyed member
-  SUCCEED();
+  w.scene.Frame(0.1f);
+  EXPECT_EQ(b.BecameClean.Count(), 0u) << "the group still listens to the member that stayed";
+  w.Listen(b);
+  EXPECT_FALSE(b.IsClean());
+  ZoneWorld::JunkOf(b).Damage(10.f);
+  EXPECT_EQ(w.raised, std::vector<std::string>{"B"});
 }
 
 // ---- distance finder --------------------------------------------------------------------

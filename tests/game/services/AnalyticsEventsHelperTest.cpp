@@ -128,6 +128,21 @@ TEST_F(AnalyticsEventsHelperTest, ASinkErrorIsLoggedAndNeverReachesTheCaller) {
   EXPECT_EQ(sink.Of(AnalyticsKind::Social).size(), 0u);
 }
 
+// A sink throwing something that is no std::exception is stopped at the report too.
+struct ThrowingAnythingSink final : IAnalyticsSink {
+  void Send(const AnalyticsEvent&) override { throw 42; }
+  bool SocialInitialized() const override { return true; }
+};
+
+TEST(AnalyticsEventsHelperOddSinkTest, AnythingASinkThrowsIsLoggedAndNeverReachesTheCaller) {
+  ThrowingAnythingSink sink;
+  ScopedAnalyticsSink installed(sink);
+  LogCapture log;
+  EXPECT_NO_THROW(AnalyticsEventsHelper::LogLevelStart(1));
+  EXPECT_NO_THROW(AnalyticsEventsHelper::LogRewardedTriggered("Chest", "Level_1"));
+  EXPECT_EQ(log.Count("Exception: unknown error in an analytics report"), 2);
+}
+
 TEST(AnalyticsEventsHelperClockTest, WithoutATickerTheClockIsZero) {
   ASSERT_EQ(Ticker::Instance(), nullptr);
   EXPECT_EQ(AnalyticsEventsHelper::Clock(), 0.f);

@@ -95,5 +95,36 @@ TEST_F(HapticFeedbackServiceTest, DeviceErrorsAreLoggedAndSwallowed) {
   EXPECT_EQ(device.vibrateCount(), 1u);
 }
 
+// A device whose every call throws something that is no std::exception.
+struct ThrowingEverythingDevice final : IHapticsDevice {
+  bool IsSupported() const override { throw 7; }
+  void Play(HapticKind, const HapticPlayOptions&) override { throw 7; }
+  void StopAll() override { throw "stop"; }
+  void Vibrate() override { throw 7.5; }
+};
+
+TEST(HapticFeedbackServiceOddDeviceTest, AnythingADeviceThrowsIsLoggedAndSwallowed) {
+  Preferences preferences;
+  Preferences::SetCurrent(&preferences);
+  RecordingHapticsDevice working;
+  working.supported = true;
+  {
+    ScopedHapticsDevice scoped(working);
+    HapticFeedbackService::Initialize();
+  }
+  ThrowingEverythingDevice device;
+  ScopedHapticsDevice scoped(device);
+  LogCapture log;
+  EXPECT_NO_THROW(HapticFeedbackService::DoHaptic(HapticKind::LightImpact));
+  EXPECT_NO_THROW(HapticFeedbackService::StopAllHaptics());
+  EXPECT_NO_THROW(HapticFeedbackService::InternalCallVibrate());
+  EXPECT_EQ(log.Count("Exception: unknown error in the haptics device"), 3);
+  EXPECT_NO_THROW(HapticFeedbackService::Initialize());
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "Haptics service initialized. Haptic enabled state is False"));
+  EXPECT_FALSE(HapticFeedbackService::IsHapticsSupported())
+      << "a device that cannot say whether it vibrates is taken for one that does not";
+  Preferences::SetCurrent(nullptr);
+}
+
 }  // namespace
 }  // namespace shelter::game

@@ -166,7 +166,7 @@ TEST_F(TutorialSequenceTest, LeadsThroughTheWholeSequence) {
   ASSERT_EQ(tutorial->Step(), 2);
   EXPECT_TRUE(bubble->IsTyping());
   bubble->InvokeClickEvent();
-  EXPECT_EQ(Text(), TutorialController::kWelcomeText);
+  EXPECT_EQ(Text(), "你好！现在这个动物收容所是你的了！让我们四处看看！");
   world.Frame();
   EXPECT_EQ(tutorial->Step(), 2) << "the click that finished the typing does not continue";
   bubble->InvokeClickEvent();
@@ -190,7 +190,7 @@ TEST_F(TutorialSequenceTest, LeadsThroughTheWholeSequence) {
   RunFor(kShow + 0.05f);
   ASSERT_EQ(tutorial->Step(), 6);
   RunFor(1.1f);
-  EXPECT_EQ(Text(), TutorialController::kRestoreText) << "typed in one second";
+  EXPECT_EQ(Text(), "以前的主人没有好好照顾这个地方！让我们恢复这里的一切！") << "typed in one second";
   bubble->InvokeClickEvent();
   world.Frame();
   ASSERT_EQ(tutorial->Step(), 7);
@@ -219,7 +219,7 @@ TEST_F(TutorialSequenceTest, LeadsThroughTheWholeSequence) {
   RunFor(kShow + 0.05f);
   ASSERT_EQ(tutorial->Step(), 12);
   ReadAndContinue();
-  EXPECT_EQ(Text(), TutorialController::kExpandText);
+  EXPECT_EQ(Text(), "扩大动物收容所和救援动物开放新的区域！");
   world.Frame();
   ASSERT_EQ(tutorial->Step(), 13);
   EXPECT_FALSE(bridgeCamera->activeSelf());
@@ -239,7 +239,7 @@ TEST_F(TutorialSequenceTest, LeadsThroughTheWholeSequence) {
   RunFor(1.f + kShow + 0.1f);
   ASSERT_EQ(tutorial->Step(), 17);
   ReadAndContinue();
-  EXPECT_EQ(Text(), TutorialController::kUpgradeText);
+  EXPECT_EQ(Text(), "升级你的工具以更快地清理一切！");
   world.Frame();
   EXPECT_EQ(tutorial->Step(), 18);
   RunFor(kHide + 0.05f);
