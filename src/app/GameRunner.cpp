@@ -430,7 +430,7 @@ FrameTask Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& re
   if (!o.recordPath.empty()) recorder = std::make_unique<SessionRecorder>(app, input, seed);
   // Autoplay looks at the state ten times a game second.
   std::unique_ptr<Autoplay> autoplay;
-  if (o.autoplay) autoplay = std::make_unique<Autoplay>(app.screenSize);
+  if (o.autoplay) autoplay = std::make_unique<Autoplay>(app.screenSize, o.autoplayNoUpgrades);
   const std::uint64_t decideEvery = std::max<std::uint64_t>(1, static_cast<std::uint64_t>(0.1 / o.dt + 0.5));
   std::vector<ScriptEvent> decided;
   bool signalTold = false;

@@ -118,6 +118,8 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   cli.add_option("--record-audio", o.recordAudioPath,
                  "write the mixed sound of the run as a WAV file (48 kHz, 16-bit stereo), headless too");
   cli.add_flag("--autoplay", o.autoplay, "play the shelter to its end as a player would; exit 1 when stuck");
+  auto* noUpgradesOpt = cli.add_flag("--no-upgrades", o.autoplayNoUpgrades,
+                                     "with --autoplay: never buy a tool upgrade (to see what upgrades are worth)");
   auto* reportOpt = cli.add_option("--report", o.reportDir, "with --autoplay: write the balance report to DIR");
   std::string startLevel;
   auto* startLevelOpt = cli.add_option(
@@ -183,6 +185,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     else bad("--start-level: expected a level's number, 1 or more, got " + Quoted(startLevel));
   }
   if (*reportOpt && !o.autoplay) bad("--report: needs --autoplay");
+  if (*noUpgradesOpt && !o.autoplay) bad("--no-upgrades: needs --autoplay");
   if (o.autoplay && o.control) bad("--autoplay and --control: choose one");
   return parsed;
 }

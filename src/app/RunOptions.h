@@ -49,6 +49,8 @@ struct RunOptions {
   std::string recordPath;
   // Play the game to its end as a player would; with reportDir, write the balance report.
   bool autoplay = false;
+  // With --autoplay: never buy a tool upgrade (how much the upgrades are worth).
+  bool autoplayNoUpgrades = false;
   std::string reportDir;
   // Developer: start in a fresh data folder from a save in which the levels before this
   // LevelIndex are complete and the hero stands at its entry.

@@ -72,13 +72,15 @@ TEST(AutoplayTest, PlaysTheBundledShelterToTheEndAndTheReportAgreesWithTheSave) 
   const auto levels = ReadCsv(dir + "/report/levels.csv");
   ASSERT_GE(levels.size(), 2u) << "a header and a row per level";
   ASSERT_EQ(levels[0][5], "junk_cleared");
+  ASSERT_EQ(levels[0][10], "working_s");
+  ASSERT_EQ(levels[0][12], "standing_mean_s");
   int junk = 0;
   long stock = 0;
   int upgrades = 0;
   int completed = 0;
   EXPECT_FALSE(levels[1][3].empty()) << "level 1 completes";
   for (std::size_t i = 1; i < levels.size(); ++i) {
-    ASSERT_EQ(levels[i].size(), 12u);
+    ASSERT_EQ(levels[i].size(), 14u);
     EXPECT_FALSE(levels[i][3].empty()) << levels[i][0] << " has no completion time";
     completed += !levels[i][3].empty();
     junk += std::stoi(levels[i][5]);
@@ -102,6 +104,17 @@ TEST(AutoplayTest, PlaysTheBundledShelterToTheEndAndTheReportAgreesWithTheSave) 
   EXPECT_GE(minutes, 20.0);
   EXPECT_LE(minutes, 45.0);
   for (std::size_t i = 1; i < levels.size(); ++i) EXPECT_GE(std::stoi(levels[i][8]), 1) << levels[i][0] << " bought no upgrade";
+  // No level turns into waiting by a junk: at most 60 % of a level standing at junk, at
+  // most 15 s a junk on average, and from level 3 on no level twice as long as the one
+  // before it.
+  for (std::size_t i = 1; i < levels.size(); ++i) {
+    SCOPED_TRACE(levels[i][0]);
+    const double duration = std::stod(levels[i][4]);
+    EXPECT_LE(std::stod(levels[i][10]), 0.6 * duration) << "standing at junk";
+    EXPECT_LE(std::stod(levels[i][12]), 15.0) << "standing per junk";
+    EXPECT_GE(std::stod(levels[i][13]), std::stod(levels[i][12]));
+    if (i >= 3) EXPECT_LE(duration, 2.0 * std::stod(levels[i - 1][4])) << "against the level before";
+  }
 
   const auto resources = ReadCsv(dir + "/report/resources.csv");
   EXPECT_GT(resources.size(), 10u) << "a row a game second";

@@ -100,7 +100,8 @@ TEST(BalanceReportTest, HostileNamesRunNothingAndShowAsText) {
 
   const auto levels = ParseCsv(ReadAll(dir / "levels.csv"));
   ASSERT_EQ(levels.size(), 2u);
-  ASSERT_EQ(levels[1].size(), 12u) << "the comma in the path split the row";
+  ASSERT_EQ(levels[1].size(), levels[0].size()) << "the comma in the path split the row";
+  ASSERT_EQ(levels[0].size(), 14u);
   EXPECT_EQ(levels[1][0], level);
   EXPECT_EQ(levels[1][3], "4.00");
   EXPECT_EQ(levels[1][6], "30");

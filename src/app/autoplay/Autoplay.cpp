@@ -113,6 +113,12 @@ double JunkDps(const nlohmann::ordered_json& tools, const nlohmann::ordered_json
   return best;
 }
 
+// A junk that lists its tools and lists none.
+bool NoTool(const nlohmann::ordered_json& junk) {
+  const auto tools = junk.find("tools");
+  return tools != junk.end() && tools->is_array() && tools->empty();
+}
+
 ScriptEvent Event(ScriptEvent::Kind kind) {
   ScriptEvent e;
   e.kind = kind;
@@ -124,7 +130,7 @@ ScriptEvent Event(ScriptEvent::Kind kind) {
 const std::vector<std::string_view>& Autoplay::Sections() {
   static const std::vector<std::string_view> sections{"time",   "hero",     "inventory", "toolLevel",
                                                       "junk",   "buildings", "levels",    "chests",
-                                                      "tutorial", "worldControls", "shop"};
+                                                      "tutorial", "worldControls", "shop", "shops"};
   return sections;
 }
 
@@ -143,15 +149,24 @@ void Autoplay::Click(const std::string& path, std::vector<ScriptEvent>& out) {
   lastClick_ = time_;
 }
 
-bool Autoplay::WantsUpgrade(const Json& state) const {
+std::vector<const Autoplay::Json*> Autoplay::Shops(const Json& state) {
+  // A state without the list (an older dump) has the first shop alone.
+  std::vector<const Json*> shops;
+  if (const auto list = state.find("shops"); list != state.end() && list->is_array())
+    for (const auto& shop : *list) shops.push_back(&shop);
+  else if (const auto first = state.find("shop"); first != state.end() && first->is_object())
+    shops.push_back(&*first);
+  return shops;
+}
+
+bool Autoplay::WantsUpgrade(const Json& state, const Json& shop) const {
   // An upgrade pays off when the current level's remaining work with the better tools,
   // plus the walk to the shop and back, takes less than the remaining work without it,
   // and the level still pays for its places after the price: money left after the upgrade
   // and what the level's remaining junk and chests will pay must cover its unbuilt places
   // (its bridge onward included). Otherwise the price would have to be earned again where
   // there is nothing left to earn it from.
-  const Json& shop = state["shop"];
-  if (!shop.is_object() || !shop.value("affordable", false)) return false;
+  if (noUpgrades_ || !shop.is_object() || !shop.value("affordable", false)) return false;
   const int current = CurrentLevel(state);
   const Json* level = nullptr;
   for (const auto& l : state["levels"])
@@ -212,8 +227,13 @@ bool Autoplay::ClickControls(const Json& state, std::vector<ScriptEvent>& out) {
     if (!control.value("shown", false) || !control.value("acceptsTaps", false) || control.value("visibility", 0.0) < 0.95)
       continue;
     const std::string path = control.value("path", "");
-    const bool shop = path.find("Shop") != std::string::npos;
-    if (shop && !WantsUpgrade(state)) continue;
+    // A shop's control: tapped only when that shop's upgrade pays off.
+    const Json* shop = nullptr;
+    for (const Json* s : Shops(state))
+      if (const auto live = s->find("control"); live != s->end() && live->is_object() && live->value("path", "") == path)
+        shop = s;
+    if (!shop && path.find("Shop") != std::string::npos && !Shops(state).empty()) shop = Shops(state).front();
+    if (shop && !WantsUpgrade(state, *shop)) continue;
     for (const auto& button : control["buttons"]) {
       if (!button.value("interactable", false)) continue;
       Release(out);
@@ -245,11 +265,12 @@ bool Autoplay::ChooseGoal(const Json& state, Goal& goal) const {
     consider("place", place.value("path", ""), Position(place["position"]), 0.8f, -3.f);
   }
   // An upgrade that pays off pays off the walk too: the shop comes before everything else.
-  const Json& shop = state["shop"];
-  if (WantsUpgrade(state))
-    consider("shop", shop.value("path", ""), Position(shop["position"]), 0.8f, -1e4f);
+  for (const Json* shop : Shops(state))
+    if (WantsUpgrade(state, *shop))
+      consider("shop", shop->value("path", ""), Position((*shop)["position"]), 0.8f, -1e4f);
+  // A junk that no tool cleans (its tools panel shows none lit) is left where it lies.
   for (const auto& junk : state["junk"])
-    if (junk.value("active", false) && junk.value("hp", 0.0) > 0)
+    if (junk.value("active", false) && junk.value("hp", 0.0) > 0 && !NoTool(junk))
       consider("junk", junk.value("path", ""), Position(junk["position"]), 1.1f, 0.f);
   return best < std::numeric_limits<float>::max();
 }

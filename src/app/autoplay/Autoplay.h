@@ -21,7 +21,9 @@ class Autoplay {
  public:
   using Json = nlohmann::ordered_json;
 
-  explicit Autoplay(glm::vec2 screen) : centre_(screen * 0.5f), dragRadius_(std::min(screen.x, screen.y) * 0.15f) {}
+  // `noUpgrades`: it never buys a tool upgrade, to show what the upgrades are worth.
+  explicit Autoplay(glm::vec2 screen, bool noUpgrades = false)
+      : centre_(screen * 0.5f), dragRadius_(std::min(screen.x, screen.y) * 0.15f), noUpgrades_(noUpgrades) {}
 
   // The sections of the state dump it reads.
   static const std::vector<std::string_view>& Sections();
@@ -56,11 +58,14 @@ class Autoplay {
   std::optional<glm::vec3> Crossing(const Json& state, glm::vec3 hero, glm::vec3 goal) const;
   void Release(std::vector<ScriptEvent>& out);
   void Click(const std::string& path, std::vector<ScriptEvent>& out);
-  bool WantsUpgrade(const Json& state) const;
+  // Every shop of the dump (each paid in its own resource).
+  static std::vector<const Json*> Shops(const Json& state);
+  bool WantsUpgrade(const Json& state, const Json& shop) const;
   std::string Signature(const Json& state) const;
 
   glm::vec2 centre_;
   float dragRadius_;
+  bool noUpgrades_ = false;
   bool dragging_ = false;
   double time_ = 0;
   double nextLook_ = 0;

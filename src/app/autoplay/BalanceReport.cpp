@@ -1,5 +1,7 @@
 #include "app/autoplay/BalanceReport.h"
 
+#include "game/hud/ResourceNames.h"
+
 #include <csv.h>
 #include <fmt/format.h>
 
@@ -84,6 +86,18 @@ bool GnuplotQuoted(const std::filesystem::path& path, std::string& out) {
   return true;
 }
 
+// A text in one of gnuplot's single-quoted strings (a resource's name from the data file).
+std::string GnuplotText(std::string_view text) {
+  std::string out(1, '\'');
+  for (const char c : text) {
+    if (c == '\r' || c == '\n') continue;
+    out.push_back(c);
+    if (c == '\'') out.push_back(c);
+  }
+  out.push_back('\'');
+  return out;
+}
+
 // The program as the shell's `command -v` finds it: the first executable of that name on PATH.
 std::string FindOnPath(const std::string& name) {
   const char* path = std::getenv("PATH");
@@ -149,6 +163,7 @@ void BalanceReport::Observe(const Json& state, double dt, bool walking) {
   // since, or the work seen at that look (looks are sparse while the hero works).
   Level* level = Current();
   if (level) (walking ? level->walking : working_ ? level->working : level->waiting) += dt;
+  ObserveStanding(state, !walking && working_ ? dt : 0.0, level);
   working_ = state["hero"].is_object() && !state["hero"]["activeTool"].is_null();
   for (const auto& j : state["junk"]) {
     const std::string path = j.value("path", "");
@@ -187,6 +202,7 @@ void BalanceReport::Observe(const Json& state, double dt, bool walking) {
   }
   for (const auto& [type, count] : stock_) before += count;
   if (after > before && firstReward_ < 0) firstReward_ = time_;
+  ObserveEvents(state, stock_, stock);
   stock_ = std::move(stock);
   if (state["toolLevel"].is_number()) {
     const int tool = state["toolLevel"].get<int>();
@@ -209,16 +225,90 @@ void BalanceReport::Observe(const Json& state, double dt, bool walking) {
   }
 }
 
-std::string BalanceReport::Table() const {
-  std::string text = fmt::format("{:<12} {:>9} {:>5} {:>7} {:>6} {:>8} {:>8} {:>8} {:>8}\n", "level", "minutes", "junk",
-                                 "earned", "spent", "upgrades", "walking", "working", "waiting");
+void BalanceReport::ObserveStanding(const Json& state, double worked, Level* level) {
+  // The junk worked since the last look is the junk whose health went down.
+  std::vector<std::string> hit;
+  for (const auto& j : state["junk"]) {
+    const std::string path = j.value("path", "");
+    const double hp = j.value("hp", 0.0);
+    const auto it = junkHp_.find(path);
+    if (it != junkHp_.end() && hp < it->second - 1e-9) hit.push_back(path);
+    junkHp_[path] = hp;
+  }
+  for (const std::string& path : hit) {
+    double& standing = standing_[path];
+    standing += worked / static_cast<double>(hit.size());
+    if (junkHp_[path] > 0 || !level) continue;
+    level->standingMax = std::max(level->standingMax, standing);
+    level->standingSum += standing;
+  }
+}
+
+void BalanceReport::ObserveEvents(const Json& state, const std::map<int, long>& before, const std::map<int, long>& after) {
+  const auto count = [](const std::map<int, long>& stock, int type) {
+    const auto it = stock.find(type);
+    return it == stock.end() ? 0L : it->second;
+  };
+  // What was paid with: the resource that went down since the last look.
+  int paid = 0;
+  for (const auto& [type, n] : before)
+    if (count(after, type) < n) paid = type;
+  if (state["toolLevel"].is_number() && toolLevel_ >= 0 && state["toolLevel"].get<int>() > toolLevel_)
+    events_.push_back(Event{time_, "upgrade", fmt::format("tools level {}", state["toolLevel"].get<int>() + 1), paid,
+                            count(after, paid)});
+  const auto places = state.find("buildings");
+  if (places == state.end() || !places->is_array()) return;
+  for (const auto& place : *places) {
+    const std::string path = place.value("path", "");
+    const bool built = place.value("built", false);
+    const auto [it, added] = placeBuilt_.try_emplace(path, built);
+    if (!added && !it->second && built)
+      events_.push_back(Event{time_, place.value("price", 0L) > 0 ? "purchase" : "choice", path, 0, count(after, 0)});
+    it->second = built;
+  }
+}
+
+double BalanceReport::StandingMean(const Level& level) {
+  return level.junkCleared > 0 ? level.standingSum / level.junkCleared : 0.0;
+}
+
+std::string BalanceReport::ResourceTitle(int type) const {
+  const std::string name = game::ResourceNames::Name(type);
+  return name.empty() ? fmt::format("resource {}", type) : fmt::format("resource {} ({})", type, name);
+}
+
+std::vector<std::vector<std::string>> BalanceReport::EventRows() const {
+  std::vector<CsvRow> rows{{"time_s", "kind", "what", "resource", "count_after"}};
+  for (const Event& e : events_)
+    rows.push_back({fmt::format("{:.2f}", e.time), e.kind, e.what, fmt::format("{}", e.type), fmt::format("{}", e.count)});
+  return rows;
+}
+
+std::string BalanceReport::StandingHtml() const {
+  std::string html = "<h2>Standing at junk</h2>\n<table><tr><th>level</th><th>junk cleared</th><th>standing s</th>"
+                     "<th>mean per junk s</th><th>longest s</th></tr>\n";
   for (const Level& l : levels_)
-    text += fmt::format("{:<12} {:>9} {:>5} {:>7} {:>6} {:>8} {:>7.0f}s {:>7.0f}s {:>7.0f}s\n", l.path,
+    html += fmt::format("<tr><td>{}</td><td>{}</td><td>{:.0f}</td><td>{:.1f}</td><td>{:.1f}</td></tr>\n",
+                        EscapeHtml(l.path), l.junkCleared, l.working, StandingMean(l), l.standingMax);
+  html += "</table>\n<h2>Upgrades and purchases</h2>\n<table><tr><th>game s</th><th>what</th><th>paid in</th>"
+          "<th>left</th></tr>\n";
+  for (const Event& e : events_)
+    html += fmt::format("<tr><td>{:.1f}</td><td>{} {}</td><td>{}</td><td>{}</td></tr>\n", e.time, e.kind,
+                        EscapeHtml(e.what), EscapeHtml(ResourceTitle(e.type)), e.count);
+  return html + "</table>\n";
+}
+
+std::string BalanceReport::Table() const {
+  std::string text = fmt::format("{:<12} {:>9} {:>5} {:>7} {:>6} {:>8} {:>8} {:>8} {:>8} {:>9} {:>9}\n", "level", "minutes",
+                                 "junk", "earned", "spent", "upgrades", "walking", "working", "waiting", "per junk",
+                                 "longest");
+  for (const Level& l : levels_)
+    text += fmt::format("{:<12} {:>9} {:>5} {:>7} {:>6} {:>8} {:>7.0f}s {:>7.0f}s {:>7.0f}s {:>8.1f}s {:>8.1f}s\n", l.path,
                         l.before ? std::string("before")
                         : l.complete < 0 ? std::string("-")
                                          : fmt::format("{:.2f}", (l.complete - l.start) / 60),
                         l.junkCleared,
-                        l.earned, l.spent, l.upgrades, l.walking, l.working, l.waiting);
+                        l.earned, l.spent, l.upgrades, l.walking, l.working, l.waiting, StandingMean(l), l.standingMax);
   std::string earlier;
   for (const Level& l : levels_)
     if (l.before) earlier += (earlier.empty() ? "" : ", ") + l.path;
@@ -236,14 +326,16 @@ bool BalanceReport::Write(const std::string& dir, std::string& error) const {
   fs::create_directories(dir, ec);
   const fs::path root(dir);
   std::vector<CsvRow> levels{{"level", "index", "start_s", "complete_s", "duration_s", "junk_cleared", "money_earned",
-                              "money_spent", "upgrades", "walking_s", "working_s", "waiting_s"}};
+                              "money_spent", "upgrades", "walking_s", "working_s", "waiting_s", "standing_mean_s",
+                              "standing_max_s"}};
   for (const Level& l : levels_)
     levels.push_back({l.path, fmt::format("{}", l.index), fmt::format("{:.2f}", l.start),
                       l.complete < 0 ? std::string() : fmt::format("{:.2f}", l.complete),
                       l.complete < 0 ? std::string() : fmt::format("{:.2f}", l.complete - l.start),
                       fmt::format("{}", l.junkCleared), fmt::format("{}", l.earned), fmt::format("{}", l.spent),
                       fmt::format("{}", l.upgrades), fmt::format("{:.2f}", l.walking), fmt::format("{:.2f}", l.working),
-                      fmt::format("{:.2f}", l.waiting)});
+                      fmt::format("{:.2f}", l.waiting), fmt::format("{:.2f}", StandingMean(l)),
+                      fmt::format("{:.2f}", l.standingMax)});
   std::vector<int> types = types_;
   std::sort(types.begin(), types.end());
   std::vector<CsvRow> resources(1, CsvRow{"time_s"});
@@ -254,7 +346,8 @@ bool BalanceReport::Write(const std::string& dir, std::string& error) const {
     CsvRow& row = resources.emplace_back(CsvRow{fmt::format("{:.2f}", t)});
     for (int type : types) row.push_back(fmt::format("{}", stock.contains(type) ? stock.at(type) : 0));
   }
-  if (!WriteCsv(root / "levels.csv", levels) || !WriteCsv(root / "resources.csv", resources)) {
+  if (!WriteCsv(root / "levels.csv", levels) || !WriteCsv(root / "resources.csv", resources) ||
+      !WriteCsv(root / "events.csv", EventRows())) {
     error = fmt::format("--report {}: cannot write the report", dir);
     return false;
   }
@@ -266,11 +359,16 @@ bool BalanceReport::Write(const std::string& dir, std::string& error) const {
       GnuplotQuoted(root / "resources.csv", resourcesCsv) && GnuplotQuoted(root / "levels.png", levelsPng) &&
       GnuplotQuoted(root / "levels.csv", levelsCsv)) {
     // Keys top left, where both plots leave room; bars apart.
-    std::string script = "set terminal png size 900,400 noenhanced\nset datafile separator ','\nset key top left\n";
+    std::string script =
+        "set terminal png size 900,400 noenhanced font 'WenQuanYi Micro Hei,10'\nset datafile separator ','\nset key top left\n";
     script += fmt::format("set output {}\nset xlabel 'game seconds'\nset ylabel 'count'\nplot ", resourcesPng);
     for (std::size_t i = 0; i < types.size(); ++i)
-      script += fmt::format("{}{} every ::1 using 1:{} with steps title 'resource {}'", i ? ", " : "", resourcesCsv,
-                            i + 2, types[i]);
+      script += fmt::format("{}{} every ::1 using 1:{} with steps title {}", i ? ", " : "", resourcesCsv, i + 2,
+                            GnuplotText(ResourceTitle(types[i])));
+    // Each upgrade and purchase, marked where it left the resource it was paid from.
+    if (std::string eventsCsv; !events_.empty() && GnuplotQuoted(root / "events.csv", eventsCsv))
+      script += fmt::format(", {} every ::1 using 1:5 with points pointtype 7 pointsize 1.2 title 'upgrades and purchases'",
+                            eventsCsv);
     if (types.empty()) script += "0 title 'no resources'";
     script += fmt::format(
         "\nset output {}\nset style data histograms\nset style histogram rowstacked\n"
@@ -299,13 +397,15 @@ bool BalanceReport::Write(const std::string& dir, std::string& error) const {
         EscapeHtml(l.path), l.complete < 0 ? std::string("-") : fmt::format("{:.2f}", (l.complete - l.start) / 60),
         l.junkCleared, l.earned, l.spent, l.upgrades, l.walking, l.working, l.waiting);
   html += "</table>\n";
+  html += StandingHtml();
   if (plots)
     html += "<h2>Resources over time</h2><img src=\"resources.png\" alt=\"resources over time\">\n"
             "<h2>Time per level</h2><img src=\"levels.png\" alt=\"walking, working and waiting per level\">\n";
   else
     html += gnuplot.empty() ? "<p>No plots: gnuplot is not installed.</p>\n"
                             : "<p>No plots: gnuplot could not draw them.</p>\n";
-  html += "<p>Data: <a href=\"levels.csv\">levels.csv</a>, <a href=\"resources.csv\">resources.csv</a></p>\n"
+  html += "<p>Data: <a href=\"levels.csv\">levels.csv</a>, <a href=\"resources.csv\">resources.csv</a>, "
+          "<a href=\"events.csv\">events.csv</a></p>\n"
           "</body></html>\n";
   if (!WriteFile(root / "index.html", html)) {
     error = fmt::format("--report {}: cannot write the report", dir);

@@ -29,6 +29,17 @@ class BalanceReport {
     double waiting = 0;
     // Complete at the first look: done in an earlier session of a continued save.
     bool before = false;
+    // Standing at each junk cleared in the level: the longest and the sum.
+    double standingMax = 0;
+    double standingSum = 0;
+  };
+  // An upgrade or a purchase, for the marks on the money curve.
+  struct Event {
+    double time = 0;
+    std::string kind;  // "upgrade", "purchase"
+    std::string what;  // "tools level 3", a place's path
+    int type = 0;      // the resource paid
+    long count = 0;    // that resource's count after paying
   };
 
   // One look at the state, `dt` game seconds after the last; `walking` while the player
@@ -36,6 +47,9 @@ class BalanceReport {
   void Observe(const Json& state, double dt, bool walking);
 
   const std::vector<Level>& levels() const { return levels_; }
+  const std::vector<Event>& events() const { return events_; }
+  // Mean standing per junk cleared in a level (0 without any).
+  static double StandingMean(const Level& level);
   double firstMessage() const { return firstMessage_; }
   double firstReward() const { return firstReward_; }
   double endTime() const { return time_; }
@@ -50,9 +64,20 @@ class BalanceReport {
 
  private:
   Level* Current();
+  // Standing time to the junk worked since the last look, events of what was paid for.
+  void ObserveStanding(const Json& state, double dt, Level* level);
+  void ObserveEvents(const Json& state, const std::map<int, long>& before, const std::map<int, long>& after);
+  // The report's parts beyond the level table: the resource names, the events, standing.
+  std::string ResourceTitle(int type) const;
+  std::vector<std::vector<std::string>> EventRows() const;
+  std::string StandingHtml() const;
 
   std::vector<Level> levels_;
   std::map<std::string, bool> junkActive_;
+  std::map<std::string, double> junkHp_;
+  std::map<std::string, double> standing_;
+  std::map<std::string, bool> placeBuilt_;
+  std::vector<Event> events_;
   std::map<int, long> stock_;
   int toolLevel_ = -1;
   bool working_ = false;

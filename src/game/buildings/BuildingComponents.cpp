@@ -111,6 +111,9 @@ StateDump::Json WorldControlsSection(Scene& scene) {
       StateDump::Json b = StateDump::Json::object();
       b["path"] = button->gameObject().path();
       b["interactable"] = button->IsInteractable();
+      // What the player reads on it.
+      const Label* caption = button->gameObject().GetComponentInChildren<Label>();
+      b["text"] = caption ? StateDump::Json(caption->text) : StateDump::Json(nullptr);
       buttons.push_back(std::move(b));
     }
     entry["buttons"] = std::move(buttons);
@@ -161,7 +164,9 @@ void RegisterBuildingComponents(ComponentRegistry& registry) {
   registry.Add<SelectBuildingUIControl>()
       .Field("buttonPrototype", &SelectBuildingUIControl::buttonPrototype)
       .Field("buttonPrefab", &SelectBuildingUIControl::buttonPrefab);
-  registry.Add<SelectBuildingButton>().Field("button", &SelectBuildingButton::button);
+  registry.Add<SelectBuildingButton>()
+      .Field("button", &SelectBuildingButton::button)
+      .Field("nameLabel", &SelectBuildingButton::nameLabel);
   registry.Add<BuildingActionPrevew>().Field("previewObject", &BuildingActionPrevew::previewObject);
   registry.Add<BuildingEffect>()
       .Field("effect", &BuildingEffect::effect)

@@ -3,10 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/buildings/Building.h"
 
 namespace shelter::game {
 
-void SelectBuildingButton::Init(Building& /*building*/) {
+void SelectBuildingButton::Init(Building& building) {
+  if (nameLabel && !building.buildingName.empty()) nameLabel->text = building.buildingName;
   if (!button) {
     Log::Errorf("SelectBuildingButton \"{}\" has no button; it cannot be chosen", gameObject().path());
     return;

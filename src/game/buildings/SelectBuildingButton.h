@@ -1,11 +1,14 @@
 #pragma once
 // One button of a selection control. Every copy looks like the prototype: the buttons
-// differ only by their order, which is the order of the buildings on offer.
+// differ by their order, which is the order of the buildings on offer, and, where the
+// prototype has a name label, by the name of the building each one builds (so a player
+// sees what he chooses; the click is the same either way).
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 
 namespace shelter {
 class Button;
+class Label;
 }
 
 namespace shelter::game {
@@ -16,6 +19,8 @@ class SelectBuildingButton final : public Component {
  public:
   // Editor-set.
   Button* button = nullptr;
+  // Editor-set, may be empty: shows the building's name.
+  Label* nameLabel = nullptr;
 
   Multicast<> Selected;
 

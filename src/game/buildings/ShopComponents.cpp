@@ -27,12 +27,8 @@ namespace {
 
 using Json = StateDump::Json;
 
-// The first shop of the scene: what its control shows, or would show on the next approach.
-Json ShopSection(Scene& scene) {
-  std::vector<Shop*> all;
-  scene.FindObjectsOfType(all, true);
-  if (all.empty()) return nullptr;
-  const Shop& shop = *all.front();
+// One shop: what its control shows, or would show on the next approach.
+Json ShopEntry(const Shop& shop) {
   Json entry = Json::object();
   entry["path"] = shop.gameObject().path();
   entry["position"] = StateDump::Vector(shop.transform().position());
@@ -57,6 +53,23 @@ Json ShopSection(Scene& scene) {
   }
   entry["control"] = std::move(control);
   return entry;
+}
+
+// The first shop of the scene.
+Json ShopSection(Scene& scene) {
+  std::vector<Shop*> all;
+  scene.FindObjectsOfType(all, true);
+  if (all.empty()) return nullptr;
+  return ShopEntry(*all.front());
+}
+
+// Every shop of the scene, each paid in its own resource.
+Json ShopsSection(Scene& scene) {
+  std::vector<Shop*> all;
+  scene.FindObjectsOfType(all, true);
+  Json list = Json::array();
+  for (const Shop* shop : all) list.push_back(ShopEntry(*shop));
+  return list;
 }
 
 Json ChestsSection(Scene& scene) {
@@ -154,6 +167,7 @@ void RegisterShopComponents(ComponentRegistry& registry) {
 
 void RegisterShopDumpSections(StateDump& dump) {
   dump.Set("shop", ShopSection);
+  dump.Set("shops", ShopsSection);
   dump.Set("chests", ChestsSection);
   dump.Set("coins", CoinsSection);
 }

@@ -15,6 +15,7 @@
 #include "game/hud/GatheringIndicator.h"
 #include "game/hud/HudLayout.h"
 #include "game/hud/ResourceLabel.h"
+#include "game/hud/ResourceNameLabel.h"
 #include "game/hud/SafeAreaSetter.h"
 #include "game/hud/UnstackButton.h"
 #include "game/hud/VibrationControlToggle.h"
@@ -139,6 +140,7 @@ void RegisterHudComponents(ComponentRegistry& registry) {
       .Field("ItemType", &ResourceLabel::ItemType)
       .Field("label", &ResourceLabel::label)
       .Field("iconRect", &ResourceLabel::iconRect);
+  registry.Add<ResourceNameLabel>().Field("label", &ResourceNameLabel::label);
   registry.Add<GatheringIndicator>()
       .Field("targetWorldOFfset", &GatheringIndicator::targetWorldOFfset)
       .Field("offset", &GatheringIndicator::offset)

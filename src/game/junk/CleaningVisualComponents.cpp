@@ -15,6 +15,7 @@
 #include "game/junk/DestructionAnimation.h"
 #include "game/junk/GarbageJunkAnimation.h"
 #include "game/junk/GrassJunkAnimation.h"
+#include "game/junk/JunkWorkBar.h"
 #include "game/junk/ShakeReactionEffect.h"
 
 #include <vector>
@@ -106,6 +107,10 @@ void RegisterCleaningVisualComponents(ComponentRegistry& registry) {
       .Method("RecordPiecesInitialTransforms",
               [](DestructionAnimation& animation) { animation.RecordPiecesInitialTransforms(); });
 
+  registry.Add<JunkWorkBar>()
+      .Field("bar", &JunkWorkBar::bar)
+      .Field("fill", &JunkWorkBar::fill)
+      .Field("height", &JunkWorkBar::height);
   auto grass = registry.Add<GrassJunkAnimation>();
   CommonFields(grass, "GrassDirt")
       .Field("GrassPivot", &GrassJunkAnimation::GrassPivot)
@@ -116,6 +121,25 @@ void RegisterCleaningVisualComponents(ComponentRegistry& registry) {
   CommonFields(chunks, "Dirt").Field("destructionAnimation", &ChunkablyJunk::destructionAnimation);
 }
 
-void RegisterCleaningVisualDumpSections(StateDump& dump) { dump.Set("junkVisuals", VisualsSection); }
+// Every junk's work bar: whether it shows and how full it is.
+StateDump::Json WorkBarsSection(Scene& scene) {
+  std::vector<JunkWorkBar*> all;
+  scene.FindObjectsOfType(all, true);
+  StateDump::Json list = StateDump::Json::array();
+  for (const JunkWorkBar* bar : all) {
+    StateDump::Json entry = StateDump::Json::object();
+    entry["path"] = bar->gameObject().path();
+    entry["shown"] = bar->Shown();
+    entry["filled"] = StateDump::Number(bar->Filled());
+    entry["position"] = StateDump::Vector(bar->bar ? bar->bar->transform().position() : bar->transform().position());
+    list.push_back(std::move(entry));
+  }
+  return list;
+}
+
+void RegisterCleaningVisualDumpSections(StateDump& dump) {
+  dump.Set("junkVisuals", VisualsSection);
+  dump.Set("workBars", WorkBarsSection);
+}
 
 }  // namespace shelter::game

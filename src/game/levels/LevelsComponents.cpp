@@ -62,6 +62,7 @@ void RegisterLevelsComponents(ComponentRegistry& registry) {
       .Field("PathPoint", &GameLevelFinishEffect::VisitorFinalPoint::PathPoint);
 
   registry.Add<GameLevel>()
+      .Method("Finish", [](GameLevel& level) { level.Finish(); })
       .Field("LevelIndex", &GameLevel::LevelIndex,
              "the level's number, as analytics and the level bar show it (1, 2, ...)")
       .Field("junks", &GameLevel::junks,
@@ -171,6 +172,14 @@ void RegisterLevelsDumpSections(StateDump& dump) {
       } else {
         e["bounds"] = nullptr;
       }
+    });
+  });
+  // The level bar: the group it fades and the level it shows.
+  dump.Set("levelBars", [](Scene& scene) {
+    return EachOf<LevelProgressbar>(scene, [](LevelProgressbar& bar, Json& e) {
+      e["group"] = PathOf(bar.progressbarGroup);
+      e["alpha"] = StateDump::Number(bar.progressbarGroup ? bar.progressbarGroup->alpha : 0.f);
+      e["level"] = PathOf(bar.Level());
     });
   });
   dump.Set("celebrations", [](Scene& scene) {

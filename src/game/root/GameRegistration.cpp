@@ -68,6 +68,7 @@ void RegisterGameDumpSections(StateDump& dump) {
   RegisterHudDumpSections(dump);
   RegisterTutorialDumpSections(dump);
   RegisterSettingsDumpSections(dump);
+  RegisterUtilityDumpSections(dump);
 }
 
 }  // namespace shelter::game

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/hero/Hero.h"
 #include "game/levels/GameLevel.h"
 #include "game/levels/GameLevelFinishEffect.h"
@@ -66,10 +67,14 @@ StateDump::Json TutorialSection(Scene& scene) {
     // Where the sequence sends the hero: the marked place's box and the shop's circle.
     if (const Collider* marked = c->cleanMessageCollider) {
       const Bounds box = marked->bounds();
+      // Whether the player sees a marker there: anything drawn on it.
+      std::vector<MeshRenderer*> drawn;
+      marked->gameObject().GetComponentsInChildren(drawn);
       tutorial["markedPlace"] = {{"path", marked->gameObject().path()},
                                  {"position", Vec3(box.center())},
                                  {"min", Vec3(box.min)},
-                                 {"max", Vec3(box.max)}};
+                                 {"max", Vec3(box.max)},
+                                 {"marked", !drawn.empty()}};
     } else {
       tutorial["markedPlace"] = nullptr;
     }

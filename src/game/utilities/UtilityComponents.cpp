@@ -4,7 +4,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/StateDump.h"
+#include "game/utilities/ActivityMirror.h"
 #include "game/utilities/CharacterMarker.h"
 #include "game/utilities/FenceSpawner.h"
 #include "game/utilities/IgnoreGlobalSearch.h"
@@ -13,11 +17,14 @@
 #include "game/utilities/PrefabEdgeSpawner.h"
 #include "game/utilities/PrefabsPlacementZone.h"
 
+#include <vector>
+
 namespace shelter::game {
 
 void RegisterUtilityComponents(ComponentRegistry& registry) {
   registry.Add<CharacterMarker>();
   registry.Add<IgnoreGlobalSearch>();
+  registry.Add<ActivityMirror>().Field("sources", &ActivityMirror::sources).Field("target", &ActivityMirror::target);
 
   // The dressing generators and the camera helpers.
   registry.Add<FenceSpawner>()
@@ -65,6 +72,22 @@ void RegisterUtilityComponents(ComponentRegistry& registry) {
       .Field("obstacle", &ObstacleMaterialSwitcher::obstacle)
       .Field("renderer", &ObstacleMaterialSwitcher::renderer)
       .Field("ghostMaterial", &ObstacleMaterialSwitcher::ghostMaterial);
+}
+
+void RegisterUtilityDumpSections(StateDump& dump) {
+  dump.Set("mirrors", [](Scene& scene) {
+    std::vector<ActivityMirror*> all;
+    scene.FindObjectsOfType(all, true);
+    StateDump::Json list = StateDump::Json::array();
+    for (const ActivityMirror* mirror : all) {
+      StateDump::Json entry = StateDump::Json::object();
+      entry["path"] = mirror->gameObject().path();
+      entry["target"] = mirror->target ? StateDump::Json(mirror->target->path()) : StateDump::Json(nullptr);
+      entry["shown"] = mirror->target && mirror->target->activeInHierarchy();
+      list.push_back(std::move(entry));
+    }
+    return list;
+  });
 }
 
 }  // namespace shelter::game

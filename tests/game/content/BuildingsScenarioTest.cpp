@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -153,8 +154,10 @@ TEST(BuildingsScenarioTest, TappingAChoiceBuildsThatDecorationForFree) {
   Scenario s;
   s.scene = ScenarioScene("shelter.json");
   s.dataFiles["save.txt"] = SaveWith(7);
+  const std::string offered = FreshFolder("decoration-offer") + "/offered.json";
   s.script = "0.2 key right down\n"
              "0.5 key right up\n"
+             "1.4 dump " + offered + "\n"
              "1.5 click HUD/Canvas/WorldControls/SelectBuilding/Row/Flower Bed\n";
   s.seconds = 3;
   const ScenarioResult r = s.Run();
@@ -170,6 +173,14 @@ TEST(BuildingsScenarioTest, TappingAChoiceBuildsThatDecorationForFree) {
   EXPECT_TRUE(choices[1]["built"].get<bool>());
   EXPECT_FALSE(choices[2]["built"].get<bool>());
   EXPECT_EQ(r.dump["inventory"], nlohmann::ordered_json::parse(R"([{ "type": 0, "count": 7 }])"));
+  // Each choice says which building it builds.
+  const auto& controls = r.scriptDumps.at(offered)["worldControls"];
+  ASSERT_EQ(controls.size(), 1u);
+  std::map<std::string, std::string> texts;
+  for (const auto& button : controls[0]["buttons"]) texts[button["path"]] = button["text"].is_string() ? button["text"] : "";
+  const std::string row = "HUD/Canvas/WorldControls/SelectBuilding/Row/";
+  EXPECT_EQ(texts, (std::map<std::string, std::string>{
+                       {row + "Bench", "长椅"}, {row + "Flower Bed", "花坛"}, {row + "Water Bowl", "水盆"}}));
 }
 
 TEST(BuildingsScenarioTest, TheFreeDecorationChoiceLeavesTheHeroInSight) {

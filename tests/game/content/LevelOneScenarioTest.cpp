@@ -168,7 +168,9 @@ LevelRun PlanLevel(const Json& start, const std::string& dumpFolder) {
     run.dumps.push_back(file);
   };
   // Solid things on the way: crates not yet cleared and the shop's counter.
-  std::vector<glm::vec2> solid = {{0.f, 3.2f}, {-0.9f, 3.2f}, {0.9f, 3.2f}};
+  const auto& counter = start["shop"]["position"];
+  const glm::vec2 shop{counter[0].get<float>(), counter[2].get<float>()};
+  std::vector<glm::vec2> solid = {shop, shop - glm::vec2(0.9f, 0.f), shop + glm::vec2(0.9f, 0.f)};
   for (const Target& t : todo)
     if (t.standOff > 1.2f) solid.push_back(t.at);
 

@@ -73,13 +73,13 @@ TEST_F(ShopAndChestScenario, ChestCoinsPayForTheFirstUpgradeAndTheNextGrassFalls
   script += "6.0 key up up\n";
   const std::string collected = DumpAt(7.4, "collected");
   // Up to the shop counter; upgrade.
-  script += "7.5 key up down\n7.5 key left down\n7.8 key left up\n8.3 key up up\n";
+  script += "7.5 key up down\n7.5 key left down\n8.38 key left up\n8.65 key up up\n";
   const std::string atShop = DumpAt(9.3, "at-shop");
   script += "9.5 click HUD/Canvas/WorldControls/ShopControl/ButtonGroup/UpgradeButton\n";
   const std::string upgraded = DumpAt(9.6, "upgraded");
   // Right to Grass 2 at tool level 1.
-  script += "10.5 key right down\n11.1 key right up\n";
-  const Watch after = WatchJunk(11.1, 13.4, "after");
+  script += "10.5 key right down\n11.42 key right up\n";
+  const Watch after = WatchJunk(11.42, 13.4, "after");
 
   Scenario s;
   s.scene = ScenarioScene("shelter.json");

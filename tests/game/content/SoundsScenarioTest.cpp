@@ -122,7 +122,7 @@ SoundCase Economy() {
 
 // At the shop counter: one upgrade, then a tap on each HUD button.
 SoundCase ShopAndButtons() {
-  return SoundCase{"UpgradeAndHudButtons", Save(10, false, R"("x":0.45,"y":0.0,"z":1.42)"), true,
+  return SoundCase{"UpgradeAndHudButtons", Save(10, false, R"("x":-1.6,"y":0.0,"z":2.3)"), true,
                    ScriptOf({std::string("1.5 click ") + kUpgradeButton, "2.0 click HUD/Canvas/SafeArea/Buttons/Haptics",
                              "2.5 click HUD/Canvas/SafeArea/Buttons/Unstuck"}),
                    3.0,

@@ -101,24 +101,27 @@ TEST(ThreeLevelsScenarioTest, TheHeroCrossesToLevelTwoOnlyOverTheBuiltBridge) {
     Scenario s;
     s.scene = ScenarioScene("shelter.json");
     s.dataFiles["save.txt"] = Save(7.f, c.levelOneDone, c.bridgeBuilt);
-    // North along the path to beside level 2's first rock, then stand still.
+    // North along the path into level 2's junk, then stand still.
     s.script = "0.3 key up down\n2.7 key up up\n";
     s.seconds = 5.5;
     const ScenarioResult r = s.Run();
     ASSERT_EQ(r.exitCode, 0) << r.error;
     const float heroZ = r.dump["hero"]["position"][2].get<float>();
     EXPECT_EQ((*Find(r.dump["levels"], "Level 1"))["complete"], c.levelOneDone);
-    const Json* rock = Find(r.dump["junk"], "Junk 2/Rock 1");
-    ASSERT_NE(rock, nullptr);
+    // Level 2's junk worked so far, with the tools each calls for.
+    std::set<std::string> toolsOfWorked;
+    for (const auto& junk : r.dump["junk"])
+      if (junk["path"].get<std::string>().rfind("Junk 2/", 0) == 0 && junk["hp"].get<double>() < junk["maxHp"].get<double>())
+        for (const auto& tool : junk["tools"]) toolsOfWorked.insert(tool.get<std::string>());
     if (!c.crosses) {
       EXPECT_LT(heroZ, kRiverSouthBank);
-      EXPECT_EQ((*rock)["hp"], (*rock)["maxHp"]);
+      EXPECT_TRUE(toolsOfWorked.empty());
       continue;
     }
     EXPECT_GT(heroZ, 17.f);
-    // Standing beside the rock the hero works it with the pickaxe.
-    EXPECT_EQ(r.dump["hero"]["activeTool"], "Pickaxe");
-    EXPECT_LT((*rock)["hp"].get<double>(), (*rock)["maxHp"].get<double>());
+    // Standing among level 2's junk the hero works one of them with the tool it calls for.
+    ASSERT_TRUE(r.dump["hero"]["activeTool"].is_string());
+    EXPECT_TRUE(toolsOfWorked.contains(r.dump["hero"]["activeTool"].get<std::string>())) << r.dump["hero"]["activeTool"];
   }
 }
 

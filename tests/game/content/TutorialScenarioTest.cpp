@@ -501,6 +501,7 @@ TEST(TutorialScenarioTest, LeadsANewPlayerThroughTheFirstLevelToTheShopOnce) {
   EXPECT_TRUE(BubbleShown(s));
   EXPECT_EQ(Text(s), "");
   EXPECT_TRUE(Frozen(s));
+  EXPECT_FALSE(s["tutorial"]["markedPlace"]["marked"].get<bool>()) << "no marker before the walk is asked for";
   const std::string bubble = Bubble(s)["path"];
 
   s = game.StepUntil([](const Json& d) { return !Text(d).empty(); }, 2.0);
@@ -527,6 +528,7 @@ TEST(TutorialScenarioTest, LeadsANewPlayerThroughTheFirstLevelToTheShopOnce) {
   EXPECT_FALSE(Frozen(s));
   const Json marked = s["tutorial"]["markedPlace"];
   ASSERT_TRUE(marked.is_object());
+  EXPECT_TRUE(marked["marked"].get<bool>()) << "the place to walk to is marked while the walk is asked for";
   const glm::vec3 mark = Vec(marked["position"]);
   ASSERT_GT(Flat(Hero(s), mark), 1.f) << "the marked place is a walk away";
   s = player.WalkUntil(mark, 0.2f, AtStep(5), 20.0);
@@ -536,6 +538,7 @@ TEST(TutorialScenarioTest, LeadsANewPlayerThroughTheFirstLevelToTheShopOnce) {
       << "it is the marked place's own trigger that ends the walk: hero at " << s["hero"]["position"];
   EXPECT_TRUE(Frozen(s));
   EXPECT_FALSE(s["tutorial"]["hint"].get<bool>());
+  EXPECT_FALSE(s["tutorial"]["markedPlace"]["marked"].get<bool>()) << "the marker goes once the place is reached";
 
   // The second message, read to its end before the tap; the hero stays put meanwhile.
   EXPECT_LT(Nudge(game, 0.3), 0.01f) << "frozen while a message shows";
@@ -620,6 +623,7 @@ TEST(TutorialScenarioTest, LeadsANewPlayerThroughTheFirstLevelToTheShopOnce) {
   EXPECT_FALSE(s["tutorial"]["isFirstLaunch"].get<bool>());
   EXPECT_EQ(StepOf(s), 0);
   EXPECT_FALSE(BubbleShown(s));
+  EXPECT_FALSE(s["tutorial"]["markedPlace"]["marked"].get<bool>()) << "no marker after a restart";
   EXPECT_GT(Nudge(again, 0.5), 1.f);
   s = again.Dump();
   EXPECT_FALSE(BubbleShown(s));
