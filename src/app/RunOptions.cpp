@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -188,6 +189,13 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   if (*noUpgradesOpt && !o.autoplay) bad("--no-upgrades: needs --autoplay");
   if (o.autoplay && o.control) bad("--autoplay and --control: choose one");
   return parsed;
+}
+
+std::optional<int> EndedByOptions(const ParsedOptions& parsed) {
+  if (!parsed.exitCode) return std::nullopt;
+  std::fputs(parsed.output.c_str(), stdout);
+  if (!parsed.error.empty()) std::fprintf(stderr, "%s\n", parsed.error.c_str());
+  return parsed.exitCode;
 }
 
 std::string VersionLine() { return "shelter " + std::string(kVersion); }

@@ -80,6 +80,11 @@ struct ParsedOptions {
 
 ParsedOptions ParseOptions(int argc, const char* const* argv);
 
+// A command that ends while its options are read (--help, --version, a bad option): prints
+// what it has to say (the text on stdout, the error on stderr) and gives its exit status;
+// nullopt when the run goes on.
+std::optional<int> EndedByOptions(const ParsedOptions& parsed);
+
 // "shelter 1.2.3", what --version prints.
 std::string VersionLine();
 

@@ -5,15 +5,12 @@
 #include "app/desktop/DesktopFrontEnd.h"
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char** argv) {
   using namespace shelter::app;
   const ParsedOptions parsed = ParseOptions(argc, argv);
-  if (parsed.exitCode) {
-    std::fputs(parsed.output.c_str(), stdout);
-    if (!parsed.error.empty()) std::fprintf(stderr, "%s\n", parsed.error.c_str());
-    return *parsed.exitCode;
-  }
+  if (const std::optional<int> ended = EndedByOptions(parsed)) return *ended;
   // Before any front end starts: SDL leaves handlers that are already there alone.
   QuitSignals::Install();
   const RunResult result = RunGame(parsed.options, &CreateDesktopFrontEnd);
