@@ -42,7 +42,8 @@ TEST(FirstAreaTest, StartsWithTheHeroAndAFieldOfJunkWithDistinctGuids) {
   }
   EXPECT_GE(r.dump["junk"].size(), 12u);
   EXPECT_EQ(guids.size(), r.dump["junk"].size());
-  EXPECT_EQ(kinds, (std::set<std::string>{"Crate", "Garbage", "Grass"}));
+  // The boulder behind the start is no work for any tool: only its tools panel shows.
+  EXPECT_EQ(kinds, (std::set<std::string>{"Boulder", "Crate", "Garbage", "Grass"}));
   EXPECT_FALSE(r.HasLog("share one save record"));
 }
 

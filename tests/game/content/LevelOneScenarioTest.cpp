@@ -149,6 +149,19 @@ LevelRun PlanLevel(const Json& start, const std::string& dumpFolder) {
   std::vector<std::string> levelPlaces;
   if (level && level->contains("places"))
     for (const auto& p : (*level)["places"]) levelPlaces.push_back(p);
+  // Junk the level does not count (a boulder no tool cleans) stays where it is all along:
+  // the hero walks round it and never stops beside it.
+  std::vector<glm::vec2> staying;
+  if (level && level->contains("junks")) {
+    std::vector<std::string> levelJunk;
+    for (const auto& j : (*level)["junks"]) levelJunk.push_back(j);
+    const auto counted = [&](const Target& t) {
+      return std::find(levelJunk.begin(), levelJunk.end(), t.path) != levelJunk.end();
+    };
+    for (const Target& t : todo)
+      if (!counted(t)) staying.push_back(t.at);
+    todo.erase(std::remove_if(todo.begin(), todo.end(), [&](const Target& t) { return !counted(t); }), todo.end());
+  }
 
   std::vector<Target> places;
   for (const auto& place : start["buildings"]) {
@@ -173,10 +186,12 @@ LevelRun PlanLevel(const Json& start, const std::string& dumpFolder) {
   std::vector<glm::vec2> solid = {shop, shop - glm::vec2(0.9f, 0.f), shop + glm::vec2(0.9f, 0.f)};
   for (const Target& t : todo)
     if (t.standOff > 1.2f) solid.push_back(t.at);
+  solid.insert(solid.end(), staying.begin(), staying.end());
 
   // Things the hero could touch instead: the welcome sign, and junk still lying about.
   std::vector<glm::vec2> touchable = {{-4.f, -5.f}};
   for (const Target& t : todo) touchable.push_back(t.at);
+  touchable.insert(touchable.end(), staying.begin(), staying.end());
 
   auto visit = [&](const Target& t) {
     // Stand beside it, square to one axis, on the side nearest the hero unless something
@@ -254,9 +269,11 @@ TEST(LevelOneScenarioTest, ClearingAndBuildingTheFirstAreaCompletesLevelOneAndCe
   const ScenarioResult r = run.scenario.Run();
   ASSERT_EQ(r.exitCode, 0) << r.error;
 
-  for (const auto& junk : r.dump["junk"])
-    if (junk["path"].get<std::string>().rfind("Junk/", 0) == 0)
-      EXPECT_FALSE(junk["active"].get<bool>()) << junk["path"] << " is left";
+  for (const auto& path : (*startLevel)["junks"]) {
+    const Json* junk = Find(r.dump["junk"], path);
+    ASSERT_NE(junk, nullptr) << path;
+    EXPECT_FALSE((*junk)["active"].get<bool>()) << path << " is left";
+  }
   for (const auto& place : (*startLevel)["places"]) {
     const Json* bought = Find(r.dump["buildings"], place);
     ASSERT_NE(bought, nullptr);

@@ -124,7 +124,7 @@ const Visit kVisits[] = {
      "HUD/Canvas/WorldControls/SelectBuilding", true},
     {"the second chest, collected under the chest camera", 6.8, -7.4,
      "0.6 click HUD/Canvas/WorldControls/ChestControl/CollectButton\n", "HUD/Canvas/WorldControls/ChestControl", false},
-    {"the shop", 0.0, 2.0, "", "HUD/Canvas/WorldControls/ShopControl", false},
+    {"the shop, left of the path", -3.0, 2.6, "", "HUD/Canvas/WorldControls/ShopControl", false},
 };
 
 TEST(ScreenShapesScenarioTest, ControlsHudAndHeroKeepToTheScreenOnEveryShape) {
