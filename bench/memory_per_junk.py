@@ -2,6 +2,7 @@
 """Memory per junk: what each junk of a large shelter costs in peak resident memory.
 
     python3 bench/memory_per_junk.py BUILD [--junk N] [--million] [--rounds R]
+                                     [--shelter PATH] [--make-junk-scene PATH]
 
 BUILD is a Release build folder (its `shelter` and `bench/make_junk_scene`). The script
 writes the bundled shelter with 0 and with N more junk (`make_junk_scene`, default
@@ -14,7 +15,7 @@ resident set size of that process from the kernel (wait4). It prints
 against the target of 6 KB a junk; `--million` then loads 1,000,000 junk once and prints
 its time and peak against 8 GB (it needs about 6 GB free). Exit status 1 when a run fails
 or a target is missed; `--smoke` only checks that the runs work and the figure is made
-(for the test suite, with a few junk; it judges no figure). Programs are started with an
+(for the test suite, with a few thousand junk; it judges no target). Programs are started with an
 argument list, never through a shell.
 """
 import argparse
@@ -64,12 +65,14 @@ def main():
     parser.add_argument("--rounds", type=int, default=1, help="loads of each scene; the medians are compared")
     parser.add_argument("--million", action="store_true", help="then load 1,000,000 junk once")
     parser.add_argument("--smoke", action="store_true", help="check that it works; judge no figure")
+    parser.add_argument("--shelter", help="the game program (default: BUILD/shelter)")
+    parser.add_argument("--make-junk-scene", help="default: BUILD/bench/make_junk_scene")
     args = parser.parse_args()
     if args.junk <= 0:
         sys.exit("--junk must be above 0")
 
-    shelter = os.path.join(args.build, "shelter")
-    make_junk_scene = os.path.join(args.build, "bench", "make_junk_scene")
+    shelter = args.shelter or os.path.join(args.build, "shelter")
+    make_junk_scene = args.make_junk_scene or os.path.join(args.build, "bench", "make_junk_scene")
     for program in (shelter, make_junk_scene):
         if not os.access(program, os.X_OK):
             sys.exit(f"{program} is missing (build the shelter and make_junk_scene targets)")
