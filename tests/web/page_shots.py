@@ -3,7 +3,9 @@
 (?autoplay): the first message, walking, a choice control on screen and the level's
 celebration. For looking at the page, not a test:
 
-  page_shots.py SITE_FOLDER OUT_FOLDER [--minutes 6]
+  page_shots.py SITE_FOLDER OUT_FOLDER [--minutes 6] [--landscape]
+
+--landscape turns the emulated phone on its side (844x390 instead of 390x844).
 """
 import argparse
 import os
@@ -20,13 +22,15 @@ def main():
     parser.add_argument("site")
     parser.add_argument("out")
     parser.add_argument("--minutes", type=float, default=6)
+    parser.add_argument("--landscape", action="store_true")
     a = parser.parse_args()
     os.makedirs(a.out, exist_ok=True)
     server = page_test.serve(a.site)
     browser = cdp.Browser(cdp.find_chromium())
     try:
         page = cdp.Page(browser)
-        page.send("Emulation.setDeviceMetricsOverride", {"width": 390, "height": 844, "deviceScaleFactor": 3,
+        width, height = (844, 390) if a.landscape else (390, 844)
+        page.send("Emulation.setDeviceMetricsOverride", {"width": width, "height": height, "deviceScaleFactor": 3,
                                                           "mobile": True})
         page.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
         page.send("Page.navigate", {"url": f"http://127.0.0.1:{server.server_port}/index.html?seed=1&autoplay"})
