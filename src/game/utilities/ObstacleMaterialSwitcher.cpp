@@ -119,19 +119,27 @@ void ObstacleMaterialSwitcher::Update() {
   const glm::vec3 toHero = heroAt - from;
   const float length = glm::length(toHero);
   if (length < 1e-6f) return;
-  CastInputs inputs;
+  // Two slots, the last cast's and this update's, swapped on a change: a walking hero
+  // changes only the ray's ends, which are written into the last cast's slot.
+  CastInputs& inputs = casts_[1 - lastSlot_];
+  const CastInputs& last = casts_[lastSlot_];
   const bool known = Capture(from, heroAt, inputs);
   const auto sameCollider = [](const ColliderState& a, const ColliderState& b) {
     return a.collider == b.collider && a.on == b.on && SameGeometry(a.geometry, b.geometry);
   };
   const bool obstacleSame =
-      known && cast_ && inputs.obstacle == lastCast_.obstacle && inputs.obstacleVersion == lastCast_.obstacleVersion &&
-      inputs.obstacleOn == lastCast_.obstacleOn && inputs.colliderCount == lastCast_.colliderCount &&
+      known && cast_ && inputs.obstacle == last.obstacle && inputs.obstacleVersion == last.obstacleVersion &&
+      inputs.obstacleOn == last.obstacleOn && inputs.colliderCount == last.colliderCount &&
       std::equal(inputs.colliders.begin(), inputs.colliders.begin() + static_cast<std::ptrdiff_t>(inputs.colliderCount),
-                 lastCast_.colliders.begin(), sameCollider);
-  if (obstacleSame && inputs.from == lastCast_.from && inputs.to == lastCast_.to) return;
+                 last.colliders.begin(), sameCollider);
+  if (obstacleSame && inputs.from == last.from && inputs.to == last.to) return;
   cast_ = known;
-  lastCast_ = inputs;
+  if (obstacleSame) {
+    casts_[lastSlot_].from = inputs.from;
+    casts_[lastSlot_].to = inputs.to;
+  } else {
+    lastSlot_ = 1 - lastSlot_;
+  }
   // A cast can only record the obstacle when the ray passes through one of its colliders,
   // so an obstacle whose boxes the ray misses needs no cast at all (most frames, for most
   // obstacles). The boxes are grown a little for the physics world's collision margins.

@@ -76,7 +76,8 @@ class ObstacleMaterialSwitcher final : public Component, public GizmoSource {
   std::shared_ptr<Material> initialMaterial_;
   bool ghosted_ = false;
   bool cast_ = false;
-  CastInputs lastCast_;
+  std::array<CastInputs, 2> casts_{};
+  int lastSlot_ = 0;
   // The world boxes of the obstacle's colliders that are on, as of the last change to it.
   std::array<Bounds, kWatchedColliders> boxes_{};
   std::size_t boxCount_ = 0;
