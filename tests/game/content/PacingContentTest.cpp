@@ -62,12 +62,13 @@ std::string AlmostDoneSave(const std::string& leftJunk, float x = 2.2f, float z 
 }
 
 TEST(PacingContentTest, TheBarOnScreenFadesOutOverASecondOnceItsLevelIsComplete) {
+  const std::string dumps = FreshFolder("pacing-bar-fade") + "/";
   Scenario s;
   s.scene = ScenarioScene("shelter.json");
   s.dataFiles["save.txt"] = AlmostDoneSave("Grass 1");
   s.dt = 0.05;
   std::string script;
-  for (int tenth = 5; tenth <= 80; tenth += 1) script += std::to_string(tenth / 10.0) + " dump t" + std::to_string(tenth) + "\n";
+  for (int tenth = 5; tenth <= 80; tenth += 1) script += std::to_string(tenth / 10.0) + " dump " + dumps + "t" + std::to_string(tenth) + "\n";
   s.script = script;
   s.seconds = 8.2;
   const ScenarioResult r = s.Run();
@@ -82,7 +83,7 @@ TEST(PacingContentTest, TheBarOnScreenFadesOutOverASecondOnceItsLevelIsComplete)
   double shownBefore = 0;
   double goneAt = -1;
   for (int tenth = 5; tenth <= 80; ++tenth) {
-    const Json& d = r.scriptDumps.at("t" + std::to_string(tenth));
+    const Json& d = r.scriptDumps.at(dumps + "t" + std::to_string(tenth));
     const double alpha = d["levelBars"][0]["alpha"].get<double>();
     const bool complete = d["levels"][0]["complete"].get<bool>();
     if (complete && completedAt < 0) {
@@ -99,11 +100,12 @@ TEST(PacingContentTest, TheBarOnScreenFadesOutOverASecondOnceItsLevelIsComplete)
 
 // The banner of the celebration: up while its camera has the view, gone before and after.
 TEST(PacingContentTest, TheCelebrationShowsItsBannerWhileItsCameraHasTheView) {
+  const std::string dumps = FreshFolder("pacing-banner") + "/";
   Scenario s;
   s.scene = ScenarioScene("shelter.json");
   s.dataFiles["save.txt"] = AlmostDoneSave("Grass 1");
   std::string script;
-  for (int tenth = 5; tenth <= 100; tenth += 5) script += std::to_string(tenth / 10.0) + " dump t" + std::to_string(tenth) + "\n";
+  for (int tenth = 5; tenth <= 100; tenth += 5) script += std::to_string(tenth / 10.0) + " dump " + dumps + "t" + std::to_string(tenth) + "\n";
   s.script = script;
   s.seconds = 10.2;
   const ScenarioResult r = s.Run();
@@ -112,7 +114,7 @@ TEST(PacingContentTest, TheCelebrationShowsItsBannerWhileItsCameraHasTheView) {
   bool seenDone = false;
   for (int tenth = 5; tenth <= 100; tenth += 5) {
     SCOPED_TRACE(tenth);
-    const Json& d = r.scriptDumps.at("t" + std::to_string(tenth));
+    const Json& d = r.scriptDumps.at(dumps + "t" + std::to_string(tenth));
     const Json* banner = nullptr;
     for (const auto& m : d["mirrors"])
       if (m["target"] == "Celebration HUD/Canvas/Banner") banner = &m;
@@ -131,11 +133,12 @@ TEST(PacingContentTest, TheCelebrationShowsItsBannerWhileItsCameraHasTheView) {
 // The level's last junk cleared beside the bridge: the bridge's buy control comes up while
 // the celebration runs, and it keeps clear of the banner rather than showing through it.
 TEST(PacingContentTest, NoWorldControlCoversTheCelebrationBanner) {
+  const std::string dumps = FreshFolder("pacing-banner-clear") + "/";
   Scenario s;
   s.scene = ScenarioScene("shelter.json");
   s.dataFiles["save.txt"] = AlmostDoneSave("Garbage 4", 1.f, 8.2f);
   std::string script;
-  for (int tenth = 5; tenth <= 120; tenth += 5) script += std::to_string(tenth / 10.0) + " dump t" + std::to_string(tenth) + "\n";
+  for (int tenth = 5; tenth <= 120; tenth += 5) script += std::to_string(tenth / 10.0) + " dump " + dumps + "t" + std::to_string(tenth) + "\n";
   s.script = script;
   s.seconds = 12.2;
   const ScenarioResult r = s.Run();
@@ -143,7 +146,7 @@ TEST(PacingContentTest, NoWorldControlCoversTheCelebrationBanner) {
   int bannerWithControls = 0;
   for (int tenth = 5; tenth <= 120; tenth += 5) {
     SCOPED_TRACE(tenth);
-    const Json& d = r.scriptDumps.at("t" + std::to_string(tenth));
+    const Json& d = r.scriptDumps.at(dumps + "t" + std::to_string(tenth));
     const Json* banner = nullptr;
     for (const auto& m : d["mirrors"])
       if (m["target"] == "Celebration HUD/Canvas/Banner" && m["shown"].get<bool>()) banner = &m;
@@ -170,6 +173,7 @@ const Json* Find(const Json& list, const std::string& path) {
 }
 
 TEST(PacingContentTest, AWorkBarShowsOverTheJunkFillsAsItWearsAndGoesWhenTheWorkStops) {
+  const std::string dumps = FreshFolder("pacing-work-bar") + "/";
   struct Case {
     const char* name;
     const char* script;  // after standing by the crate for two seconds
@@ -183,13 +187,13 @@ TEST(PacingContentTest, AWorkBarShowsOverTheJunkFillsAsItWearsAndGoesWhenTheWork
     Scenario s;
     s.scene = ScenarioScene("shelter.json");
     s.dataFiles["save.txt"] = AlmostDoneSave("Crate 2", 4.7f, 5.f);
-    s.script = std::string("1.0 dump a\n1.8 dump b\n") + c.script;
+    s.script = "1.0 dump " + dumps + "a\n1.8 dump " + dumps + "b\n" + c.script;
     s.seconds = 6;
     const ScenarioResult r = s.Run();
     ASSERT_EQ(r.exitCode, 0) << r.error;
     const std::string path = "Junk/Crate 2/Work Bar";
-    const Json* a = Find(r.scriptDumps.at("a")["workBars"], path);
-    const Json* b = Find(r.scriptDumps.at("b")["workBars"], path);
+    const Json* a = Find(r.scriptDumps.at(dumps + "a")["workBars"], path);
+    const Json* b = Find(r.scriptDumps.at(dumps + "b")["workBars"], path);
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
     // While the hero works it, the bar hangs over the crate and fills.
@@ -197,14 +201,14 @@ TEST(PacingContentTest, AWorkBarShowsOverTheJunkFillsAsItWearsAndGoesWhenTheWork
     EXPECT_GT((*a)["filled"].get<double>(), 0.0);
     EXPECT_GT((*b)["filled"].get<double>(), (*a)["filled"].get<double>());
     EXPECT_LT((*b)["filled"].get<double>(), 1.0);
-    const Json* crate = Find(r.scriptDumps.at("b")["junk"], "Junk/Crate 2");
+    const Json* crate = Find(r.scriptDumps.at(dumps + "b")["junk"], "Junk/Crate 2");
     ASSERT_NE(crate, nullptr);
     EXPECT_NEAR((*b)["filled"].get<double>(), 1.0 - (*crate)["hp"].get<double>() / (*crate)["maxHp"].get<double>(), 1e-3);
     EXPECT_GT((*a)["position"][1].get<double>(), 1.0);
     EXPECT_NEAR((*a)["position"][0].get<double>(), 6.0, 1e-3);
     // Other junk shows none.
     int shown = 0;
-    for (const auto& bar : r.scriptDumps.at("b")["workBars"]) shown += bar["shown"].get<bool>();
+    for (const auto& bar : r.scriptDumps.at(dumps + "b")["workBars"]) shown += bar["shown"].get<bool>();
     EXPECT_EQ(shown, 1);
     // Cleared or left, it is gone.
     const Json* end = Find(r.dump["workBars"], path);
