@@ -74,11 +74,11 @@ TEST(LastLevelCoinShopTest, TheLastAreasCoinsBuyAnUpgradeAtItsOwnShopAlongTheBan
   EXPECT_EQ(Count(after, 0), Count(before, 0));
   // The table has levels left beyond it: the shop offers the next one at the next price.
   bool offered = false;
-  for (const auto& s2 : after["shops"])
-    if (s2["path"] == (*shop)["path"] && s2["control"].is_object()) {
+  for (const auto& later : after["shops"])
+    if (later["path"] == (*shop)["path"] && later["control"].is_object()) {
       offered = true;
-      EXPECT_EQ(s2["control"]["level"], tools + 2);
-      EXPECT_EQ(s2["control"]["price"], price + 10);
+      EXPECT_EQ(later["control"]["level"], tools + 2);
+      EXPECT_EQ(later["control"]["price"], price + 10);
     }
   EXPECT_TRUE(offered);
 
