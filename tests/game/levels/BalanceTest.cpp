@@ -7,7 +7,9 @@
 #include "game/levels/BalanceReader.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -121,6 +123,34 @@ TEST(BalanceTableFileTest, TheBundledTableLoadsWithoutErrors) {
   // The reference column agrees with the rule the shop uses.
   for (std::size_t level = 0; level < prices->size(); ++level)
     EXPECT_EQ((*prices)[level], std::to_string(BalanceHelper::GetToolsUpgradePrice(static_cast<int>(level))));
+}
+
+// The bundled tools table (`Hero.Tools` in hero.json) against the balance table: every tool
+// has the same levels (the shop raises them all at once), each level a clear step up from
+// the one before (an upgrade the player pays for must be felt), and balance.csv lists one
+// price for each upgrade the table sells, so it cannot fall behind a table grown or cut.
+TEST(BalanceTableFileTest, TheToolsTableSellsAClearStepForEachPriceTheBalanceTableLists) {
+  std::ifstream in(std::string(SHELTER_SOURCE_DIR) + "/assets/templates/hero.json");
+  const nlohmann::json hero = nlohmann::json::parse(in);
+  const nlohmann::json& groups = hero["templates"]["Hero.Tools"]["components"][0]["toolGroups"];
+  ASSERT_FALSE(groups.empty());
+  const std::size_t levels = groups[0]["levels"].size();
+  for (const auto& group : groups) {
+    const std::string tool = group["toolType"];
+    const auto& rows = group["levels"];
+    EXPECT_EQ(rows.size(), levels) << tool;
+    EXPECT_TRUE(rows[0].contains("viewPrefab")) << tool << ": the first level needs a model for the later ones to keep";
+    for (std::size_t level = 1; level < rows.size(); ++level)
+      EXPECT_GE(rows[level]["DPS"].get<double>(), 1.1 * rows[level - 1]["DPS"].get<double>())
+          << tool << " level " << level + 1 << " is hardly better than level " << level;
+  }
+
+  TextResources bundled(std::string(SHELTER_SOURCE_DIR) + "/assets/resources");
+  const ScopedTextResources installed(bundled);
+  BalanceReader::Load();
+  const auto* prices = BalanceReader::Column(std::string(BalanceHelper::TOOLS_UPGRADE_PRICE_ID));
+  ASSERT_NE(prices, nullptr);
+  EXPECT_EQ(prices->size(), levels - 1) << "balance.csv lists a price per upgrade of the tools table";
 }
 
 }  // namespace
