@@ -80,9 +80,10 @@ bool UnitShapeOf(const MeshShape& shape, MeshShape& unit, glm::vec3& scale) {
   return scale.x > 0.f && scale.y > 0.f && scale.z > 0.f;
 }
 
-bool IsRound(MeshKind kind) {
-  return kind == MeshKind::Sphere || kind == MeshKind::Capsule || kind == MeshKind::Cylinder || kind == MeshKind::Cone;
-}
+// Spheres and capsules: round both ways, they are most of the frame's triangles (a capsule
+// of 24 segments is over a thousand). Cylinders and cones are round one way only and cost
+// a few dozen; coarser ones would save little and split their runs into more calls.
+bool HasLevels(MeshKind kind) { return kind == MeshKind::Sphere || kind == MeshKind::Capsule; }
 
 // How far an N-gon's edge strays inside its circle, in parts of the radius.
 float Sagitta(int segments) { return 1.f - std::cos(glm::pi<float>() / static_cast<float>(segments)); }
@@ -100,12 +101,13 @@ int DrawListBuilder::LevelFor(float radiusPixels) {
 
 MeshShape DrawListBuilder::LevelShape(const MeshShape& unit, int level) {
   MeshShape shape = unit;
-  if (level <= 0 || !IsRound(unit.kind)) return shape;
-  const int segments = std::min(unit.segments, kLevelSegments[static_cast<std::size_t>(level)]);
-  if (segments == unit.segments) return shape;
+  if (!HasLevels(unit.kind)) return shape;
+  const int wanted = level > 0 ? kLevelSegments[static_cast<std::size_t>(level)] : unit.segments;
+  const int segments = std::min(unit.segments, wanted);
   shape.segments = segments;
-  // Bands along the profile as fine as the segments around it: a sphere's half circle
-  // takes half the segments, each dome of a capsule a quarter.
+  // Bands along the profile no finer than the segments around it: a sphere's half circle
+  // takes half the segments, each dome of a capsule a quarter (the capsule's own twelve
+  // bands a dome, at 24 segments, are twice what its outline shows).
   const float share = static_cast<float>(segments) / static_cast<float>(unit.segments);
   const int rings = static_cast<int>(std::ceil(static_cast<float>(unit.rings) * share));
   if (unit.kind == MeshKind::Sphere) shape.rings = std::clamp(rings, 2, unit.rings);
@@ -124,14 +126,15 @@ const DrawListBuilder::UnitShape& DrawListBuilder::UnitOf(const std::shared_ptr<
   if (mesh->shape.kind == MeshKind::Custom || Mesh::Primitive(mesh->shape) != mesh ||
       !UnitShapeOf(mesh->shape, shape, unit.scale))
     return unit;
-  unit.levels[0] = Mesh::Primitive(shape);
-  unit.round = IsRound(shape.kind);
+  unit.round = HasLevels(shape.kind);
   // Levels the shape's own segments already reach share the finer level's mesh.
-  for (std::size_t level = 1; unit.round && level < unit.levels.size(); ++level) {
-    const MeshShape coarser = LevelShape(shape, static_cast<int>(level));
-    unit.levels[level] = coarser.segments == shape.segments && coarser.rings == shape.rings
-                             ? unit.levels[level - 1]
-                             : Mesh::Primitive(coarser);
+  MeshShape previous;
+  for (std::size_t level = 0; level < unit.levels.size(); ++level) {
+    const MeshShape drawn = LevelShape(shape, static_cast<int>(level));
+    const bool same = level > 0 && drawn.segments == previous.segments && drawn.rings == previous.rings;
+    unit.levels[level] = same ? unit.levels[level - 1] : Mesh::Primitive(drawn);
+    previous = drawn;
+    if (!unit.round) break;
   }
   return unit;
 }

@@ -6,7 +6,7 @@
 //
 // A shared primitive of any size is drawn as its shape's unit mesh stretched by the
 // instance's matrix, so boxes, planks and patches of every size share one mesh, and so one
-// instanced call. Round shapes (spheres, capsules, cylinders, cones) come in a few levels of
+// instanced call. Spheres and capsules come in a few levels of
 // detail: each copy takes the coarsest whose outline stays within half a pixel of the true
 // circle at its size on the screen, so small and far copies cost the software rasteriser a
 // fraction of their triangles while the picture stays the same. Copies of one level share
@@ -18,7 +18,9 @@
 #include <glm/vec3.hpp>
 
 #include <array>
+#include <cstddef>
 #include <memory>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -55,8 +57,8 @@ class DrawListBuilder {
              float pixelsPerUnit = 0.f) const;
 
   // Segments around a round shape's axis at each level of detail, finest first; a level
-  // never has more than the shape was authored with. Level 0 is the authored shape.
-  static constexpr std::array<int, 5> kLevelSegments{0, 16, 12, 8, 6};
+  // never has more than the shape was authored with. Level 0 keeps the authored segments.
+  static constexpr std::array<int, 4> kLevelSegments{0, 16, 10, 6};
   // The level for a round shape of `radiusPixels` on the screen: the coarsest whose
   // polygon strays at most half a pixel from the circle.
   static int LevelFor(float radiusPixels);
@@ -83,8 +85,11 @@ class DrawListBuilder {
   void Add(const MeshRenderer& renderer, const glm::mat4& view, float pixelsPerUnit, DrawLists& out) const;
 
   // By the renderers' meshes; filled the first time a mesh is seen, so a steady frame only
-  // looks up.
-  mutable std::unordered_map<const Mesh*, UnitShape> units_;
+  // looks up. Its nodes come from a buffer of the builder's own: a mesh first seen in play
+  // (a piece of a size not made before) costs the frame that draws it no heap allocation.
+  std::array<std::byte, 48 * 1024> unitsBuffer_;
+  mutable std::pmr::monotonic_buffer_resource unitsArena_{unitsBuffer_.data(), unitsBuffer_.size()};
+  mutable std::pmr::unordered_map<const Mesh*, UnitShape> units_{256, &unitsArena_};
 };
 
 }  // namespace shelter::app
