@@ -101,13 +101,13 @@ int DrawListBuilder::LevelFor(float radiusPixels) {
 
 MeshShape DrawListBuilder::LevelShape(const MeshShape& unit, int level) {
   MeshShape shape = unit;
-  if (!HasLevels(unit.kind)) return shape;
-  const int wanted = level > 0 ? kLevelSegments[static_cast<std::size_t>(level)] : unit.segments;
-  const int segments = std::min(unit.segments, wanted);
+  if (level <= 0 || !HasLevels(unit.kind)) return shape;
+  const int segments = std::min(unit.segments, kLevelSegments[static_cast<std::size_t>(level)]);
+  if (segments == unit.segments) return shape;
   shape.segments = segments;
   // Bands along the profile no finer than the segments around it: a sphere's half circle
-  // takes half the segments, each dome of a capsule a quarter (the capsule's own twelve
-  // bands a dome, at 24 segments, are twice what its outline shows).
+  // takes half the segments, each dome of a capsule a quarter (a capsule's own twelve bands
+  // a dome, at 24 segments, are twice what its outline shows).
   const float share = static_cast<float>(segments) / static_cast<float>(unit.segments);
   const int rings = static_cast<int>(std::ceil(static_cast<float>(unit.rings) * share));
   if (unit.kind == MeshKind::Sphere) shape.rings = std::clamp(rings, 2, unit.rings);

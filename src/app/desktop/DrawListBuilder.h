@@ -57,7 +57,7 @@ class DrawListBuilder {
              float pixelsPerUnit = 0.f) const;
 
   // Segments around a round shape's axis at each level of detail, finest first; a level
-  // never has more than the shape was authored with. Level 0 keeps the authored segments.
+  // never has more than the shape was authored with. Level 0 is the shape as authored.
   static constexpr std::array<int, 4> kLevelSegments{0, 16, 10, 6};
   // The level for a round shape of `radiusPixels` on the screen: the coarsest whose
   // polygon strays at most half a pixel from the circle.

@@ -105,7 +105,8 @@ void SceneRenderer::SetFrontFace(const glm::mat4& view) const {
 void SceneRenderer::Draw(const Scene& scene, const glm::mat4& view, const glm::mat4& projection,
                          glm::ivec2 viewport, RenderStats& stats) {
   const glm::mat4 viewProj = projection * view;
-  builder_.Build(scene, view, viewProj, lists_, projection[1][1] * static_cast<float>(viewport.y) * 0.5f);
+  const float pixelsPerUnit = levelsOfDetail_ ? projection[1][1] * static_cast<float>(viewport.y) * 0.5f : 0.f;
+  builder_.Build(scene, view, viewProj, lists_, pixelsPerUnit);
   UploadInstances();
   SetFrontFace(view);
   glEnable(GL_DEPTH_TEST);
