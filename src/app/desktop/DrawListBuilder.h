@@ -6,11 +6,10 @@
 //
 // A shared primitive of any size is drawn as its shape's unit mesh stretched by the
 // instance's matrix, so boxes, planks and patches of every size share one mesh, and so one
-// instanced call. Spheres and capsules come in a few levels of
-// detail: each copy takes the coarsest whose outline stays within half a pixel of the true
-// circle at its size on the screen, so small and far copies cost the software rasteriser a
-// fraction of their triangles while the picture stays the same. Copies of one level share
-// a call.
+// instanced call. Spheres and capsules come in a few levels of detail: each copy takes the
+// coarsest whose outline stays within half a pixel of the true circle at its size on the
+// screen, so small and far copies cost the software rasteriser a fraction of their
+// triangles while the picture stays the same. Copies of one level share a call.
 #include "app/desktop/MeshInstance.h"
 
 #include <glm/mat4x4.hpp>
@@ -73,7 +72,8 @@ class DrawListBuilder {
 
  private:
   // What a renderer's mesh is drawn as: the unit mesh of its shape and the stretch that
-  // gives it back its size; no mesh when it is drawn as it is (custom or edited meshes).
+  // gives it back its size; no mesh (levels[0] empty) when it is drawn as it is (custom or
+  // edited meshes).
   struct UnitShape {
     std::weak_ptr<const Mesh> source;
     // By level of detail; only round shapes fill more than the first.
