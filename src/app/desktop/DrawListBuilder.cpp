@@ -114,8 +114,24 @@ MeshShape DrawListBuilder::LevelShape(const MeshShape& unit, int level) {
   return shape;
 }
 
+DrawListBuilder::DrawListBuilder() {
+  // Room for twice the spares before the table rehashes.
+  units_.reserve(2 * kSpareUnits);
+  spareUnits_.reserve(kSpareUnits);
+  for (std::size_t i = 0; i < kSpareUnits; ++i) spareUnits_.push_back(units_.extract(units_.try_emplace(nullptr).first));
+}
+
 const DrawListBuilder::UnitShape& DrawListBuilder::UnitOf(const std::shared_ptr<const Mesh>& mesh) const {
-  UnitShape& unit = units_[mesh.get()];
+  auto found = units_.find(mesh.get());
+  if (found == units_.end() && !spareUnits_.empty()) {
+    Units::node_type node = std::move(spareUnits_.back());
+    spareUnits_.pop_back();
+    node.key() = mesh.get();
+    found = units_.insert(std::move(node)).position;
+  } else if (found == units_.end()) {
+    found = units_.try_emplace(mesh.get()).first;
+  }
+  UnitShape& unit = found->second;
   if (unit.source.lock() == mesh) return unit;
   unit.source = mesh;
   unit.levels = {};

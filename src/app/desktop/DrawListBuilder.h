@@ -19,7 +19,6 @@
 #include <array>
 #include <cstddef>
 #include <memory>
-#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -47,6 +46,8 @@ struct DrawLists {
 
 class DrawListBuilder {
  public:
+  DrawListBuilder();
+
   // Fills `out` (reusing its storage) from the scene's RenderWorld as seen by `viewProj`.
   // `view` orders the see-through pass and the opaque copies of a mesh (near first, so the
   // depth test spares the pixels they hide). `pixelsPerUnit` is how many pixels a unit
@@ -85,11 +86,12 @@ class DrawListBuilder {
   void Add(const MeshRenderer& renderer, const glm::mat4& view, float pixelsPerUnit, DrawLists& out) const;
 
   // By the renderers' meshes; filled the first time a mesh is seen, so a steady frame only
-  // looks up. Its nodes come from a buffer of the builder's own: a mesh first seen in play
-  // (a piece of a size not made before) costs the frame that draws it no heap allocation.
-  std::array<std::byte, 48 * 1024> unitsBuffer_;
-  mutable std::pmr::monotonic_buffer_resource unitsArena_{unitsBuffer_.data(), unitsBuffer_.size()};
-  mutable std::pmr::unordered_map<const Mesh*, UnitShape> units_{256, &unitsArena_};
+  // looks up. A mesh first seen in play (a piece of a size not made before) takes one of
+  // the nodes made with the builder, so the frame that draws it allocates nothing.
+  using Units = std::unordered_map<const Mesh*, UnitShape>;
+  static constexpr std::size_t kSpareUnits = 256;
+  mutable Units units_;
+  mutable std::vector<Units::node_type> spareUnits_;
 };
 
 }  // namespace shelter::app
