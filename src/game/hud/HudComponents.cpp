@@ -89,7 +89,7 @@ StateDump::Json LayoutOf(Scene& scene) {
   const GameObject& row = layout->buttons->gameObject();
   for (std::size_t i = 0; i < row.childCount(); ++i)
     if (const auto* r = row.child(i).GetComponent<RectTransform>()) add(*r);
-  return {{"narrow", layout->narrow()}, {"rects", std::move(rects)}};
+  return {{"narrow", layout->narrow()}, {"lined", layout->lined()}, {"rects", std::move(rects)}};
 }
 
 StateDump::Json HudSection(Scene& scene) {
@@ -172,7 +172,9 @@ void RegisterHudComponents(ComponentRegistry& registry) {
       .Field("buttons", &HudLayout::buttons)
       .Field("margin", &HudLayout::margin)
       .Field("spacing", &HudLayout::spacing)
-      .Field("resourcesWidth", &HudLayout::resourcesWidth);
+      .Field("resourcesWidth", &HudLayout::resourcesWidth)
+      .Field("shortShare", &HudLayout::shortShare)
+      .Field("minLevelWidth", &HudLayout::minLevelWidth);
   registry.Add<UnstackButton>()
       .Field("playerTeleportPosition", &UnstackButton::playerTeleportPosition)
       .Field("clickSound", &UnstackButton::clickSound)

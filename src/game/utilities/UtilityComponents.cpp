@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/StateDump.h"
+#include "engine/ui/RectTransform.h"
 #include "game/utilities/ActivityMirror.h"
 #include "game/utilities/CharacterMarker.h"
 #include "game/utilities/FenceSpawner.h"
@@ -84,6 +85,13 @@ void RegisterUtilityDumpSections(StateDump& dump) {
       entry["path"] = mirror->gameObject().path();
       entry["target"] = mirror->target ? StateDump::Json(mirror->target->path()) : StateDump::Json(nullptr);
       entry["shown"] = mirror->target && mirror->target->activeInHierarchy();
+      // A HUD target (a banner) says where it covers the screen: pixels from the bottom left.
+      const RectTransform* rect = mirror->target ? mirror->target->GetComponent<RectTransform>() : nullptr;
+      if (rect) {
+        const Rect r = rect->ScreenRect();
+        entry["screenRect"] = {StateDump::Number(r.min.x), StateDump::Number(r.min.y), StateDump::Number(r.max.x),
+                               StateDump::Number(r.max.y)};
+      }
       list.push_back(std::move(entry));
     }
     return list;

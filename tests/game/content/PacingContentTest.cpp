@@ -128,6 +128,41 @@ TEST(PacingContentTest, TheCelebrationShowsItsBannerWhileItsCameraHasTheView) {
   EXPECT_TRUE(seenDone);
 }
 
+// The level's last junk cleared beside the bridge: the bridge's buy control comes up while
+// the celebration runs, and it keeps clear of the banner rather than showing through it.
+TEST(PacingContentTest, NoWorldControlCoversTheCelebrationBanner) {
+  Scenario s;
+  s.scene = ScenarioScene("shelter.json");
+  s.dataFiles["save.txt"] = AlmostDoneSave("Garbage 4", 1.f, 8.2f);
+  std::string script;
+  for (int tenth = 5; tenth <= 120; tenth += 5) script += std::to_string(tenth / 10.0) + " dump t" + std::to_string(tenth) + "\n";
+  s.script = script;
+  s.seconds = 12.2;
+  const ScenarioResult r = s.Run();
+  ASSERT_EQ(r.exitCode, 0) << r.error;
+  int bannerWithControls = 0;
+  for (int tenth = 5; tenth <= 120; tenth += 5) {
+    SCOPED_TRACE(tenth);
+    const Json& d = r.scriptDumps.at("t" + std::to_string(tenth));
+    const Json* banner = nullptr;
+    for (const auto& m : d["mirrors"])
+      if (m["target"] == "Celebration HUD/Canvas/Banner" && m["shown"].get<bool>()) banner = &m;
+    if (!banner) continue;
+    const Json& b = (*banner)["screenRect"];
+    bool any = false;
+    for (const auto& c : d["worldControls"]) {
+      if (!c["shown"].get<bool>()) continue;
+      any = true;
+      const Json& w = c["screenRect"];
+      const bool apart = w[2].get<double>() <= b[0].get<double>() || b[2].get<double>() <= w[0].get<double>() ||
+                         w[3].get<double>() <= b[1].get<double>() || b[3].get<double>() <= w[1].get<double>();
+      EXPECT_TRUE(apart) << c["path"] << " " << w.dump() << " over the banner " << b.dump();
+    }
+    bannerWithControls += any;
+  }
+  EXPECT_GE(bannerWithControls, 1) << "no control came up during the celebration: the case is not met";
+}
+
 const Json* Find(const Json& list, const std::string& path) {
   for (const auto& e : list)
     if (e["path"] == path) return &e;

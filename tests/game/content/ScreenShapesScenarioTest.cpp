@@ -205,10 +205,18 @@ TEST(ScreenShapesScenarioTest, TheHudBarReflowsWithoutOverlapFromPhoneToUltraWid
       // below what holds its text.
       const Box level = parts[1].second;
       EXPECT_EQ(parts[1].first, "HUD/Canvas/SafeArea/Level");
-      EXPECT_GE(level.x1 - level.x0, w >= 800 ? 300.0 : 200.0);
+      const bool lined = layout["lined"].get<bool>();
+      EXPECT_GE(level.x1 - level.x0, w >= 800 && !lined ? 300.0 : 200.0);
       // The authored bar wherever it fits; upright phones get the narrow one.
       if (w <= 720) EXPECT_TRUE(layout["narrow"].get<bool>());
       if (w >= 800) EXPECT_FALSE(layout["narrow"].get<bool>());
+      // A phone lying down lines the labels up rather than stacking them over a third of
+      // its height; wherever there is room beside the labels, the bar is one row: the
+      // labels and the level panel take at most a quarter of the height.
+      if (!upright && w >= 768 && h < 600) EXPECT_TRUE(lined);
+      if (h >= 600 && !upright) EXPECT_FALSE(lined);
+      const double strip = h - std::min(parts[0].second.y0, level.y0);
+      if (w >= (upright ? 600 : 768)) EXPECT_LE(strip, h / 4.0);
     }
   }
 }
