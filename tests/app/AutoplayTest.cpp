@@ -223,6 +223,36 @@ TEST(AutoplayUpgradeTest, GoesForAnUpgradeOnlyWhenItShortensTheLevelAndTheLevelS
   }
 }
 
+// The hero still in level 1 beside the river, level 2's log just across it, the bridge
+// 20 m east: while the bridge is unbuilt the log is out of reach (a drag north ends at the
+// bank), so the bridge's place comes first; once it stands, the walk goes over it.
+TEST(AutoplayUpgradeTest, BuysTheBridgeBeforeGoingForAnythingBeyondIt) {
+  const struct {
+    const char* name;
+    long bridgePrice;  // 0: built
+  } cases[] = {{"unbuilt: its place first", 5}, {"built: over it to the log", 0}};
+  for (const auto& c : cases) {
+    const UpgradeCase level{c.name, 500, 9, 100, 0, 100, c.bridgePrice, 0, false};
+    auto state = [&](double time) {
+      nlohmann::ordered_json s = UpgradeState(level, time);
+      s["hero"]["position"] = {-20, 0, -54};
+      s["junk"][0]["position"] = {-20, 0, -48};
+      s["buildings"][1]["position"] = {0, 0, -51};
+      return s;
+    };
+    app::Autoplay autoplay({1280.f, 720.f});
+    std::vector<app::ScriptEvent> events;
+    autoplay.Decide(state(5.0), events);
+    events.clear();
+    autoplay.Decide(state(5.1), events);
+    const auto move = std::find_if(events.begin(), events.end(),
+                                   [](const app::ScriptEvent& e) { return e.kind == app::ScriptEvent::Kind::PointerMove; });
+    ASSERT_NE(move, events.end()) << c.name;
+    // East, towards the bridge, not north at the log.
+    EXPECT_GT(move->point.x - 640.f, 100.f) << c.name << ": drags to x " << move->point.x;
+  }
+}
+
 TEST(AutoplayUpgradeTest, LooksAgainShortlyBeforeTheWorkIsDone) {
   const UpgradeCase c{"working", 30, 0, 40, 0, 0, 0, 0, false};
   nlohmann::ordered_json state = UpgradeState(c, 5.0);

@@ -47,13 +47,6 @@ OperationReport ChangeFields(DesignScene& scene, F&& operation) {
   return report;
 }
 
-// FNV-1a: a generator's layout depends on where it is, not on when the tool ran.
-std::uint32_t SeedOf(std::string_view text) {
-  std::uint32_t h = 2166136261u;
-  for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-  return h;
-}
-
 // Authoring numbers read better rounded to what anyone would type, and whole ones as
 // integers, as designers write them.
 Json Tidy(float v) {
@@ -91,7 +84,7 @@ struct Generator {
 
 void Collect(DesignScene& scene, std::vector<Generator>& out) {
   for (GameObject* o : scene.Objects()) {
-    Random random(SeedOf(o->path()));
+    Random random(game::DressingSeed(o->path()));
     if (auto* fences = o->GetComponent<game::FenceSpawner>())
       out.push_back({fences, "spawnedInstances", fences->spawnedInstances, fences->Layout(random)});
     if (auto* zone = o->GetComponent<game::PrefabsPlacementZone>())

@@ -98,6 +98,23 @@ bool Inside(const nlohmann::ordered_json& state, glm::vec3 at) {
   return false;
 }
 
+// Whether a goal's area can be walked to from the hero's: the same area, or a built crossing
+// (a place outside every area, nearest to the area it leads from) on the way. A goal past
+// a bridge still unbuilt is out of reach: walking at it ends at the river bank, and the
+// bridge's place, which is in reach, has to come first.
+bool Reachable(const nlohmann::ordered_json& state, glm::vec3 hero, glm::vec3 goal) {
+  const int from = OwnerLevel(state, hero);
+  const int to = OwnerLevel(state, goal);
+  if (from == to || from == 0 || to == 0) return true;
+  const int owner = to > from ? from : from - 1;
+  for (const auto& place : state["buildings"]) {
+    if (!place.value("built", false)) continue;
+    const glm::vec3 at = Position(place["position"]);
+    if (!Inside(state, at) && OwnerLevel(state, at) == owner) return true;
+  }
+  return false;
+}
+
 // The damage per second against a junk at tool level `level`: its best tool's, from the
 // tools table the hero carries (level clamped to the table, as the game does).
 double JunkDps(const nlohmann::ordered_json& tools, const nlohmann::ordered_json& junk, int level) {
@@ -250,7 +267,7 @@ bool Autoplay::ChooseGoal(const Json& state, Goal& goal) const {
   float best = std::numeric_limits<float>::max();
   const auto consider = [&](const std::string& kind, const std::string& path, glm::vec3 at, float reach, float bias) {
     if (const auto it = avoid_.find(path); it != avoid_.end() && it->second > time_) return;
-    if (InLaterLevel(state, at)) return;
+    if (InLaterLevel(state, at) || !Reachable(state, hero, at)) return;
     const float score = Flat(hero, at) + bias;
     if (score >= best) return;
     best = score;

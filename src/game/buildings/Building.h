@@ -23,6 +23,9 @@ class Building : public Component, public ISavable {
   // Editor-set.
   GameObject* DestroyedVersion = nullptr;
   std::string buildingName;
+  // A sprite of the UI's sheet standing for the building on a choice's button; empty where
+  // there is no art.
+  std::string buildingIcon;
   int price = 0;
   std::string guid;
 
@@ -30,6 +33,7 @@ class Building : public Component, public ISavable {
   Multicast<> Built;
 
   const std::string& BuildingName() const { return buildingName; }
+  const std::string& BuildingIcon() const { return buildingIcon; }
   int Price() const { return price; }
   bool IsBuilt() const { return isBuilt; }
 

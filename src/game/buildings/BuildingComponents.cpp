@@ -6,6 +6,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/StateDump.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIGroup.h"
 #include "game/buildings/Building.h"
@@ -18,6 +19,8 @@
 #include "game/hud/IUIInteractiveObject.h"
 #include "game/hud/IUIWorldControl.h"
 #include "game/buildings/SingleBuildingPlace.h"
+#include "game/buildings/PossibleActionIndicator.h"
+#include "game/buildings/UIInteractiveObjectActivator.h"
 #include "game/buildings/WorldControlsContainer.h"
 #include "game/junk/JunkZone.h"
 #include "engine/ui/Label.h"
@@ -32,6 +35,13 @@ StateDump::Json PathOf(const Component* component) {
   return component ? StateDump::Json(component->gameObject().path()) : StateDump::Json(nullptr);
 }
 
+// Whether the place's marker (that it can be bought) shows; null for a place without one.
+StateDump::Json IndicatorOf(const Component& place) {
+  const auto* activator = place.GetComponent<UIInteractiveObjectActivator>();
+  if (!activator || !activator->possibleActionIndicator) return nullptr;
+  return activator->possibleActionIndicator->gameObject().activeInHierarchy();
+}
+
 StateDump::Json SingleEntry(SingleBuildingPlace& place) {
   StateDump::Json entry = StateDump::Json::object();
   entry["path"] = place.gameObject().path();
@@ -41,6 +51,7 @@ StateDump::Json SingleEntry(SingleBuildingPlace& place) {
   entry["building"] = PathOf(place.Target());
   entry["built"] = place.Target() && place.Target()->IsBuilt();
   entry["price"] = place.Target() ? place.Target()->Price() : 0;
+  entry["indicator"] = IndicatorOf(place);
   return entry;
 }
 
@@ -62,7 +73,18 @@ StateDump::Json ChoiceEntry(BuildingPlace& place) {
     offered.push_back(std::move(choice));
   }
   entry["choices"] = std::move(offered);
+  entry["indicator"] = IndicatorOf(place);
   return entry;
+}
+
+// The sprite drawn on a button over its own background: the first shown image below it
+// that names one; null when none.
+StateDump::Json IconOf(const Button& button) {
+  std::vector<Image*> images;
+  button.gameObject().GetComponentsInChildren(images);
+  for (const Image* image : images)
+    if (&image->gameObject() != &button.gameObject() && !image->sprite.empty()) return image->sprite;
+  return nullptr;
 }
 
 // Both kinds of place, in hierarchy order. Asking a place whether it is available may ask
@@ -114,6 +136,7 @@ StateDump::Json WorldControlsSection(Scene& scene) {
       // What the player reads on it.
       const Label* caption = button->gameObject().GetComponentInChildren<Label>();
       b["text"] = caption ? StateDump::Json(caption->text) : StateDump::Json(nullptr);
+      b["icon"] = IconOf(*button);
       buttons.push_back(std::move(b));
     }
     entry["buttons"] = std::move(buttons);
@@ -130,6 +153,8 @@ void RegisterBuildingComponents(ComponentRegistry& registry) {
              "the object shown while it is not built (a ruin), hidden once built")
       .Field("buildingName", &Building::buildingName,
              "the name the buy control shows")
+      .Field("buildingIcon", &Building::buildingIcon,
+             "the sprite (assets/ui/sprites.json) a choice's button shows for it; empty: none")
       .Field("price", &Building::price,
              "what the player pays (resource 0) at a SingleBuildingPlace (a BuildingPlace's choices are free)")
       .SaveGuid("guid", &Building::guid)
@@ -166,7 +191,8 @@ void RegisterBuildingComponents(ComponentRegistry& registry) {
       .Field("buttonPrefab", &SelectBuildingUIControl::buttonPrefab);
   registry.Add<SelectBuildingButton>()
       .Field("button", &SelectBuildingButton::button)
-      .Field("nameLabel", &SelectBuildingButton::nameLabel);
+      .Field("nameLabel", &SelectBuildingButton::nameLabel)
+      .Field("iconImage", &SelectBuildingButton::iconImage);
   registry.Add<BuildingActionPrevew>().Field("previewObject", &BuildingActionPrevew::previewObject);
   registry.Add<BuildingEffect>()
       .Field("effect", &BuildingEffect::effect)

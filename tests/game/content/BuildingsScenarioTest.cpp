@@ -150,6 +150,80 @@ TEST(BuildingsScenarioTest, WalkingToAPlaceAndTappingItsButtonBuysAndSavesIt) {
   EXPECT_EQ(again.dump["inventory"], r.dump["inventory"]);
 }
 
+// The marker over a place says it can be bought: it shows while the place is on offer and
+// the hero is elsewhere, makes way for the place's own control while he stands there, and
+// is gone for good once the building stands, after a restart too.
+TEST(BuildingsScenarioTest, APlacesMarkerShowsWhileItCanBeBoughtAndGoesOnceItStands) {
+  const std::string folder = FreshFolder("place-markers");
+  const std::string atStart = folder + "/start.json";
+  const std::string atPlace = folder + "/at-place.json";
+  Scenario first;
+  first.scene = ScenarioScene("shelter.json");
+  first.dataFiles["save.txt"] = SaveWith(25);
+  first.script = "0.1 dump " + atStart + "\n"
+                 "0.2 key left down\n"
+                 "0.55 key left up\n"
+                 "1.5 dump " + atPlace + "\n"
+                 "1.6 click " + kBuyButton + "\n";
+  first.seconds = 4;
+  const ScenarioResult r = first.Run();
+  ASSERT_EQ(r.exitCode, 0) << r.error;
+  const auto indicator = [](const nlohmann::ordered_json& dump, const char* path) {
+    const auto* place = PlaceAt(dump, path);
+    return place ? (*place)["indicator"] : nlohmann::ordered_json("no such place");
+  };
+  const struct {
+    const char* path;
+    bool atStart, atPlace, bought;
+  } expected[] = {
+      {"Buildings/Feeding Station Place", true, false, false},  // on offer; then his control shows; then built
+      {"Buildings/Kennel Place", false, false, false},           // its junk zone is still dirty
+      {"Buildings/Cat House Place", false, false, false},        // the kennel does not stand yet
+      {"Buildings/Decorations Place", true, true, true},         // on offer, the hero never there
+  };
+  for (const auto& e : expected) {
+    SCOPED_TRACE(e.path);
+    EXPECT_EQ(indicator(r.scriptDumps.at(atStart), e.path), e.atStart);
+    EXPECT_EQ(indicator(r.scriptDumps.at(atPlace), e.path), e.atPlace);
+    EXPECT_EQ(indicator(r.dump, e.path), e.bought);
+  }
+  ASSERT_TRUE((*PlaceAt(r.dump, "Buildings/Feeding Station Place"))["built"].get<bool>());
+
+  Scenario again;
+  again.scene = ScenarioScene("shelter.json");
+  again.dataDir = r.dataDir;
+  again.script = "0.1 dump " + folder + "/restart.json\n";
+  again.seconds = 1;
+  const ScenarioResult restarted = again.Run();
+  ASSERT_EQ(restarted.exitCode, 0) << restarted.error;
+  EXPECT_EQ(indicator(restarted.scriptDumps.at(folder + "/restart.json"), "Buildings/Feeding Station Place"), false);
+  EXPECT_EQ(indicator(restarted.scriptDumps.at(folder + "/restart.json"), "Buildings/Decorations Place"), true);
+}
+
+// The old kennel is authored as standing (`DefaultStay`): it stands in the very first frame
+// of a fresh game, offers nothing, and the save holds it as built.
+TEST(BuildingsScenarioTest, TheOldKennelStandsFromTheFirstFrameAndIsSaved) {
+  constexpr const char* kOldKennel = "5d0c7e3a-2b1f-4a96-9e58-3f7c1b2d4e60";
+  Scenario s;
+  s.scene = ScenarioScene("shelter.json");
+  s.frames = 1;
+  const ScenarioResult r = s.Run();
+  ASSERT_EQ(r.exitCode, 0) << r.error;
+  const auto* place = PlaceAt(r.dump, "Buildings/Old Kennel Place");
+  ASSERT_NE(place, nullptr);
+  EXPECT_EQ((*place)["building"], "Buildings/Old Kennel Place/Kennel");
+  EXPECT_TRUE((*place)["built"].get<bool>());
+  EXPECT_FALSE((*place)["available"].get<bool>());
+  EXPECT_EQ((*place)["indicator"], false);
+  const nlohmann::json save = nlohmann::json::parse(r.save);
+  ASSERT_TRUE(save["Data"][kBuildingsHandler].contains(kOldKennel)) << r.save;
+  EXPECT_TRUE(save["Data"][kBuildingsHandler][kOldKennel]["IsBuilt"].get<bool>());
+  // No level waits for it: it is in no level's list of places to build.
+  ASSERT_FALSE(r.dump["levels"].empty());
+  for (const auto& level : r.dump["levels"])
+    for (const auto& path : level["places"]) EXPECT_NE(path, "Buildings/Old Kennel Place") << level["path"];
+}
+
 TEST(BuildingsScenarioTest, TappingAChoiceBuildsThatDecorationForFree) {
   Scenario s;
   s.scene = ScenarioScene("shelter.json");
@@ -173,14 +247,27 @@ TEST(BuildingsScenarioTest, TappingAChoiceBuildsThatDecorationForFree) {
   EXPECT_TRUE(choices[1]["built"].get<bool>());
   EXPECT_FALSE(choices[2]["built"].get<bool>());
   EXPECT_EQ(r.dump["inventory"], nlohmann::ordered_json::parse(R"([{ "type": 0, "count": 7 }])"));
-  // Each choice says which building it builds.
+  // Each choice says which building it builds, in words and with its building's icon, a
+  // sprite the UI's sheet can draw.
   const auto& controls = r.scriptDumps.at(offered)["worldControls"];
   ASSERT_EQ(controls.size(), 1u);
   std::map<std::string, std::string> texts;
-  for (const auto& button : controls[0]["buttons"]) texts[button["path"]] = button["text"].is_string() ? button["text"] : "";
+  std::map<std::string, std::string> icons;
+  for (const auto& button : controls[0]["buttons"]) {
+    texts[button["path"]] = button["text"].is_string() ? button["text"] : "";
+    icons[button["path"]] = button["icon"].is_string() ? button["icon"] : "";
+  }
   const std::string row = "HUD/Canvas/WorldControls/SelectBuilding/Row/";
   EXPECT_EQ(texts, (std::map<std::string, std::string>{
                        {row + "Bench", "长椅"}, {row + "Flower Bed", "花坛"}, {row + "Water Bowl", "水盆"}}));
+  EXPECT_EQ(icons, (std::map<std::string, std::string>{
+                       {row + "Bench", "bench"}, {row + "Flower Bed", "flowerbed"}, {row + "Water Bowl", "waterbowl"}}));
+  const auto sheet = nlohmann::json::parse(ReadFile(std::string(SHELTER_SOURCE_DIR) + "/assets/ui/sprites.json"));
+  for (const auto& [path, icon] : icons) {
+    const auto& sprites = sheet["sprites"];
+    EXPECT_TRUE(std::any_of(sprites.begin(), sprites.end(), [&](const auto& s) { return s["name"] == icon; }))
+        << path << ": no sprite \"" << icon << "\" in assets/ui/sprites.json";
+  }
 }
 
 TEST(BuildingsScenarioTest, TheFreeDecorationChoiceLeavesTheHeroInSight) {
