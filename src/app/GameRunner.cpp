@@ -415,7 +415,10 @@ FrameTask Run(const RunOptions& o, const FrontEndFactory& desktop, RunResult& re
   try {
     file = SceneFile::Load(SharedRegistry(), scenePath);
     if (o.startLevel) WriteStartLevelSave(*file, dataDir, *o.startLevel);
-    StartMainScene(scene, [&] { file->Build(scene); });
+    StartMainScene(scene, [&] {
+      file->Build(scene);
+      file->ReleaseObjects();
+    });
     // Haptics initialise once the first scene has loaded.
     game::HapticFeedbackService::Initialize();
   } catch (const SceneLoadError& e) {

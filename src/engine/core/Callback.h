@@ -156,7 +156,11 @@ class Multicast {
  private:
   static constexpr std::uint64_t kNever = ~std::uint64_t{0};
   static constexpr std::size_t kStorage = 32;
-  static constexpr std::uint32_t kFirstBlock = 4;
+  // Most lists have one or two listeners (each junk has several lists), and an entry is
+  // 88 bytes: a first block of one, doubling as it fills, keeps a large shelter's lists
+  // small. Capacity never shrinks while a list has listeners, so a list whose listeners
+  // come and go allocates only when it first grows.
+  static constexpr std::uint32_t kFirstBlock = 1;
 
   enum class Op { Relocate, Destroy };
   // Plain data around the callable's bytes: entries are moved with memcpy, and only a

@@ -31,6 +31,23 @@ std::uint32_t ComponentTypeId(const std::type_info& type) {
   return id;
 }
 
+namespace {
+// Read on every injection and log line: a plain table, written only as types first appear
+// (on the main thread, before any component of the type can be asked), read without a lock.
+constexpr std::uint32_t kNamedTypes = 4096;
+std::array<std::string_view, kNamedTypes> g_typeNames{};
+}  // namespace
+
+void SetComponentTypeName(std::uint32_t id, std::string_view name) {
+  if (id < kNamedTypes && g_typeNames[id].empty()) g_typeNames[id] = name;
+}
+
+std::string_view Component::TypeName() const {
+  if (typeId_ == 0) return {};
+  if (typeId_ < kNamedTypes) return g_typeNames[typeId_];
+  return ShortTypeName(typeid(*this));
+}
+
 Component::~Component() {
   if (scene_ && typeSlot_ != kNoTypeSlot) scene_->Unindex(*this);
 }

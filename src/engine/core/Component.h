@@ -24,6 +24,9 @@ class Collider;
 // added to an object: tables kept per type (the cast answers below, the scene's index of
 // its components by type) are then plain arrays.
 std::uint32_t ComponentTypeId(const std::type_info& type);
+// The name components of type `id` go by (kept per type, not per component: a large scene
+// has millions of components and a few hundred types). Set when the first one is added.
+void SetComponentTypeName(std::uint32_t id, std::string_view name);
 
 enum ComponentHook : std::uint8_t {
   kHookUpdate = 1,
@@ -64,8 +67,8 @@ class Component : public Object {
   bool attached() const { return scene_ != nullptr; }
   bool destroyQueued() const { return destroyQueued_; }
 
-  // Type name used in logs, dumps and scene files; set when the component is added.
-  std::string_view TypeName() const { return typeName_; }
+  // Type name used in logs, dumps and scene files; known once the component is added.
+  std::string_view TypeName() const;
   // The dense number of the component's own type (0 until it is added to an object).
   std::uint32_t TypeId() const { return typeId_; }
 
@@ -106,7 +109,6 @@ class Component : public Object {
   GameObject* gameObject_ = nullptr;
   Transform* transform_ = nullptr;
   Scene* scene_ = nullptr;
-  std::string_view typeName_;
   std::uint8_t hooks_ = 0;
   bool frameIdle_ = false;
   bool enabled_ = true;

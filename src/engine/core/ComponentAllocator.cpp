@@ -1,6 +1,7 @@
-// Slab allocation for components and objects (see Component::operator new). Main thread
-// only, like everything that creates or destroys them. Sanitizer builds use the global heap so
-// AddressSanitizer still sees every use after free.
+// Slab allocation for components and objects (see Component::operator new) and their life
+// tokens (Object::LifeToken). Main thread only, like everything that creates or destroys
+// them. Sanitizer builds use the global heap so AddressSanitizer still sees every use
+// after free.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
@@ -74,6 +75,10 @@ Slabs& TheSlabs() {
 }
 #endif
 
+}  // namespace
+
+namespace detail {
+
 void* SlabAllocate(std::size_t size) {
 #ifdef SHELTER_PLAIN_COMPONENT_HEAP
   return ::operator new(size);
@@ -96,7 +101,10 @@ void SlabFree(void* p, std::size_t size) noexcept {
 #endif
 }
 
-}  // namespace
+}  // namespace detail
+
+using detail::SlabAllocate;
+using detail::SlabFree;
 
 void* Component::operator new(std::size_t size) { return SlabAllocate(size); }
 void Component::operator delete(void* p, std::size_t size) noexcept { SlabFree(p, size); }

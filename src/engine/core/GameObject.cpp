@@ -71,8 +71,8 @@ void GameObject::SetActive(bool active) { scene_->SetActive(*this, active); }
 
 Component& GameObject::AddComponent(std::unique_ptr<Component> component, std::string_view typeName, std::uint8_t hooks) {
   Component& ref = *component;
-  ref.typeName_ = typeName;
   ref.typeId_ = ComponentTypeId(typeid(ref));
+  SetComponentTypeName(ref.typeId_, typeName);
   ref.hooks_ = hooks;
   components_.push_back(std::move(component));
   scene_->Attach(*this, ref);

@@ -2,6 +2,7 @@
 // Scene objects: a name, a transform, ordered children (owned) and components (owned).
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnedList.h"
 #include "engine/core/Transform.h"
 
 #include <memory>
@@ -131,8 +132,8 @@ class GameObject : public Object {
   std::string name_;
   Transform transform_;
   GameObject* parent_ = nullptr;
-  std::vector<std::unique_ptr<GameObject>> children_;
-  std::vector<std::unique_ptr<Component>> components_;
+  OwnedList<GameObject> children_;
+  OwnedList<Component> components_;
   mutable std::unique_ptr<ChildNames> childNames_;
   // Place among its siblings, for ordering searches in hierarchy order. Set on appending;
   // any other change to a list of siblings marks the list, which is numbered afresh the

@@ -14,18 +14,23 @@ class Object {
   Object& operator=(const Object&) = delete;
 
   std::uint64_t InstanceId() const { return id_; }
-  bool IsDestroyed() const { return !*life_; }
-  std::weak_ptr<const bool> LifeToken() const { return life_; }
+  bool IsDestroyed() const { return destroyed_; }
+  // Made on the first call: most objects of a large scene are never watched by a
+  // reference, and a token each (a heap block) was a good part of what they cost.
+  std::weak_ptr<const bool> LifeToken() const;
 
  protected:
-  void MarkDestroyed() { *life_ = false; }
+  void MarkDestroyed();
   // The frame loop's per-component check, kept next to the vtable pointer so a pass
   // over thousands of components touches one cache line each before the call.
   bool hotFlag_ = false;
 
  private:
-  std::uint64_t id_;
-  std::shared_ptr<bool> life_;
+  bool destroyed_ = false;
+  // Ids count the objects and components ever made by the process; 32 bits hold more than
+  // a session makes, and packing the id beside the flags keeps every object 8 bytes smaller.
+  std::uint32_t id_;
+  mutable std::shared_ptr<bool> life_;
 };
 
 // A reference that knows when its target is gone.

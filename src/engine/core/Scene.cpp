@@ -192,7 +192,7 @@ void Scene::Propagate(GameObject& object, bool active) {
   }
 }
 
-std::vector<std::unique_ptr<GameObject>>& Scene::SiblingsOf(GameObject& object) {
+OwnedList<GameObject>& Scene::SiblingsOf(GameObject& object) {
   return object.parent_ ? object.parent_->children_ : roots_;
 }
 

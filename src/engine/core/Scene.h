@@ -235,7 +235,7 @@ class Scene {
   void SiblingOrderChanged(GameObject* parent);
 
   void AddSystem(std::type_index type, std::unique_ptr<SceneSystem> system);
-  std::vector<std::unique_ptr<GameObject>>& SiblingsOf(GameObject& object);
+  OwnedList<GameObject>& SiblingsOf(GameObject& object);
 
   Application& app_;
   Time time_;
@@ -246,7 +246,7 @@ class Scene {
   IntervalTimers timers_;
   // Before the objects: components leave it as they are freed.
   mutable std::vector<TypeBucket> byType_;
-  std::vector<std::unique_ptr<GameObject>> roots_;
+  OwnedList<GameObject> roots_;
   mutable bool rootOrderStale_ = false;
   FrameList updaters_;
   FrameList fixedUpdaters_;

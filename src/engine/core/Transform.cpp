@@ -127,35 +127,35 @@ void Transform::EnsureWorld() const {
     p->EnsureWorld();
     p->childrenRead_ = true;
     // The parent's matrix is affine: its last row is (0, 0, 0, 1).
-    const glm::mat4& m = p->world_;
-    const glm::vec3 m0(m[0]), m1(m[1]), m2(m[2]), m3(m[3]);
-    world_[0] = glm::vec4(m0 * axisX.x + m1 * axisX.y + m2 * axisX.z, 0.f);
-    world_[1] = glm::vec4(m0 * axisY.x + m1 * axisY.y + m2 * axisY.z, 0.f);
-    world_[2] = glm::vec4(m0 * axisZ.x + m1 * axisZ.y + m2 * axisZ.z, 0.f);
-    world_[3] = glm::vec4(m0 * localPosition_.x + m1 * localPosition_.y + m2 * localPosition_.z + m3, 1.f);
+    const glm::vec3 m0(p->world_[0]), m1(p->world_[1]), m2(p->world_[2]), m3(p->world_[3]);
+    world_[0] = m0 * axisX.x + m1 * axisX.y + m2 * axisX.z;
+    world_[1] = m0 * axisY.x + m1 * axisY.y + m2 * axisY.z;
+    world_[2] = m0 * axisZ.x + m1 * axisZ.y + m2 * axisZ.z;
+    world_[3] = m0 * localPosition_.x + m1 * localPosition_.y + m2 * localPosition_.z + m3;
     worldRotation_ = glm::normalize(p->worldRotation_ * localRotation_);
     worldScale_ = p->worldScale_ * localScale_;
   } else {
-    world_[0] = glm::vec4(axisX, 0.f);
-    world_[1] = glm::vec4(axisY, 0.f);
-    world_[2] = glm::vec4(axisZ, 0.f);
-    world_[3] = glm::vec4(localPosition_, 1.f);
+    world_[0] = axisX;
+    world_[1] = axisY;
+    world_[2] = axisZ;
+    world_[3] = localPosition_;
     worldRotation_ = localRotation_;
     worldScale_ = localScale_;
   }
   dirty_ = false;
 }
 
-const glm::mat4& Transform::localToWorldMatrix() const {
+glm::mat4 Transform::localToWorldMatrix() const {
   EnsureWorld();
-  return world_;
+  return glm::mat4(glm::vec4(world_[0], 0.f), glm::vec4(world_[1], 0.f), glm::vec4(world_[2], 0.f),
+                   glm::vec4(world_[3], 1.f));
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 glm::vec3 Transform::position() const {
   EnsureWorld();
-  return glm::vec3(world_[3]);
+  return world_[3];
 }
 
 glm::quat Transform::rotation() const {

@@ -70,7 +70,7 @@ class Transform {
   void SetEulerAngles(const glm::vec3& degrees);
   void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q);
 
-  const glm::mat4& localToWorldMatrix() const;
+  glm::mat4 localToWorldMatrix() const;
   glm::mat4 worldToLocalMatrix() const;
   glm::vec3 TransformPoint(const glm::vec3& p) const;
   glm::vec3 TransformVector(const glm::vec3& v) const;  // rotation and scale
@@ -137,7 +137,9 @@ class Transform {
   glm::vec3 localPosition_{0.f};
   glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
   glm::vec3 localScale_{1.f};
-  mutable glm::mat4 world_{1.f};
+  // The world matrix's columns without their last row, which is always (0, 0, 0, 1): every
+  // object keeps one, and the row was a sixth of it.
+  mutable glm::vec3 world_[4] = {{1.f, 0.f, 0.f}, {0.f, 1.f, 0.f}, {0.f, 0.f, 1.f}, {0.f, 0.f, 0.f}};
   mutable glm::quat worldRotation_{1.f, 0.f, 0.f, 0.f};
   mutable glm::vec3 worldScale_{1.f};
 };

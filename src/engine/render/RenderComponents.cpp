@@ -12,7 +12,10 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <mutex>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 namespace shelter {
 namespace {
@@ -102,7 +105,7 @@ class MaterialCodec final : public FieldCodec {
 
   void Read(const nlohmann::json& v, void* field, ReadSite& site) const override {
     ReadNamedAsset<MaterialLibrary>(v, *static_cast<std::shared_ptr<Material>*>(field), site, *this, "material",
-                       [this](const nlohmann::json& value, ReadSite& at) { return ReadInline(value, at); });
+                       [this](const nlohmann::json& value, ReadSite& at) { return SharedInline(value, at); });
   }
 
   nlohmann::json Write(const void* field) const override {
@@ -122,6 +125,20 @@ class MaterialCodec final : public FieldCodec {
     std::string name(property.starts_with('_') ? property.substr(1) : property);
     if (!name.empty()) name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
     return name;
+  }
+
+  // Every copy of a template reads the same inline material: the copies share one, as
+  // they would a named one (a renderer that changes its material makes its own copy
+  // first, see MeshRenderer::material). A material each was about a kilobyte per junk of
+  // a large shelter. Known by the value's address and checked by its contents, so a
+  // value at an address another file's value once had is never mistaken for it.
+  std::shared_ptr<Material> SharedInline(const nlohmann::json& v, ReadSite& site) const {
+    const std::lock_guard lock(inlineMutex_);
+    auto& known = inline_[&v];
+    if (auto material = known.second.lock(); material && known.first == v) return material;
+    auto material = ReadInline(v, site);
+    known = {v, material};
+    return material;
   }
 
   std::shared_ptr<Material> ReadInline(const nlohmann::json& v, ReadSite& site) const {
@@ -202,6 +219,8 @@ class MaterialCodec final : public FieldCodec {
   const FieldCodec& bool_;
   const FieldCodec& int_;
   const FieldCodec& strings_;
+  mutable std::mutex inlineMutex_;
+  mutable std::unordered_map<const nlohmann::json*, std::pair<nlohmann::json, std::weak_ptr<Material>>> inline_;
 };
 
 }  // namespace

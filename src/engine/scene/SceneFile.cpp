@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <unordered_map>
 
 namespace shelter {
@@ -221,7 +222,15 @@ SceneFile::BuildResult SceneFile::Build(Scene& scene, std::vector<std::string>& 
   return BuildWith(scene, &referenceProblems);
 }
 
+void SceneFile::ReleaseObjects() {
+  if (!objects_) return;
+  // Swapped out rather than cleared, so the array's own storage goes too.
+  nlohmann::json().swap(*const_cast<nlohmann::json*>(objects_));
+  released_ = true;
+}
+
 SceneFile::BuildResult SceneFile::BuildWith(Scene& scene, std::vector<std::string>* referenceProblems) const {
+  if (released_) throw std::logic_error(name() + ": built again after its objects were released");
   BuildResult result;
   scene.SuspendLifecycle();
   SceneBuilder builder(*this, scene, true);

@@ -53,6 +53,10 @@ class SceneFile {
   const std::string& name() const { return documents_.front()->name; }
   const ComponentRegistry& registry() const { return registry_; }
   const nlohmann::json& objects() const { return *objects_; }
+  // Frees the scene's own list of objects once nothing will build the file again (its
+  // templates stay): the list of a shelter of many junk is a kilobyte or more a junk,
+  // and the run would otherwise keep it to the end. Building afterwards is a logic error.
+  void ReleaseObjects();
   // What the builder learnt about this file's templates the first time it copied them.
   TemplatePlans& plans() const { return *plans_; }
 
@@ -70,6 +74,7 @@ class SceneFile {
   // The same by hash, for the builder's many lookups; the names are the map's keys.
   std::unordered_map<std::string_view, const JsonPrefab*> templatesByName_;
   const nlohmann::json* objects_ = nullptr;
+  bool released_ = false;
   std::unique_ptr<TemplatePlans> plans_;
 };
 

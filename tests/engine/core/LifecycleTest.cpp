@@ -326,6 +326,29 @@ TEST_F(LifecycleTest, ObjectsDestroyedTogetherAreGoneForTheHooksThatFollow) {
   EXPECT_EQ(reachedAtTeardown, 1);
 }
 
+// Life tokens are made on the first reference: one taken before a destroy, and one taken
+// while a batch keeps the destroyed object allocated, must both see it gone.
+TEST_F(LifecycleTest, ReferencesTakenBeforeOrAfterADestroyInABatchSeeItGone) {
+  GameObject& watched = scene.CreateObject("watched");
+  GameObject& late = scene.CreateObject("late");
+  Probe& probe = late.AddComponent<Probe>("late");
+  GameObject& kept = scene.CreateObject("kept");
+  const WeakRef<GameObject> early(&watched);
+  {
+    const Scene::DestroyBatch batch(scene);
+    scene.DestroyImmediate(watched);
+    scene.DestroyImmediate(late);
+    EXPECT_FALSE(early);
+    EXPECT_FALSE(WeakRef<GameObject>(&late));
+    EXPECT_FALSE(WeakRef<Component>(&probe));
+    EXPECT_TRUE(probe.IsDestroyed());
+  }
+  EXPECT_FALSE(early);
+  const WeakRef<GameObject> living(&kept);
+  EXPECT_EQ(living.Get(), &kept);
+  EXPECT_FALSE(kept.IsDestroyed());
+}
+
 TEST_F(LifecycleTest, ReparentingKeepsWorldPoseAndUpdatesActivity) {
   GameObject& p = scene.CreateObject("p");
   p.transform().SetLocalPosition({10, 0, 0});

@@ -3,7 +3,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/Outline.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneFile.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +37,37 @@ class RenderTest : public ::testing::Test {
   Scene scene{app};
   std::shared_ptr<Material> shared = std::make_shared<Material>("Dirt");
 };
+
+// A large shelter holds many copies of each template: they share its inline materials as
+// they would a named one, and a copy that changes its material gets its own first.
+TEST_F(RenderTest, CopiesOfATemplateShareItsInlineMaterialUntilOneChangesIt) {
+  ComponentRegistry registry;
+  RegisterRenderComponents(registry);
+  constexpr const char* kStain = R"({ "type": "MeshRenderer", "mesh": "Box",
+                                      "materials": [{ "name": "Dirt.Stain", "color": "#4a3a22c8" }] })";
+  const auto file = SceneFile::Parse(registry, std::string(R"({ "templates": { "Stain": { "name": "Stain", "components": [)") +
+                                                   kStain + R"(] } }, "objects": [{ "template": "Stain", "name": "A" },
+        { "template": "Stain", "name": "B" }, { "name": "C", "components": [)" + kStain + "] }] }",
+                                     "test.json");
+  file->Build(scene);
+  MeshRenderer* a = scene.Find("A")->GetComponent<MeshRenderer>();
+  MeshRenderer* b = scene.Find("B")->GetComponent<MeshRenderer>();
+  MeshRenderer* c = scene.Find("C")->GetComponent<MeshRenderer>();
+  ASSERT_TRUE(a && b && c);
+  ASSERT_TRUE(a->sharedMaterial());
+  EXPECT_EQ(a->sharedMaterial(), b->sharedMaterial());
+  // The same text written elsewhere is a material of its own.
+  EXPECT_NE(c->sharedMaterial(), a->sharedMaterial());
+  EXPECT_EQ(c->sharedMaterial()->GetColor(Material::kColor), a->sharedMaterial()->GetColor(Material::kColor));
+  // A copy made at run time shares it too.
+  GameObject& d = scene.Instantiate(*file->FindTemplate("Stain"));
+  EXPECT_EQ(d.GetComponent<MeshRenderer>()->sharedMaterial(), b->sharedMaterial());
+
+  a->material()->SetFloat(Material::kTransparency, 0.5f);
+  EXPECT_NE(a->sharedMaterial(), b->sharedMaterial());
+  EXPECT_EQ(a->sharedMaterial()->GetFloat(Material::kTransparency), 0.5f);
+  EXPECT_EQ(b->sharedMaterial()->GetFloat(Material::kTransparency), 0.f);
+}
 
 TEST_F(RenderTest, MaterialIsAPrivateCopyMadeOnFirstUse) {
   MeshRenderer& a = MakeRenderer("a");

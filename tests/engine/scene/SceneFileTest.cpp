@@ -9,6 +9,8 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include <stdexcept>
+
 namespace shelter {
 namespace {
 
@@ -292,6 +294,19 @@ TEST_F(SceneFileTest, TemplatesCopyAtRunTimeThroughInstantiate) {
   EXPECT_EQ(pa->target, a.Find("Lid"));
   EXPECT_EQ(pb->target, b.Find("Lid"));
   EXPECT_EQ(pa->awakeCount, 1);
+}
+
+// The runner frees the scene's own objects once built; templates must keep copying, and a
+// second build must fail loudly rather than build an empty scene.
+TEST_F(SceneFileTest, ReleasedObjectsLeaveTheTemplatesAndRefuseAnotherBuild) {
+  Load(std::string("{") + kTemplates + R"(, "objects": [{ "name": "Pool" }]})");
+  file->ReleaseObjects();
+  GameObject& copy = scene.Instantiate(*file->FindTemplate("Crate"), scene.Find("Pool"));
+  ASSERT_NE(copy.GetComponent<Probe>(), nullptr);
+  EXPECT_EQ(copy.GetComponent<Probe>()->target, copy.Find("Lid"));
+  Scene other(app);
+  EXPECT_THROW(file->Build(other), std::logic_error);
+  EXPECT_EQ(other.rootCount(), 0u);
 }
 
 TEST_F(SceneFileTest, CallbackListsCallWiredMethodsUntilTheirComponentIsGone) {
