@@ -150,12 +150,44 @@ void Mixer::FadeOutputTo(float gain, float seconds) {
   outputStep_ = std::abs(outputTarget_ - outputGain_) / frames;
 }
 
+void Mixer::Advance(std::size_t frames) {
+  for (Voice& v : voices_) {
+    if (!v.active) continue;
+    const std::size_t length = v.clip->samples.size();
+    std::size_t f = 0;
+    while (f < frames) {
+      const std::size_t n = std::min(frames - f, length - v.position);
+      f += n;
+      v.position += n;
+      if (v.position >= length) {
+        if (!v.options.loop) {
+          v.active = false;
+          break;
+        }
+        v.position = 0;
+      }
+    }
+  }
+  if (muted_ || (outputGain_ == 0.f && outputTarget_ == 0.f)) {
+    outputGain_ = outputTarget_;
+    return;
+  }
+  for (std::size_t i = 0; i < frames && outputGain_ != outputTarget_; ++i)
+    outputGain_ = outputGain_ < outputTarget_ ? std::min(outputTarget_, outputGain_ + outputStep_)
+                                              : std::max(outputTarget_, outputGain_ - outputStep_);
+}
+
 void Mixer::Pump(std::size_t frames) {
+  const bool heard = device_ != &nullDevice_;
   while (frames > 0) {
     const std::size_t n = std::min(frames, kPumpFrames);
-    std::span<float> block(pumpBuffer_.data(), n * 2);
-    Mix(block);
-    device_->Write(block);
+    if (heard) {
+      std::span<float> block(pumpBuffer_.data(), n * 2);
+      Mix(block);
+      device_->Write(block);
+    } else {
+      Advance(n);
+    }
     frames -= n;
   }
 }

@@ -87,6 +87,8 @@ class Mixer {
   // every voice; voices that reach their clip's end are freed. Output is clamped to [-1, 1].
   void Mix(std::span<float> stereoOut);
   // Mixes `frames` frames and writes them to the device, in blocks of at most kPumpFrames.
+  // With no device nobody hears them: the voices and the output's fade only move on, just
+  // as mixing would move them.
   void Pump(std::size_t frames);
 
   std::size_t voiceCount() const { return voices_.size(); }
@@ -106,6 +108,8 @@ class Mixer {
   Voice* Find(VoiceHandle handle);
   const Voice* Find(VoiceHandle handle) const;
   void Gains(const Voice& voice, float& left, float& right) const;
+  // What Mix does to the voices and the output's fade over `frames` frames, without sound.
+  void Advance(std::size_t frames);
 
   std::vector<Voice> voices_;
   std::vector<float> pumpBuffer_;

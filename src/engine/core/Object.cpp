@@ -11,7 +11,7 @@ void SlabFree(void* p, std::size_t size) noexcept;
 
 namespace {
 
-std::uint32_t g_nextId = 0;
+std::uint64_t g_nextId = 0;
 
 // Tokens are made lazily, often in the middle of play (a contact's first reference to a
 // collider, a tween's target): from the slabs, a token costs no heap allocation in a frame

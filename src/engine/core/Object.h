@@ -27,9 +27,11 @@ class Object {
 
  private:
   bool destroyed_ = false;
-  // Ids count the objects and components ever made by the process; 32 bits hold more than
-  // a session makes, and packing the id beside the flags keeps every object 8 bytes smaller.
-  std::uint32_t id_;
+  // 64 bits, though 32 would hold every id a session makes: packed 8 bytes smaller, every
+  // component's size shifted so that a large shelter's savables came out strided in memory
+  // in a way that made the autosave's pass over 100k of them three times slower (2.6 ms ->
+  // 8.3 ms of gathering, junk_scene_bench), for 0.4 KB a junk saved.
+  std::uint64_t id_;
   mutable std::shared_ptr<bool> life_;
 };
 

@@ -15,7 +15,14 @@ constexpr float kCellSize = 4.f;
 float QueryRadius(float reach) { return reach * 1.001f + 0.01f; }
 }  // namespace
 
-Location::Location() : grid(kCellSize) {}
+// The per-query lists keep their capacity; room for a crowded spot from the start, so a
+// hero walking into a denser part of a large shelter than any before does not grow them
+// inside a frame.
+Location::Location() : grid(kCellSize) {
+  constexpr std::size_t kCrowd = 256;
+  nearby.reserve(kCrowd);
+  candidates.reserve(kCrowd);
+}
 
 Location::~Location() = default;
 

@@ -17,7 +17,19 @@ void CollectActive(Transform& t, std::vector<GameObject*>& out) {
   for (std::size_t i = 0; i < t.childCount(); ++i) CollectActive(t.GetChild(i), out);
 }
 
+std::size_t CountBelow(const Transform& t) {
+  std::size_t n = 1;
+  for (std::size_t i = 0; i < t.childCount(); ++i) n += CountBelow(t.GetChild(i));
+  return n;
+}
+
 }  // namespace
+
+// The objects are collected on the first shake, which comes in play (a hero brushing past):
+// room for all of them is made at the start, so that collection allocates nothing then.
+void ShakeReactionEffect::Start() {
+  if (AffectStaticFlags && grassPivot) grassObjects.reserve(CountBelow(*grassPivot));
+}
 
 bool ShakeReactionEffect::IsPlaying() const { return reactionTween.IsActive() && reactionTween.IsPlaying(); }
 

@@ -34,6 +34,7 @@ class ShakeReactionEffect final : public Component {
   // Rewinds and pauses the shake and sets the static flags again (its completion).
   void ResetTween();
 
+  void Start() override;
   void OnTriggerEnter(Collider& other) override;
   void OnDestroy() override;
 

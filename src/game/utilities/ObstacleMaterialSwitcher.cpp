@@ -98,7 +98,7 @@ bool ObstacleMaterialSwitcher::Capture(const glm::vec3& from, const glm::vec3& t
   inputs.obstacleOn = obstacle->activeInHierarchy();
   inputs.colliderCount = 0;
   for (std::size_t i = 0; i < obstacle->componentCount(); ++i) {
-    const auto* collider = dynamic_cast<const Collider*>(&obstacle->component(i));
+    const auto* collider = ComponentCast<const Collider>(&obstacle->component(i));
     if (!collider) continue;
     if (inputs.colliderCount == kWatchedColliders) return false;
     inputs.colliders[inputs.colliderCount++] = {collider, collider->isActiveAndEnabled(), collider->geometry()};
@@ -137,10 +137,22 @@ void ObstacleMaterialSwitcher::Update() {
   // obstacles). The boxes are grown a little for the physics world's collision margins.
   constexpr float kMargin = 0.1f;
   const glm::vec3 dir = toHero / length;
+  // The boxes stay while the obstacle does (a walking hero moves only the ray's ends), so
+  // a steady obstacle is not measured again every frame; one with more colliders than are
+  // watched is measured at every update.
+  if (!obstacleSame || !known) {
+    boxCount_ = 0;
+    if (obstacle->activeInHierarchy())
+      for (std::size_t i = 0; i < obstacle->componentCount() && boxCount_ < kWatchedColliders; ++i) {
+        const auto* collider = ComponentCast<const Collider>(&obstacle->component(i));
+        if (collider && collider->isActiveAndEnabled()) boxes_[boxCount_++] = collider->bounds();
+      }
+  }
   bool onTheLine = false;
-  if (obstacle->activeInHierarchy())
+  for (std::size_t i = 0; i < boxCount_ && !onTheLine; ++i) onTheLine = RayMeetsBox(from, dir, boxes_[i], kMargin);
+  if (!known && !onTheLine && obstacle->activeInHierarchy())
     for (std::size_t i = 0; i < obstacle->componentCount() && !onTheLine; ++i) {
-      const auto* collider = dynamic_cast<const Collider*>(&obstacle->component(i));
+      const auto* collider = ComponentCast<const Collider>(&obstacle->component(i));
       onTheLine = collider && collider->isActiveAndEnabled() && RayMeetsBox(from, dir, collider->bounds(), kMargin);
     }
   bool hit = false;

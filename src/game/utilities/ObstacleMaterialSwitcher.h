@@ -77,6 +77,9 @@ class ObstacleMaterialSwitcher final : public Component, public GizmoSource {
   bool ghosted_ = false;
   bool cast_ = false;
   CastInputs lastCast_;
+  // The world boxes of the obstacle's colliders that are on, as of the last change to it.
+  std::array<Bounds, kWatchedColliders> boxes_{};
+  std::size_t boxCount_ = 0;
 };
 
 }  // namespace shelter::game

@@ -215,6 +215,38 @@ TEST(Mixer, OutputIsClampedAndPumpWritesEveryFrameToTheDevice) {
   EXPECT_EQ(device.started().back().frame, 3000u);
 }
 
+// Pumped with no device, the mixer only moves its voices and its fade on: it must leave them
+// exactly where mixing into a device leaves them.
+TEST(Mixer, PumpWithoutADeviceMovesVoicesAndFadeAsMixingDoes) {
+  const SoundClip shortClip = Constant("short", 700);
+  const SoundClip longClip = Constant("long", 2500);
+  const SoundClip loop = Constant("loop", 900);
+  Mixer heard;
+  Mixer unheard;
+  RecordingAudioDevice device;
+  heard.SetDevice(&device);
+  std::vector<VoiceHandle> heardVoices;
+  std::vector<VoiceHandle> unheardVoices;
+  for (Mixer* m : {&heard, &unheard}) {
+    auto& voices = m == &heard ? heardVoices : unheardVoices;
+    voices.push_back(m->Play(shortClip));
+    voices.push_back(m->Play(longClip));
+    voices.push_back(m->Play(loop, {.loop = true}));
+    m->FadeOutputTo(0.25f, 0.01f);
+  }
+  for (const std::size_t frames : {300u, 1500u, 5u, 4000u}) {
+    SCOPED_TRACE(frames);
+    heard.Pump(frames);
+    unheard.Pump(frames);
+    EXPECT_EQ(unheard.activeVoices(), heard.activeVoices());
+    EXPECT_EQ(unheard.outputGain(), heard.outputGain());
+    for (std::size_t i = 0; i < heardVoices.size(); ++i)
+      EXPECT_EQ(unheard.IsPlaying(unheardVoices[i]), heard.IsPlaying(heardVoices[i])) << i;
+  }
+  EXPECT_EQ(heard.activeVoices(), 1u) << "the case should end with only the loop playing";
+  EXPECT_EQ(heard.outputGain(), 0.25f);
+}
+
 TEST(ClipLibrary, FindsByNameAndKeepsAddressesOnReplace) {
   ClipLibrary library;
   const SoundClip& first = library.Add(Constant("coin", 10));
