@@ -9,9 +9,11 @@
 #include "engine/render/RenderWorld.h"
 
 #include <glm/glm.hpp>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace shelter::app {
 namespace {
@@ -32,8 +34,12 @@ const Ids& PropertyIds() {
 
 float FloatOr(const Material& m, int id, float fallback) { return m.HasFloat(id) ? m.GetFloat(id) : fallback; }
 
-// Opaque batches group by mesh so one draw call serves every copy of a shape.
-bool ByMesh(const DrawItem& a, const DrawItem& b) { return a.mesh < b.mesh; }
+// Opaque batches group by mesh so one draw call serves every copy of a shape; inside a
+// batch the nearest copies go first, so the depth test spares what they hide.
+bool ByMeshNearFirst(const DrawItem& a, const DrawItem& b) {
+  if (a.mesh != b.mesh) return a.mesh < b.mesh;
+  return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
+}
 bool BackToFront(const DrawItem& a, const DrawItem& b) {
   return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
 }
@@ -73,18 +79,78 @@ bool UnitShapeOf(const MeshShape& shape, MeshShape& unit, glm::vec3& scale) {
   return scale.x > 0.f && scale.y > 0.f && scale.z > 0.f;
 }
 
+// Spheres and capsules: round both ways, they are most of the frame's triangles (a capsule
+// of 24 segments is over a thousand). Cylinders and cones are round one way only and cost
+// a few dozen; coarser ones would save little and split their runs into more calls.
+bool HasLevels(MeshKind kind) { return kind == MeshKind::Sphere || kind == MeshKind::Capsule; }
+
+// How far an N-gon's edge strays inside its circle, in parts of the radius.
+float Sagitta(int segments) { return 1.f - std::cos(glm::pi<float>() / static_cast<float>(segments)); }
+
+constexpr float kMaxStrayPixels = 0.5f;
+
 }  // namespace
 
+int DrawListBuilder::LevelFor(float radiusPixels) {
+  int level = 0;
+  for (int i = 1; i < static_cast<int>(kLevelSegments.size()); ++i)
+    if (radiusPixels * Sagitta(kLevelSegments[static_cast<std::size_t>(i)]) <= kMaxStrayPixels) level = i;
+  return level;
+}
+
+MeshShape DrawListBuilder::LevelShape(const MeshShape& unit, int level) {
+  MeshShape shape = unit;
+  if (level <= 0 || !HasLevels(unit.kind)) return shape;
+  const int segments = std::min(unit.segments, kLevelSegments[static_cast<std::size_t>(level)]);
+  if (segments == unit.segments) return shape;
+  shape.segments = segments;
+  // Bands along the profile no finer than the segments around it: a sphere's half circle
+  // takes half the segments, each dome of a capsule a quarter (a capsule's own twelve bands
+  // a dome, at 24 segments, are twice what its outline shows).
+  const float share = static_cast<float>(segments) / static_cast<float>(unit.segments);
+  const int rings = static_cast<int>(std::ceil(static_cast<float>(unit.rings) * share));
+  if (unit.kind == MeshKind::Sphere) shape.rings = std::clamp(rings, 2, unit.rings);
+  if (unit.kind == MeshKind::Capsule) shape.rings = std::clamp(std::min(rings, (segments + 3) / 4), 1, unit.rings);
+  return shape;
+}
+
+DrawListBuilder::DrawListBuilder() {
+  // Room for twice the spares before the table rehashes.
+  units_.reserve(2 * kSpareUnits);
+  spareUnits_.reserve(kSpareUnits);
+  for (std::size_t i = 0; i < kSpareUnits; ++i) spareUnits_.push_back(units_.extract(units_.try_emplace(nullptr).first));
+}
+
 const DrawListBuilder::UnitShape& DrawListBuilder::UnitOf(const std::shared_ptr<const Mesh>& mesh) const {
-  UnitShape& unit = units_[mesh.get()];
+  auto found = units_.find(mesh.get());
+  if (found == units_.end() && !spareUnits_.empty()) {
+    Units::node_type node = std::move(spareUnits_.back());
+    spareUnits_.pop_back();
+    node.key() = mesh.get();
+    found = units_.insert(std::move(node)).position;
+  } else if (found == units_.end()) {
+    found = units_.try_emplace(mesh.get()).first;
+  }
+  UnitShape& unit = found->second;
   if (unit.source.lock() == mesh) return unit;
   unit.source = mesh;
-  unit.mesh.reset();
+  unit.levels = {};
+  unit.round = false;
   MeshShape shape;
   // Only the shared primitive itself: a private copy may have been edited after it was made.
-  if (mesh->shape.kind != MeshKind::Custom && Mesh::Primitive(mesh->shape) == mesh &&
-      UnitShapeOf(mesh->shape, shape, unit.scale))
-    unit.mesh = Mesh::Primitive(shape);
+  if (mesh->shape.kind == MeshKind::Custom || Mesh::Primitive(mesh->shape) != mesh ||
+      !UnitShapeOf(mesh->shape, shape, unit.scale))
+    return unit;
+  unit.round = HasLevels(shape.kind);
+  // Levels the shape's own segments already reach share the finer level's mesh.
+  MeshShape previous;
+  for (std::size_t level = 0; level < unit.levels.size(); ++level) {
+    const MeshShape drawn = LevelShape(shape, static_cast<int>(level));
+    const bool same = level > 0 && drawn.segments == previous.segments && drawn.rings == previous.rings;
+    unit.levels[level] = same ? unit.levels[level - 1] : Mesh::Primitive(drawn);
+    previous = drawn;
+    if (!unit.round) break;
+  }
   return unit;
 }
 
@@ -119,32 +185,43 @@ bool DrawListBuilder::InFrustum(const glm::mat4& viewProj, const Bounds& box) {
 }
 
 void DrawListBuilder::Build(const Scene& scene, const glm::mat4& view, const glm::mat4& viewProj,
-                            DrawLists& out) const {
+                            DrawLists& out, float pixelsPerUnit) const {
   out.Clear();
   const RenderWorld* world = scene.FindSystem<RenderWorld>();
   if (!world) return;
   for (const MeshRenderer* renderer : world->renderers()) {
     if (!renderer->visible() || !renderer->mesh || renderer->mesh->indices.empty()) continue;
     if (!InFrustum(viewProj, renderer->worldBounds())) continue;
-    Add(*renderer, view, out);
+    Add(*renderer, view, pixelsPerUnit, out);
   }
-  std::sort(out.opaque.begin(), out.opaque.end(), ByMesh);
-  std::sort(out.outlines.begin(), out.outlines.end(), ByMesh);
+  std::sort(out.opaque.begin(), out.opaque.end(), ByMeshNearFirst);
+  std::sort(out.outlines.begin(), out.outlines.end(), ByMeshNearFirst);
   std::sort(out.transparent.begin(), out.transparent.end(), BackToFront);
 }
 
-void DrawListBuilder::Add(const MeshRenderer& renderer, const glm::mat4& view, DrawLists& out) const {
+void DrawListBuilder::Add(const MeshRenderer& renderer, const glm::mat4& view, float pixelsPerUnit,
+                          DrawLists& out) const {
   DrawItem item;
   item.mesh = renderer.mesh.get();
   item.owner = &renderer.mesh;
   item.instance.model = renderer.transform().localToWorldMatrix();
-  if (const UnitShape& unit = UnitOf(renderer.mesh); unit.mesh) {
-    item.mesh = unit.mesh.get();
-    item.owner = &unit.mesh;
-    item.instance.model = glm::scale(item.instance.model, unit.scale);
-  }
   const glm::vec3 centre = renderer.worldBounds().center();
   item.depth = -(view * glm::vec4(centre, 1.f)).z;
+  if (const UnitShape& unit = UnitOf(renderer.mesh); unit.levels[0]) {
+    item.instance.model = glm::scale(item.instance.model, unit.scale);
+    int level = 0;
+    if (unit.round && pixelsPerUnit > 0.f) {
+      // The unit shapes' round radius is half a unit across x and z; the eye's near side
+      // of the shape is closer than its centre, which only errs towards more detail.
+      const glm::mat4& m = item.instance.model;
+      const float radius = 0.5f * std::max(glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[2])));
+      const float distance = item.depth - radius;
+      level = distance > 0.f ? LevelFor(radius * pixelsPerUnit / distance) : 0;
+    }
+    const auto& chosen = unit.levels[static_cast<std::size_t>(level)];
+    item.mesh = chosen.get();
+    item.owner = &chosen;
+  }
   for (const auto& material : renderer.sharedMaterials()) {
     if (!material) continue;
     const bool blended = Resolve(*material, item.instance);

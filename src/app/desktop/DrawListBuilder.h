@@ -6,13 +6,18 @@
 //
 // A shared primitive of any size is drawn as its shape's unit mesh stretched by the
 // instance's matrix, so boxes, planks and patches of every size share one mesh, and so one
-// instanced call.
+// instanced call. Spheres and capsules come in a few levels of detail: each copy takes the
+// coarsest whose outline stays within half a pixel of the true circle at its size on the
+// screen, so small and far copies cost the software rasteriser a fraction of their
+// triangles while the picture stays the same. Copies of one level share a call.
 #include "app/desktop/MeshInstance.h"
 
 #include <glm/mat4x4.hpp>
 
 #include <glm/vec3.hpp>
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -23,6 +28,7 @@ class MeshRenderer;
 class Scene;
 struct Bounds;
 struct Mesh;
+struct MeshShape;
 }  // namespace shelter
 
 namespace shelter::app {
@@ -40,9 +46,25 @@ struct DrawLists {
 
 class DrawListBuilder {
  public:
+  DrawListBuilder();
+
   // Fills `out` (reusing its storage) from the scene's RenderWorld as seen by `viewProj`.
-  // `view` orders the see-through pass.
-  void Build(const Scene& scene, const glm::mat4& view, const glm::mat4& viewProj, DrawLists& out) const;
+  // `view` orders the see-through pass and the opaque copies of a mesh (near first, so the
+  // depth test spares the pixels they hide). `pixelsPerUnit` is how many pixels a unit
+  // length one unit in front of the eye covers (projection[1][1] * viewport height / 2):
+  // round shapes pick their level of detail from it; 0 draws every shape as authored.
+  void Build(const Scene& scene, const glm::mat4& view, const glm::mat4& viewProj, DrawLists& out,
+             float pixelsPerUnit = 0.f) const;
+
+  // Segments around a round shape's axis at each level of detail, finest first; a level
+  // never has more than the shape was authored with. Level 0 is the shape as authored.
+  static constexpr std::array<int, 4> kLevelSegments{0, 16, 10, 6};
+  // The level for a round shape of `radiusPixels` on the screen: the coarsest whose
+  // polygon strays at most half a pixel from the circle.
+  static int LevelFor(float radiusPixels);
+  // The mesh a round primitive is drawn with at `level` (the unit shape's, before the
+  // instance's stretch): fewer segments, and rings to match.
+  static MeshShape LevelShape(const MeshShape& unit, int level);
 
   // A material's properties as the shaders take them; true when it must be blended.
   static bool Resolve(const Material& material, MeshInstance& out);
@@ -51,18 +73,25 @@ class DrawListBuilder {
 
  private:
   // What a renderer's mesh is drawn as: the unit mesh of its shape and the stretch that
-  // gives it back its size; no mesh when it is drawn as it is (custom or edited meshes).
+  // gives it back its size; no mesh (levels[0] empty) when it is drawn as it is (custom or
+  // edited meshes).
   struct UnitShape {
     std::weak_ptr<const Mesh> source;
-    std::shared_ptr<const Mesh> mesh;
+    // By level of detail; only round shapes fill more than the first.
+    std::array<std::shared_ptr<const Mesh>, kLevelSegments.size()> levels;
     glm::vec3 scale{1.f};
+    bool round = false;
   };
   const UnitShape& UnitOf(const std::shared_ptr<const Mesh>& mesh) const;
-  void Add(const MeshRenderer& renderer, const glm::mat4& view, DrawLists& out) const;
+  void Add(const MeshRenderer& renderer, const glm::mat4& view, float pixelsPerUnit, DrawLists& out) const;
 
   // By the renderers' meshes; filled the first time a mesh is seen, so a steady frame only
-  // looks up.
-  mutable std::unordered_map<const Mesh*, UnitShape> units_;
+  // looks up. A mesh first seen in play (a piece of a size not made before) takes one of
+  // the nodes made with the builder, so the frame that draws it allocates nothing.
+  using Units = std::unordered_map<const Mesh*, UnitShape>;
+  static constexpr std::size_t kSpareUnits = 256;
+  mutable Units units_;
+  mutable std::vector<Units::node_type> spareUnits_;
 };
 
 }  // namespace shelter::app

@@ -22,7 +22,11 @@ void RequestCoreProfile() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kGlProfile);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  // Nothing draws with a stencil. With one packed beside the depth, clearing the depth
+  // alone makes the software rasteriser keep the stencil bits of every pixel, a masked
+  // read and write that cost it more than the colour clear.
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
 }
 
 bool StartVideo(bool allowOffscreen, std::string& error) {

@@ -31,37 +31,32 @@ vec3 WorldNormal() {
 }
 )";
 
+// The light (a sun and a sky/ground ambient, no highlights) is lit per vertex: it is
+// linear in the normal but for the sun's clamp, so across the flat faces most of the world
+// is made of it is the same as per pixel, and on round shapes the difference is below a
+// shade, while the software rasteriser interpolates one colour per pixel instead of four
+// inputs and a normalize. Back faces are culled in every lit pass, so only front faces
+// reach the fragments.
 constexpr const char* kLitVertex = R"(
-out vec3 vNormal;
 out vec4 vColor;
-out vec4 vDirt;
-out vec3 vEmission;
-void main() {
-  vNormal = WorldNormal();
-  vColor = iColor;
-  vDirt = iDirt;
-  vEmission = iEmission.rgb;
-  gl_Position = uViewProj * (iModel * vec4(aPosition, 1.0));
-}
-)";
-
-constexpr const char* kLitFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec4 vColor;
-in vec4 vDirt;
-in vec3 vEmission;
-out vec4 fragColor;
 const vec3 kToSun = normalize(vec3(-0.4, 1.0, -0.55));
 const vec3 kSun = vec3(0.78, 0.74, 0.66);
 const vec3 kSky = vec3(0.50, 0.55, 0.62);
 const vec3 kGround = vec3(0.30, 0.27, 0.24);
 void main() {
-  vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-  vec3 base = mix(vColor.rgb, vDirt.rgb, vDirt.a);
+  vec3 n = WorldNormal();
+  vec3 base = mix(iColor.rgb, iDirt.rgb, iDirt.a);
   vec3 ambient = mix(kGround, kSky, n.y * 0.5 + 0.5);
-  vec3 lit = base * (ambient + kSun * max(dot(n, kToSun), 0.0)) + vEmission;
-  fragColor = vec4(lit, vColor.a);
+  vColor = vec4(base * (ambient + kSun * max(dot(n, kToSun), 0.0)) + iEmission.rgb, iColor.a);
+  gl_Position = uViewProj * (iModel * vec4(aPosition, 1.0));
 }
+)";
+
+// Both passes colour their fragments in the vertex shader.
+constexpr const char* kColourFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
 )";
 
 constexpr const char* kOutlineVertex = R"(
@@ -78,12 +73,6 @@ void main() {
 }
 )";
 
-constexpr const char* kOutlineFragment = R"(#version 330 core
-in vec4 vColor;
-out vec4 fragColor;
-void main() { fragColor = vColor; }
-)";
-
 // The first triangle of the engine's box says which way its meshes wind.
 bool MeshesWindCounterClockwise() {
   const Mesh box = Mesh::Generate(MeshShape{MeshKind::Box});
@@ -97,8 +86,8 @@ bool MeshesWindCounterClockwise() {
 
 bool SceneRenderer::Init(std::string& error) {
   const std::string common = kInstanceInputs;
-  if (!lit_.Build(common + kLitVertex, kLitFragment, error)) return false;
-  if (!outline_.Build(common + kOutlineVertex, kOutlineFragment, error)) return false;
+  if (!lit_.Build(common + kLitVertex, kColourFragment, error)) return false;
+  if (!outline_.Build(common + kOutlineVertex, kColourFragment, error)) return false;
   litViewProj_ = lit_.Uniform("uViewProj");
   outlineViewProj_ = outline_.Uniform("uViewProj");
   outlineViewport_ = outline_.Uniform("uViewport");
@@ -116,7 +105,8 @@ void SceneRenderer::SetFrontFace(const glm::mat4& view) const {
 void SceneRenderer::Draw(const Scene& scene, const glm::mat4& view, const glm::mat4& projection,
                          glm::ivec2 viewport, RenderStats& stats) {
   const glm::mat4 viewProj = projection * view;
-  builder_.Build(scene, view, viewProj, lists_);
+  const float pixelsPerUnit = levelsOfDetail_ ? projection[1][1] * static_cast<float>(viewport.y) * 0.5f : 0.f;
+  builder_.Build(scene, view, viewProj, lists_, pixelsPerUnit);
   UploadInstances();
   SetFrontFace(view);
   glEnable(GL_DEPTH_TEST);

@@ -3,7 +3,8 @@
 // ambient, the outline pass (inverted hulls pushed out along the normals by the
 // outline's width in pixels) and the see-through pass, back to front. Copies of one mesh
 // go out as one instanced draw call whatever their materials, which keeps the shelter's
-// hundreds of junk pieces to a few dozen calls.
+// hundreds of junk pieces to a few dozen calls; small spheres and capsules are drawn with
+// fewer triangles (DrawListBuilder's levels of detail).
 #include "app/desktop/DrawListBuilder.h"
 #include "app/desktop/GpuMeshCache.h"
 #include "app/desktop/RenderStats.h"
@@ -34,6 +35,9 @@ class SceneRenderer {
   // Off, every copy goes out in a call of its own: the reference the batched picture is
   // checked against, and a way to see what batching saves.
   void SetInstancing(bool on) { instancing_ = on; }
+  // Off, spheres and capsules are drawn as authored at any size: the reference the coarser
+  // levels are checked against.
+  void SetLevelsOfDetail(bool on) { levelsOfDetail_ = on; }
 
  private:
   struct Pass {
@@ -58,6 +62,7 @@ class SceneRenderer {
   // Whether the engine's meshes wind counter-clockwise in a right-handed reading.
   bool meshesCounterClockwise_ = true;
   bool instancing_ = true;
+  bool levelsOfDetail_ = true;
 };
 
 }  // namespace shelter::app

@@ -6,8 +6,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <iterator>
+#include <map>
 
 namespace shelter::app {
 namespace {
@@ -80,6 +85,55 @@ TEST(DrawListBuilder, FrustumKeepsWhatTheCameraSees) {
   EXPECT_TRUE(DrawListBuilder::InFrustum(cam.viewProj(), Bounds::FromCenterSize({0, 0, -10}, {4, 4, 4})));
 }
 
+// The level of detail is the coarsest whose polygon strays at most half a pixel inside the
+// circle: 6 segments up to 3.7 pixels of radius, 10 up to 10.2, 16 up to 26, then as
+// authored.
+TEST(DrawListBuilder, RoundShapesTakeTheCoarsestLevelWithinHalfAPixel) {
+  struct Case {
+    float radiusPixels;
+    int level;
+  };
+  for (const Case c : {Case{0.5f, 3}, Case{3.6f, 3}, Case{3.9f, 2}, Case{10.f, 2}, Case{10.5f, 1}, Case{25.f, 1},
+                       Case{27.f, 0}, Case{400.f, 0}}) {
+    EXPECT_EQ(DrawListBuilder::LevelFor(c.radiusPixels), c.level) << c.radiusPixels << " px";
+    const int segments = DrawListBuilder::kLevelSegments[static_cast<std::size_t>(std::max(c.level, 1))];
+    const float stray = c.radiusPixels * (1.f - std::cos(glm::pi<float>() / static_cast<float>(segments)));
+    if (c.level > 0) EXPECT_LE(stray, 0.5f) << c.radiusPixels << " px";
+  }
+}
+
+TEST(DrawListBuilder, LevelsCutSegmentsAndTheBandsToMatchButNeverAddAny) {
+  struct Case {
+    const char* what;
+    MeshShape unit;
+    int level;
+    int segments;
+    int rings;
+  };
+  const MeshShape sphere{.kind = MeshKind::Sphere};
+  const MeshShape capsule{.kind = MeshKind::Capsule, .height = 2.f};
+  const MeshShape coarse{.kind = MeshKind::Sphere, .segments = 8, .rings = 4};
+  const Case cases[] = {
+      {"sphere as authored", sphere, 0, 24, 12},
+      {"sphere, 16", sphere, 1, 16, 8},
+      {"sphere, 10", sphere, 2, 10, 5},
+      {"sphere, 6", sphere, 3, 6, 3},
+      {"capsule as authored", capsule, 0, 24, 12},
+      {"capsule, 16: a dome's bands a quarter of the segments", capsule, 1, 16, 4},
+      {"capsule, 6", capsule, 3, 6, 2},
+      {"an 8-segment sphere keeps its 8 at 16", coarse, 1, 8, 4},
+      {"an 8-segment sphere at 6", coarse, 3, 6, 3},
+      {"a box has no levels", MeshShape{.kind = MeshKind::Box}, 3, 24, 12},
+  };
+  for (const Case& c : cases) {
+    const MeshShape shape = DrawListBuilder::LevelShape(c.unit, c.level);
+    EXPECT_EQ(shape.segments, c.segments) << c.what;
+    EXPECT_EQ(shape.rings, c.rings) << c.what;
+    EXPECT_EQ(shape.radius, c.unit.radius) << c.what;
+    EXPECT_EQ(shape.height, c.unit.height) << c.what;
+  }
+}
+
 class DrawListScene : public ::testing::Test {
  protected:
   MeshRenderer& AddRenderer(const char* name, glm::vec3 position, std::shared_ptr<Material> material) {
@@ -87,6 +141,9 @@ class DrawListScene : public ::testing::Test {
     o.transform().SetPosition(position);
     return o.AddComponent<MeshRenderer>(Mesh::Box(), std::move(material));
   }
+
+  // Pixels a unit covers one unit in front of the eye, on a 720-pixel-high screen.
+  float PixelsPerUnit() const { return cam.projection[1][1] * 360.f; }
 
   Application app;
   Scene scene{app};
@@ -197,6 +254,56 @@ TEST_F(DrawListScene, AnEditedCopyOfAPrimitiveIsDrawnAsItIs) {
   ASSERT_EQ(lists.opaque.size(), 1u);
   EXPECT_EQ(lists.opaque[0].mesh, mesh.get());
   EXPECT_EQ(lists.opaque[0].instance.model, glm::mat4(1.f));
+}
+
+// Spheres near and far in one frame: each copy takes its level from its size on the screen,
+// copies of a level share a mesh (one call) and lie near first; an outline hull is drawn
+// with its body's level; without the screen's scale every copy is drawn as authored.
+TEST_F(DrawListScene, EachRoundCopyTakesTheLevelOfItsSizeOnTheScreen) {
+  auto material = std::make_shared<Material>();
+  struct Placed {
+    float radius;
+    float z;  // the camera is at z = -10
+  };
+  // 0.4 at 2 units: ~125 px, as authored; at 40 units, ~6.2 px: 10 segments; 0.05 at 60
+  // units: ~0.5 px, 6 segments.
+  const Placed placed[] = {{0.4f, -8.f}, {0.4f, 30.f}, {0.4f, 29.f}, {0.05f, 50.f}};
+  for (const Placed& p : placed) {
+    GameObject& o = scene.CreateObject("ball");
+    o.transform().SetPosition({0.f, 0.f, p.z});
+    o.AddComponent<MeshRenderer>(Mesh::Sphere(p.radius), material);
+    if (p.z == -8.f) o.AddComponent<Outline>();
+  }
+  builder.Build(scene, cam.view, cam.viewProj(), lists, PixelsPerUnit());
+  ASSERT_EQ(lists.opaque.size(), 4u);
+  std::map<float, const DrawItem*> byDepth;
+  for (const DrawItem& item : lists.opaque) byDepth[item.depth] = &item;
+  const auto at = [&](std::size_t i) { return std::next(byDepth.begin(), static_cast<std::ptrdiff_t>(i))->second; };
+  EXPECT_EQ(at(0)->mesh->shape.segments, 24);
+  EXPECT_EQ(at(1)->mesh->shape.segments, 10);
+  EXPECT_EQ(at(2)->mesh, at(1)->mesh) << "two copies of a level share a mesh";
+  EXPECT_EQ(at(3)->mesh->shape.segments, 6);
+  for (const DrawItem& item : lists.opaque) EXPECT_EQ(item.owner->get(), item.mesh);
+  // The two of one level lie next to each other, the nearer first.
+  for (std::size_t i = 0; i + 1 < lists.opaque.size(); ++i)
+    if (lists.opaque[i].mesh == lists.opaque[i + 1].mesh) EXPECT_LT(lists.opaque[i].depth, lists.opaque[i + 1].depth);
+  ASSERT_EQ(lists.outlines.size(), 1u);
+  EXPECT_EQ(lists.outlines[0].mesh, at(0)->mesh);
+
+  builder.Build(scene, cam.view, cam.viewProj(), lists);
+  for (const DrawItem& item : lists.opaque) EXPECT_EQ(item.mesh->shape.segments, 24);
+}
+
+// A box far away and one near: boxes have no levels, and the near one goes first.
+TEST_F(DrawListScene, OpaqueCopiesOfAMeshGoNearFirst) {
+  auto material = std::make_shared<Material>();
+  for (const float z : {40.f, -5.f, 10.f, 0.f}) AddRenderer("box", {0.f, 0.f, z}, material);
+  builder.Build(scene, cam.view, cam.viewProj(), lists, PixelsPerUnit());
+  ASSERT_EQ(lists.opaque.size(), 4u);
+  for (std::size_t i = 0; i + 1 < lists.opaque.size(); ++i) {
+    EXPECT_EQ(lists.opaque[i].mesh, lists.opaque[i + 1].mesh);
+    EXPECT_LT(lists.opaque[i].depth, lists.opaque[i + 1].depth);
+  }
 }
 
 }  // namespace

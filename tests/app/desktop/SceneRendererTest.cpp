@@ -15,6 +15,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <set>
 
@@ -50,7 +52,7 @@ class SceneRendererTest : public ::testing::Test {
 
   // The game's kind of camera: up and behind, looking down on the yard, through the
   // engine's mirrored view.
-  RenderStats Render(bool instancing) {
+  RenderStats Render(bool instancing, bool levels = true) {
     scene.Frame(1.f / 60.f);
     const glm::mat4 view =
         glm::lookAt(glm::vec3(0.f, 9.f, -12.f), glm::vec3(0.f, 0.f, 0.f), glm::vec3(0.f, 1.f, 0.f)) *
@@ -62,6 +64,7 @@ class SceneRendererTest : public ::testing::Test {
     glClearColor(0.f, 0.f, 0.f, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     renderer.SetInstancing(instancing);
+    renderer.SetLevelsOfDetail(levels);
     RenderStats stats;
     renderer.Draw(scene, view, projection, kSize, stats);
     target.ReadPixels(pixels);
@@ -173,6 +176,43 @@ TEST_F(SceneRendererTest, SeeThroughCopiesShareACallOnlyWhenNeighboursInDepth) {
     EXPECT_EQ(batchedPixels, pixels);
     EXPECT_GT(LitPixels(), 300u) << "the three show";
   }
+}
+
+// Rows of spheres and capsules from the front of the yard to far behind it: drawn at their
+// levels of detail they cost a fraction of the triangles and draw the picture the authored
+// meshes draw but for a rim pixel here and there.
+TEST_F(SceneRendererTest, CoarserLevelsOfSmallRoundShapesKeepThePicture) {
+  const std::shared_ptr<const Mesh> shapes[] = {Mesh::Sphere(0.35f), Mesh::Capsule(0.2f, 0.9f), Mesh::Sphere(0.08f)};
+  for (int i = 0; i < 60; ++i) {
+    const float x = static_cast<float>(i % 10) * 1.4f - 6.3f;
+    const float z = static_cast<float>(i / 10) * 4.f - 2.f;
+    Add(shapes[i % 3], {x, 0.3f, z}, Color(0.8f - 0.01f * static_cast<float>(i), 0.3f, 0.2f + 0.01f * static_cast<float>(i)));
+  }
+  const RenderStats coarse = Render(true, true);
+  const std::vector<std::uint8_t> coarsePixels = pixels;
+  std::set<const Mesh*> levels;
+  for (const DrawItem& item : renderer.lastLists().opaque) levels.insert(item.mesh);
+  const RenderStats authored = Render(true, false);
+
+  EXPECT_GE(levels.size(), 4u) << "near and far copies take different levels";
+  EXPECT_LT(coarse.triangles * 2, authored.triangles);
+  EXPECT_LE(coarse.drawCalls, 3u * 4u);
+  const std::size_t lit = LitPixels();
+  ASSERT_GT(lit, 3000u) << "the shapes show";
+  // Only rims move: a pixel on the edge of a shape a few pixels across may fall in or out,
+  // and inside, the shading is the same but for a shade or two.
+  std::size_t rim = 0;
+  std::size_t shade = 0;
+  for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+    const bool inCoarse = (coarsePixels[i] | coarsePixels[i + 1] | coarsePixels[i + 2]) != 0;
+    const bool inAuthored = (pixels[i] | pixels[i + 1] | pixels[i + 2]) != 0;
+    int most = 0;
+    for (std::size_t c = 0; c < 3; ++c) most = std::max(most, std::abs(int(coarsePixels[i + c]) - int(pixels[i + c])));
+    rim += inCoarse != inAuthored;
+    shade += inCoarse && inAuthored && most > 24;
+  }
+  EXPECT_LT(rim * 10, lit) << rim << " of " << lit << " pixels fall in or out (under 10% wanted)";
+  EXPECT_LT(shade * 50, lit) << shade << " of " << lit << " pixels change their shade (under 2% wanted)";
 }
 
 }  // namespace
