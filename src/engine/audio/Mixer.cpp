@@ -94,25 +94,15 @@ void Mixer::Gains(const Voice& voice, float& left, float& right) const {
   right = gain * std::sin(angle);
 }
 
-void Mixer::Mix(std::span<float> stereoOut) {
-  std::fill(stereoOut.begin(), stereoOut.end(), 0.f);
-  const std::size_t frames = stereoOut.size() / 2;
+template <class Span>
+void Mixer::AdvanceVoices(std::size_t frames, Span&& span) {
   for (Voice& v : voices_) {
     if (!v.active) continue;
-    float gl = 0.f;
-    float gr = 0.f;
-    Gains(v, gl, gr);
-    const std::vector<float>& samples = v.clip->samples;
-    const std::size_t length = samples.size();
+    const std::size_t length = v.clip->samples.size();
     std::size_t f = 0;
     while (f < frames) {
       const std::size_t n = std::min(frames - f, length - v.position);
-      const float* src = samples.data() + v.position;
-      float* dst = stereoOut.data() + 2 * f;
-      for (std::size_t i = 0; i < n; ++i) {
-        dst[2 * i] += src[i] * gl;
-        dst[2 * i + 1] += src[i] * gr;
-      }
+      span(v, f, n);
       f += n;
       v.position += n;
       if (v.position >= length) {
@@ -124,16 +114,29 @@ void Mixer::Mix(std::span<float> stereoOut) {
       }
     }
   }
+}
+
+void Mixer::Mix(std::span<float> stereoOut) {
+  std::fill(stereoOut.begin(), stereoOut.end(), 0.f);
+  const std::size_t frames = stereoOut.size() / 2;
+  AdvanceVoices(frames, [&](const Voice& v, std::size_t f, std::size_t n) {
+    float gl = 0.f;
+    float gr = 0.f;
+    Gains(v, gl, gr);
+    const float* src = v.clip->samples.data() + v.position;
+    float* dst = stereoOut.data() + 2 * f;
+    for (std::size_t i = 0; i < n; ++i) {
+      dst[2 * i] += src[i] * gl;
+      dst[2 * i + 1] += src[i] * gr;
+    }
+  });
   if (muted_ || (outputGain_ == 0.f && outputTarget_ == 0.f)) {
     outputGain_ = outputTarget_;
     std::fill(stereoOut.begin(), stereoOut.end(), 0.f);
     return;
   }
   for (std::size_t i = 0; i < frames; ++i) {
-    if (outputGain_ != outputTarget_) {
-      outputGain_ = outputGain_ < outputTarget_ ? std::min(outputTarget_, outputGain_ + outputStep_)
-                                                : std::max(outputTarget_, outputGain_ - outputStep_);
-    }
+    StepOutputGain();
     stereoOut[2 * i] = std::clamp(stereoOut[2 * i], -1.f, 1.f) * outputGain_;
     stereoOut[2 * i + 1] = std::clamp(stereoOut[2 * i + 1], -1.f, 1.f) * outputGain_;
   }
@@ -151,30 +154,12 @@ void Mixer::FadeOutputTo(float gain, float seconds) {
 }
 
 void Mixer::Advance(std::size_t frames) {
-  for (Voice& v : voices_) {
-    if (!v.active) continue;
-    const std::size_t length = v.clip->samples.size();
-    std::size_t f = 0;
-    while (f < frames) {
-      const std::size_t n = std::min(frames - f, length - v.position);
-      f += n;
-      v.position += n;
-      if (v.position >= length) {
-        if (!v.options.loop) {
-          v.active = false;
-          break;
-        }
-        v.position = 0;
-      }
-    }
-  }
+  AdvanceVoices(frames, [](const Voice&, std::size_t, std::size_t) {});
   if (muted_ || (outputGain_ == 0.f && outputTarget_ == 0.f)) {
     outputGain_ = outputTarget_;
     return;
   }
-  for (std::size_t i = 0; i < frames && outputGain_ != outputTarget_; ++i)
-    outputGain_ = outputGain_ < outputTarget_ ? std::min(outputTarget_, outputGain_ + outputStep_)
-                                              : std::max(outputTarget_, outputGain_ - outputStep_);
+  for (std::size_t i = 0; i < frames && outputGain_ != outputTarget_; ++i) StepOutputGain();
 }
 
 void Mixer::Pump(std::size_t frames) {

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/SoundClip.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -110,6 +111,16 @@ class Mixer {
   void Gains(const Voice& voice, float& left, float& right) const;
   // What Mix does to the voices and the output's fade over `frames` frames, without sound.
   void Advance(std::size_t frames);
+  // Moves every playing voice on by `frames` frames, freeing those that end; `span(voice,
+  // from, count)` sees each run of the voice's samples before it moves past them.
+  template <class Span>
+  void AdvanceVoices(std::size_t frames, Span&& span);
+  // One frame's step of the output's fade towards its target.
+  void StepOutputGain() {
+    if (outputGain_ != outputTarget_)
+      outputGain_ = outputGain_ < outputTarget_ ? std::min(outputTarget_, outputGain_ + outputStep_)
+                                                : std::max(outputTarget_, outputGain_ - outputStep_);
+  }
 
   std::vector<Voice> voices_;
   std::vector<float> pumpBuffer_;
