@@ -3,6 +3,7 @@
 // next start shows it standing with nothing on offer there. Buying the bridge reports the
 // next level's start and saves at once.
 #include "engine/platform/JsonLinesAnalyticsSink.h"
+#include "support/BundledSaveHandlers.h"
 #include "support/Scenario.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +20,7 @@
 namespace shelter::test {
 namespace {
 
-constexpr const char* kBuildingsHandler = "c4b364c4-65b2-4e82-b8a8-7a8c4e59febe";
 constexpr const char* kFeedingStation = "1f475ccd-91ae-4d42-a434-2d92a77531e1";
-constexpr const char* kBridgeHandler = "ef6d1672-7671-4166-bcdb-59d6830918ad";
 constexpr const char* kBridge = "a16d9887-f4d2-45c3-ba47-a6e54566d1e0";
 constexpr const char* kBuyButton = "HUD/Canvas/WorldControls/BuyBuilding/Buy";
 

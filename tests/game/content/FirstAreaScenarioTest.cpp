@@ -1,5 +1,6 @@
 // The bundled shelter played headless: the first area's junk is cleaned with the best
 // tool, pays out, is saved as cleared and stays cleared on the next start.
+#include "support/BundledSaveHandlers.h"
 #include "support/Scenario.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 namespace shelter::test {
 namespace {
 
-constexpr const char* kJunkHandler = "c3a1f0d2-5b7e-4f19-8d46-2e9b7a0c5f13";
 constexpr const char* kGrass1 = "75baadbc-a092-4ca9-85bd-7b00f10c8d29";
 
 const nlohmann::ordered_json* JunkAt(const nlohmann::ordered_json& dump, const std::string& path) {

@@ -1,5 +1,6 @@
 // The bundled shelter as a player meets it: the level bar that fades is the one on screen,
 // and every resource the player earns buys something.
+#include "support/BundledSaveHandlers.h"
 #include "support/Scenario.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +18,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char* kHeroHandler = "4b8e2f1c-7d3a-4e6b-9a51-0c2d8f6e3b71";
-constexpr const char* kJunkHandler = "c3a1f0d2-5b7e-4f19-8d46-2e9b7a0c5f13";
-constexpr const char* kBuildingsHandler = "c4b364c4-65b2-4e82-b8a8-7a8c4e59febe";
 
 Json ReadJson(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

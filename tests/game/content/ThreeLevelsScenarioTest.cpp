@@ -3,6 +3,7 @@
 // river from level 1 only once level 1 is complete and its bridge is built; then level
 // 2's junk is in reach and is worked with the tool it calls for.
 #include "game/content/ContentRules.h"
+#include "support/BundledSaveHandlers.h"
 #include "support/Scenario.h"
 
 #include <gtest/gtest.h>
@@ -20,11 +21,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char* kBuildingsHandler = "c4b364c4-65b2-4e82-b8a8-7a8c4e59febe";
-constexpr const char* kJunkHandler = "c3a1f0d2-5b7e-4f19-8d46-2e9b7a0c5f13";
-constexpr const char* kBridgeHandler = "ef6d1672-7671-4166-bcdb-59d6830918ad";
 constexpr const char* kBridge = "a16d9887-f4d2-45c3-ba47-a6e54566d1e0";
-constexpr const char* kHeroHandler = "4b8e2f1c-7d3a-4e6b-9a51-0c2d8f6e3b71";
 constexpr float kRiverSouthBank = 9.3f;
 
 std::string ReadFile(const std::string& path) {

@@ -1,6 +1,7 @@
 // The bundled shelter's edges: the hero walking as far as he can in every direction stays
 // on the ground, and a save that kept a fall (or no position at all) starts him where the
 // scene puts him.
+#include "support/BundledSaveHandlers.h"
 #include "support/Scenario.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 namespace shelter::test {
 namespace {
 
-constexpr const char* kHeroHandler = "4b8e2f1c-7d3a-4e6b-9a51-0c2d8f6e3b71";
 // The bundled ground is 60 m square around the origin.
 constexpr double kHalfGround = 30.0;
 

@@ -2,6 +2,7 @@
 // other junk a save has already cleared. The crate's pieces fly off on their own and shrink
 // away, its zone and the yard become clean, the yard's flowers grow, and a restart shows
 // the crate gone and the flowers at their full size.
+#include "support/BundledSaveHandlers.h"
 #include "support/Scenario.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char* kJunkHandler = "c3a1f0d2-5b7e-4f19-8d46-2e9b7a0c5f13";
 constexpr const char* kGarbage2 = "134a672e-fb3d-44c4-9a8d-a7393e3995ca";
 constexpr double kDumpStep = 0.25;
 
