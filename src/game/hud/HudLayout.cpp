@@ -61,7 +61,7 @@ glm::vec2 HudLayout::StackedSize() const {
 }
 
 // Side by side, each label keeps resourcesWidth, for the same reason the stack does.
-glm::vec2 HudLayout::PlaceLabels(bool lined) {
+glm::vec2 HudLayout::PlaceLabels(bool lined, glm::vec2 stacked) {
   const GameObject& holder = resources->gameObject();
   glm::vec2 size(0.f);
   for (std::size_t i = 0; i < holder.childCount() && i < authored_.size(); ++i) {
@@ -77,7 +77,7 @@ glm::vec2 HudLayout::PlaceLabels(bool lined) {
     size.x += resourcesWidth;
     size.y = std::max(size.y, r->sizeDelta.y);
   }
-  return lined ? size : StackedSize();
+  return lined ? size : stacked;
 }
 
 // A short screen whose width holds the labels in a row, the level panel at its least and
@@ -104,8 +104,9 @@ float HudLayout::ColumnWidth() const {
 void HudLayout::Arrange() {
   const glm::vec2 frame = rect_->ComputeFrame().size;
   const float width = frame.x;
-  lined_ = Lined(width, frame.y, StackedSize());
-  const glm::vec2 res = PlaceLabels(lined_);
+  const glm::vec2 stacked = StackedSize();
+  lined_ = Lined(width, frame.y, stacked);
+  const glm::vec2 res = PlaceLabels(lined_, stacked);
   Set(resources->pivot, glm::vec2(0.f, 1.f));
   Set(resources->sizeDelta, res);
   PlaceTopLeft(*resources, {margin, -margin});

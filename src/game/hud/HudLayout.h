@@ -50,8 +50,9 @@ class HudLayout final : public Component {
 
  private:
   glm::vec2 StackedSize() const;
-  // Places the labels at their authored offsets, or side by side; returns the holder's size.
-  glm::vec2 PlaceLabels(bool lined);
+  // Places the labels at their authored offsets, or side by side; returns the holder's size
+  // (`stacked` when they stand at their offsets).
+  glm::vec2 PlaceLabels(bool lined, glm::vec2 stacked);
   bool Lined(float width, float height, glm::vec2 stacked);
   void Wide();
   void Narrow(glm::vec2 resourcesSize, float width);
